@@ -1,0 +1,25 @@
+#include "ActivityLogText.h"
+
+namespace {
+const QString lineEnd = QStringLiteral("\r\n");
+constexpr int maxLineBreaksKept = 68;
+} // namespace
+
+QString withLoggedMessage(const QString &logText, const QString &message)
+{
+    const QString line = QStringLiteral(">> ") + message + lineEnd;
+    if (logText.count(lineEnd) <= maxLineBreaksKept)
+        return line + logText;
+    // Keeps the CR of the last pair and drops its LF and everything after it.
+    return line + logText.left(logText.lastIndexOf(lineEnd) + 1);
+}
+
+QString activityLogDisplayText(const QString &logText)
+{
+    QString text = logText;
+    text.replace(lineEnd, QStringLiteral("\n"));
+    text.remove(u'\r');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}

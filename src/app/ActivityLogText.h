@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+/// The ActivityLog's text with `message` put on top: ">> " + message + CR LF per line,
+/// newest first. Past 68 line breaks the text is cut just after the CR of its last
+/// CR LF, so the log holds the 70 newest messages (a message's own CR LFs count too).
+QString withLoggedMessage(const QString &logText, const QString &message);
+
+/// The log text as an edit box shows it: one line per line break, no stray CR.
+QString activityLogDisplayText(const QString &logText);

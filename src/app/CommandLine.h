@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Editor.h"
+
+#include <QStringList>
+#include <optional>
+
+/// The outcome of reading the command line: options to run with, or an exit status
+/// after the text to print (help, version or an error).
+struct CommandLine
+{
+    std::optional<EditorOptions> options;
+    int exitStatus = 0;
+    QString output;
+    QString error;
+};
+
+/// Reads --textures DIR (this run's textures folder, which must exist), --help and
+/// --version. `arguments` includes the program name first.
+CommandLine readCommandLine(const QStringList &arguments);

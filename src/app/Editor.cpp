@@ -1,0 +1,95 @@
+#include "Editor.h"
+
+#include "CanvasLayout.h"
+#include "MainWindow.h"
+#include "QtPrompts.h"
+#include "TexturesRootFinder.h"
+#include "widgets/FocusHolder.h"
+#include "widgets/PictureBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+const QString loadedMessage = QStringLiteral("载入完成...");
+const QString tempFolderName = QStringLiteral("tarnel_temp");
+const QString runFolderPrefix = QStringLiteral("tatemp_");
+constexpr int lowestRunNumber = 999;
+constexpr int highestRunNumber = 99999;
+} // namespace
+
+Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
+    : m_options(std::move(options)),
+      m_random(m_options.randomSeed),
+      m_window(std::make_unique<MainWindow>()),
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<QtPrompts>(m_window.get()))
+{
+    if (m_options.programFolder.isEmpty())
+        m_options.programFolder = QCoreApplication::applicationDirPath();
+    if (m_options.systemTempFolder.isEmpty())
+        m_options.systemTempFolder = QDir::tempPath();
+
+    connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
+    connect(&m_composition, &Composition::backgroundRectChanged, this,
+            [this] { showBackgroundAt(m_composition.backgroundRect()); });
+}
+
+Editor::~Editor()
+{
+    const QString folder = runFolder();
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+}
+
+bool Editor::start()
+{
+    const LogFunction log = [this](const QString &message) { logActivity(message); };
+    if (!m_options.texturesRoot.isEmpty()) {
+        m_texturesRoot = asFolderPath(m_options.texturesRoot);
+    } else {
+        const std::optional<QString> found = findTexturesRoot(m_options.programFolder, *m_prompts, log);
+        if (!found)
+            return false;
+        m_texturesRoot = *found;
+    }
+
+    m_window->arrangeForEditing();
+    m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
+    m_window->widgets().focusHolder->setFocus();
+    logActivity(loadedMessage);
+
+    m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
+    QDir().mkpath(m_tempFolder); // a failure shows later, when a preview page cannot be written
+    return true;
+}
+
+void Editor::logActivity(const QString &message)
+{
+    m_window->logActivity(message);
+}
+
+void Editor::layoutCanvas(bool replaceElements)
+{
+    const CanvasLayout layout =
+        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size());
+    m_window->applyCanvasLayout(layout);
+    applyLayoutToComposition(m_composition, layout, replaceElements);
+}
+
+QString Editor::runFolder() const
+{
+    if (m_runNumber == 0)
+        return {};
+    return m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
+}
+
+void Editor::onWindowResized()
+{
+    m_window->followWindowSize();
+    layoutCanvas(true);
+}
+
+void Editor::showBackgroundAt(const QRect &rect)
+{
+    m_window->widgets().guiBackground->setGeometry(rect);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Prompts.h"
+#include "Random.h"
+#include "model/Composition.h"
+
+#include <QObject>
+#include <memory>
+
+class MainWindow;
+
+
+/// What a run of the editor starts from.
+struct EditorOptions
+{
+    /// Where the settings file lives; the executable's folder in a real run.
+    QString programFolder;
+    /// A textures folder given on the command line: used for this run, never stored.
+    QString texturesRoot;
+    /// The system's temporary folder, below which the run keeps its preview pages.
+    QString systemTempFolder;
+    quint32 randomSeed = Random::freshSeed();
+};
+
+/// One run of the editor: owns the main window, the composition and the run-time state,
+/// runs the start-up sequence and cleans up after the run.
+class Editor : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Without `prompts` the editor asks its questions with real dialogs.
+    explicit Editor(EditorOptions options, std::unique_ptr<Prompts> prompts = {});
+    ~Editor() override;
+
+    /// Runs the start-up sequence; false when the user chose to end the program.
+    bool start();
+
+    MainWindow &window() { return *m_window; }
+    Composition &composition() { return m_composition; }
+    Prompts &prompts() { return *m_prompts; }
+
+    void logActivity(const QString &message);
+
+    /// Sizes the Canvas for the window and the background, centres the background and,
+    /// with `replaceElements`, puts every element where its bag places it.
+    void layoutCanvas(bool replaceElements);
+
+    /// Native path ending in a separator; every texture reference is relative to it.
+    const QString &texturesRoot() const { return m_texturesRoot; }
+    const QString &tempFolder() const { return m_tempFolder; }
+    int runNumber() const { return m_runNumber; }
+    /// This run's own folder below tempFolder(); empty before start-up drew the run number.
+    QString runFolder() const;
+
+private:
+    void onWindowResized();
+    void showBackgroundAt(const QRect &rect);
+
+    EditorOptions m_options;
+    Random m_random;
+    Composition m_composition;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Prompts> m_prompts;
+    QString m_texturesRoot;
+    QString m_tempFolder;
+    int m_runNumber = 0;
+};

@@ -1,0 +1,160 @@
+#include "MainWindow.h"
+
+#include "ActivityLogText.h"
+#include "CanvasLayout.h"
+#include "MainWindowColumns.h"
+#include "widgets/FocusHolder.h"
+#include "widgets/PictureBox.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWindow>
+
+namespace {
+
+const QString mainWindowTitle = QStringLiteral("Quillon可视化编辑器 - ql2.6.10特别版");
+const QSize initialOuterSize(1080, 750);
+const QPoint initialOuterPos(50, 50);
+constexpr int rowListHeight = 10086;
+constexpr int layerListBarTop = 6;
+constexpr int layerListBarHeightMargin = 65;
+// Each list's top inside the layers group; the image list sits one pixel lower.
+constexpr int layerListTops[] = {15, 14, 14};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(mainWindowTitle);
+    // Lowest first: the Canvas slides under both columns when it scrolls.
+    buildCanvasArea(this, m_widgets);
+    buildLeftColumn(this, m_widgets);
+    buildRightColumn(this, m_widgets);
+    m_menus = buildContextMenus(this);
+
+    move(initialOuterPos);
+    resize(initialOuterSize);
+
+    connect(m_widgets.canvasHorizontalBar, &QScrollBar::valueChanged, this, [this](int position) {
+        m_widgets.canvas->move(canvasScrolledLeftOrigin - position, m_widgets.canvas->y());
+    });
+    connect(m_widgets.canvasVerticalBar, &QScrollBar::valueChanged, this, [this](int position) {
+        m_widgets.canvas->move(m_widgets.canvas->x(), -position);
+    });
+    connect(m_widgets.layerTabs, &QTabBar::currentChanged, this,
+            [this](int tab) { showLayerList(LayerTab(tab)); });
+    m_widgets.activityLog->viewport()->installEventFilter(this);
+}
+
+QSize MainWindow::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+void MainWindow::resizeOuter(QSize outer)
+{
+    resize(outer - (frameGeometry().size() - size()));
+}
+
+void MainWindow::arrangeForEditing()
+{
+    MainWindowWidgets &w = m_widgets;
+    for (int tab : {ImageTab, ButtonTab, TextTab})
+        w.layerLists[tab]->setGeometry(0, layerListTops[tab], w.layerLists[tab]->width(), rowListHeight);
+    for (QScrollBar *bar : w.layerListBars)
+        bar->setGeometry(bar->x(), layerListBarTop, bar->width(),
+                         w.layersGroup->height() - layerListBarHeightMargin);
+    for (PictureBox *handle : w.handles)
+        handle->setParent(w.canvas);
+    w.addText->setParent(w.layerLists[TextTab]);
+    w.addText->setGeometry(0, 0, 190, w.addText->height());
+    w.addText->show();
+}
+
+void MainWindow::followWindowSize()
+{
+    const QSize outer = outerSize();
+    const int w = outer.width();
+    const int h = outer.height();
+    MainWindowWidgets &c = m_widgets;
+    c.canvas->resize(w - 396, h - 39);
+    c.dropHint->resize(c.canvas->size());
+    c.leftColumn->resize(c.leftColumn->width(), h - 10);
+    c.activityLog->resize(c.activityLog->width(), c.leftColumn->height() - 470);
+    c.rightColumn->resize(c.rightColumn->width(), h - 10);
+    if (w > 395)
+        c.rightColumn->move(w - 205, c.rightColumn->y());
+    c.rightSeparator->move(c.rightColumn->x(), c.rightSeparator->y());
+    c.layersGroup->resize(c.layersGroup->width(), h - 416);
+    for (QScrollBar *bar : c.layerListBars)
+        bar->resize(bar->width(), c.layersGroup->height() - layerListBarHeightMargin);
+}
+
+void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
+{
+    MainWindowWidgets &c = m_widgets;
+    c.canvas->resize(layout.canvasSize);
+    QScrollBar *horizontal = c.canvasHorizontalBar;
+    horizontal->setGeometry(horizontal->x(), layout.horizontalBarTop, layout.horizontalBarWidth,
+                            horizontal->height());
+    if (layout.horizontalBarShown) {
+        // A small overflow gives a negative maximum; the bar then simply does not move.
+        horizontal->setRange(0, qMax(0, layout.horizontalBarMaximum));
+        horizontal->show();
+    } else {
+        c.canvas->move(canvasHomeLeft, c.canvas->y());
+        horizontal->hide();
+    }
+    QScrollBar *vertical = c.canvasVerticalBar;
+    vertical->setGeometry(layout.verticalBarLeft, vertical->y(), vertical->width(),
+                          layout.verticalBarHeight);
+    if (layout.verticalBarShown) {
+        vertical->setRange(0, qMax(0, layout.verticalBarMaximum));
+        vertical->show();
+    } else {
+        c.canvas->move(c.canvas->x(), 0);
+        vertical->hide();
+    }
+}
+
+void MainWindow::showLayerList(LayerTab tab)
+{
+    for (int i = 0; i < int(m_widgets.layerLists.size()); ++i)
+        m_widgets.layerLists[i]->setVisible(i == tab);
+}
+
+void MainWindow::logActivity(const QString &message)
+{
+    m_logText = withLoggedMessage(m_logText, message);
+    m_widgets.activityLog->setPlainText(activityLogDisplayText(m_logText));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit windowResized();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_frameCompensated)
+        return;
+    m_frameCompensated = true;
+    // The form's sizes are outer sizes; the client area is what the frame leaves.
+    resizeOuter(initialOuterSize);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The log never keeps the focus, so the shortcuts stay with the focus holder.
+    if (watched == m_widgets.activityLog->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        m_widgets.focusHolder->setFocus();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+/// Every modal question the editor asks. The editor shows real dialogs through the Qt
+/// implementation; tests answer from a script and read back what was asked.
+class Prompts
+{
+public:
+    enum class Buttons { Ok, OkCancel };
+    enum class Answer { Ok, Cancel };
+
+    virtual ~Prompts() = default;
+
+    /// A message box with the information icon.
+    virtual Answer showMessage(const QString &title, const QString &text, Buttons buttons) = 0;
+
+    /// The folder browser with a prompt; an empty text when nothing was chosen.
+    virtual QString chooseFolder(const QString &prompt) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Prompts.h"
+
+class QWidget;
+
+/// The real dialogs, each modal over the given window.
+class QtPrompts : public Prompts
+{
+public:
+    explicit QtPrompts(QWidget *window) : m_window(window) {}
+
+    Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
+    QString chooseFolder(const QString &prompt) override;
+
+private:
+    QWidget *m_window;
+};

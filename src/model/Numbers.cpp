@@ -1,0 +1,62 @@
+#include "Numbers.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// Full-width forms of the GBK code page that typed numbers may contain.
+QChar asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９')
+        return QChar(u'0' + (u - u'０'));
+    switch (u) {
+    case u'＋': return QChar(u'+');
+    case u'－': return QChar(u'-');
+    case u'　': return QChar(u' ');
+    default: return c;
+    }
+}
+
+} // namespace
+
+int evenUp(int value)
+{
+    return value % 2 != 0 ? value + 1 : value;
+}
+
+int readWholeNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && asciiForm(text[i]) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (asciiForm(text[i]) == u'+' || asciiForm(text[i]) == u'-')) {
+        negative = asciiForm(text[i]) == u'-';
+        ++i;
+    }
+    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min())
+                                  : qint64(std::numeric_limits<int>::max());
+    qint64 magnitude = 0;
+    for (; i < n; ++i) {
+        const QChar c = asciiForm(text[i]);
+        if (c < u'0' || c > u'9')
+            break;
+        magnitude = qMin(limit, magnitude * 10 + (c.unicode() - u'0'));
+    }
+    return int(negative ? -magnitude : magnitude);
+}
+
+QString formatNumber(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.13g", value);
+    return QString::fromLatin1(buffer);
+}
+
+QString pixelsAsUnits(int pixels)
+{
+    return formatNumber(pixels / 2.0);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+/// Canvas positions and sizes the editor computes are kept even so that their halves
+/// (configuration units) are whole: an odd number is raised by 1.
+int evenUp(int value);
+
+/// Reads a typed number the forgiving way: full-width digits, signs and spaces become
+/// ASCII, then leading spaces, an optional sign and the leading digits are read.
+/// A text without leading digits is 0; "12.7" is 12. Saturates at the int range.
+int readWholeNumber(QStringView text);
+
+/// Writes a number as printf's "%.13g" does: whole numbers plain, halves as ".5".
+QString formatNumber(double value);
+
+/// Canvas pixels as configuration units (half), e.g. 25 -> "12.5", 24 -> "12".
+QString pixelsAsUnits(int pixels);

@@ -1,0 +1,69 @@
+#include "ActivityLogTest.h"
+
+#include "app/ActivityLogText.h"
+
+#include <QTest>
+
+namespace {
+
+QString logOf(int count, const QString &pattern = QStringLiteral("m%1"))
+{
+    QString log;
+    for (int i = 1; i <= count; ++i)
+        log = withLoggedMessage(log, pattern.arg(i));
+    return log;
+}
+
+} // namespace
+
+void ActivityLogTest::newestMessageFirst()
+{
+    QCOMPARE(logOf(2), QStringLiteral(">> m2\r\n>> m1\r\n"));
+}
+
+void ActivityLogTest::keepsSeventyMessages_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("oldestKept");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("69 untouched") << 69 << 1 << ">> m1\r\n";
+    // The 70th cut only removes the line feed after the oldest message.
+    QTest::newRow("70 all kept") << 70 << 1 << ">> m1\r";
+    QTest::newRow("71 drops the oldest") << 71 << 2 << ">> m2\r";
+    QTest::newRow("200 keeps the newest 70") << 200 << 131 << ">> m131\r";
+}
+
+void ActivityLogTest::keepsSeventyMessages()
+{
+    QFETCH(int, messages);
+    QFETCH(int, oldestKept);
+    QFETCH(QString, ending);
+
+    const QString log = logOf(messages);
+    QVERIFY(log.startsWith(QStringLiteral(">> m%1\r\n").arg(messages)));
+    QVERIFY2(log.endsWith(ending), qPrintable(log.right(20)));
+    QCOMPARE(log.count(QStringLiteral(">> ")), messages - oldestKept + 1);
+    QVERIFY(!log.contains(QStringLiteral(">> m%1\r").arg(oldestKept - 1)));
+}
+
+void ActivityLogTest::messageLineBreaksCountTowardTheLimit()
+{
+    // Two lines a message: 35 messages reach the limit, and from then on each new
+    // message cuts one line break off the end, not one message.
+    const QString pattern = QStringLiteral("a%1\r\nb%1");
+    const QString full = logOf(35, pattern);
+    QCOMPARE(full.count(QStringLiteral("\r\n")), 70);
+    QVERIFY(full.endsWith(QStringLiteral(">> a1\r\nb1\r\n")));
+
+    QVERIFY(logOf(36, pattern).endsWith(QStringLiteral(">> a1\r\nb1\r")));
+    const QString cut = logOf(37, pattern);
+    QCOMPARE(cut.count(QStringLiteral("\r\n")), 72);
+    QVERIFY2(cut.endsWith(QStringLiteral(">> a2\r\nb2\r\n>> a1\r")), qPrintable(cut.right(30)));
+}
+
+void ActivityLogTest::displayShowsOneLinePerMessage()
+{
+    QCOMPARE(activityLogDisplayText(logOf(70)).split(u'\n').size(), 70);
+    QCOMPARE(activityLogDisplayText(QStringLiteral(">> b\r\n>> a\r")), QStringLiteral(">> b\n>> a"));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class ActivityLogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newestMessageFirst();
+    void keepsSeventyMessages_data();
+    void keepsSeventyMessages();
+    void messageLineBreaksCountTowardTheLimit();
+    void displayShowsOneLinePerMessage();
+};

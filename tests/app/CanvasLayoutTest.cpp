@@ -1,0 +1,107 @@
+#include "CanvasLayoutTest.h"
+
+#include "app/CanvasLayout.h"
+#include "model/Composition.h"
+
+#include <QTest>
+
+void CanvasLayoutTest::layout_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("background");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<bool>("horizontalShown");
+    QTest::addColumn<int>("horizontalMaximum");
+    QTest::addColumn<bool>("verticalShown");
+    QTest::addColumn<int>("verticalMaximum");
+    QTest::addColumn<QPoint>("backgroundPos");
+
+    QTest::newRow("initial window, empty background box")
+        << QSize(1080, 750) << QSize(233, 91) << QSize(684, 711) << false << 0 << false << 0 << QPoint(226, 310);
+    QTest::newRow("512 wide background scrolls")
+        << QSize(1080, 750) << QSize(512, 256) << QSize(812, 711) << true << 122 << false << 0 << QPoint(150, 228);
+    QTest::newRow("exact fit shows no bar")
+        << QSize(1080, 750) << QSize(384, 511) << QSize(684, 711) << false << 0 << false << 0 << QPoint(150, 100);
+    // The overflow is measured against W - 390, so a small one yields a negative maximum.
+    QTest::newRow("one pixel more shows the bars")
+        << QSize(1080, 750) << QSize(385, 512) << QSize(685, 712) << true << -5 << true << 1 << QPoint(150, 100);
+    QTest::newRow("tall background scrolls down")
+        << QSize(1080, 750) << QSize(380, 600) << QSize(684, 800) << false << 0 << true << 89 << QPoint(152, 100);
+    QTest::newRow("odd sizes keep the margins")
+        << QSize(1000, 600) << QSize(1001, 777) << QSize(1301, 977) << true << 691 << true << 416 << QPoint(150, 100);
+    QTest::newRow("larger window")
+        << QSize(1400, 900) << QSize(352, 240) << QSize(1004, 861) << false << 0 << false << 0 << QPoint(326, 310);
+}
+
+void CanvasLayoutTest::layout()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, background);
+    QFETCH(QSize, canvas);
+    QFETCH(bool, horizontalShown);
+    QFETCH(int, horizontalMaximum);
+    QFETCH(bool, verticalShown);
+    QFETCH(int, verticalMaximum);
+    QFETCH(QPoint, backgroundPos);
+
+    const CanvasLayout result = computeCanvasLayout(window, background);
+    QCOMPARE(result.canvasSize, canvas);
+    QCOMPARE(result.horizontalBarShown, horizontalShown);
+    if (horizontalShown)
+        QCOMPARE(result.horizontalBarMaximum, horizontalMaximum);
+    QCOMPARE(result.verticalBarShown, verticalShown);
+    if (verticalShown)
+        QCOMPARE(result.verticalBarMaximum, verticalMaximum);
+    QCOMPARE(result.backgroundPos, backgroundPos);
+    QVERIFY(result.backgroundPos.x() >= 150 && result.backgroundPos.y() >= 100);
+    QCOMPARE(result.horizontalBarWidth, window.width() - 376);
+    QCOMPARE(result.horizontalBarTop, window.height() - 59);
+    QCOMPARE(result.verticalBarHeight, window.height() - 59);
+    QCOMPARE(result.verticalBarLeft, window.width() - 225);
+}
+
+void CanvasLayoutTest::placeOnAxis_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("canvas");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("origin");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("centred even") << -1 << 684 << 100 << 226 << 292;
+    QTest::newRow("centred odd rounds up first") << -1 << 684 << 101 << 226 << 292;
+    QTest::newRow("from the background") << 5 << 684 << 100 << 226 << 236;
+    QTest::newRow("zero is the background edge") << 0 << 684 << 100 << 226 << 226;
+    QTest::newRow("negative other than -1") << -2 << 684 << 100 << 226 << 222;
+}
+
+void CanvasLayoutTest::placeOnAxis()
+{
+    QFETCH(int, value);
+    QFETCH(int, canvas);
+    QFETCH(int, element);
+    QFETCH(int, origin);
+    QFETCH(int, expected);
+    QCOMPARE(::placeOnAxis(value, canvas, element, origin), expected);
+}
+
+void CanvasLayoutTest::elementsFollowTheirBags()
+{
+    Composition composition;
+    composition.setBackgroundRect({0, 0, 512, 256});
+    composition.addComponent({AttributeBag(QStringLiteral("x:-1\r\ny:abc\r\n")), QRect(0, 0, 100, 50)});
+    composition.addComponent({AttributeBag(QStringLiteral("x:10\r\ny:-1\r\n")), QRect(0, 0, 40, 41)});
+    composition.addText({AttributeBag(QStringLiteral("id:1\r\nx:3\r\ny:4\r\n")), QStringLiteral("新建文本"),
+                         QRect(7, 7, 64, 16)});
+
+    const CanvasLayout layout = computeCanvasLayout({1080, 750}, {512, 256});
+    applyLayoutToComposition(composition, layout, false);
+    QCOMPARE(composition.backgroundRect(), QRect(150, 228, 512, 256));
+    QCOMPARE(composition.text(1).rect, QRect(7, 7, 64, 16));
+
+    applyLayoutToComposition(composition, layout, true);
+    // "-1" centres on the Canvas (812 × 711), not on the background; "abc" reads as 0.
+    QCOMPARE(composition.component(1).rect, QRect(356, 228, 100, 50));
+    QCOMPARE(composition.component(2).rect, QRect(170, 335, 40, 41));
+    QCOMPARE(composition.text(1).rect, QRect(156, 236, 64, 16));
+}

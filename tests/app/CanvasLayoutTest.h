@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class CanvasLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void placeOnAxis_data();
+    void placeOnAxis();
+    void elementsFollowTheirBags();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFrame();
+    void controls_data();
+    void controls();
+    void pointerShapes_data();
+    void pointerShapes();
+    void contextMenus();
+    void startUpArrangesThePanels();
+    void resizeFollowsTheWindow();
+    void wideBackgroundScrollsTheCanvas();
+    void logActivityShowsNewestFirst();
+    void pressOnTheLogMovesTheFocus();
+    void layerTabsShowTheirList();
+};

@@ -1,0 +1,308 @@
+#include "StartupTest.h"
+
+#include "app/CommandLine.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "widgets/FocusHolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString title = QStringLiteral("小问题ヽ(╯▽╰)/");
+const QString notBesideClient = QStringLiteral(
+    "未检测到quillon贴图目录，请将程序放置在客户端目录下(和启动器同一目录,默认ql1.9版本以上有效)，"
+    "程序自动扫描客户端贴图目录，点击确定手动选择textures文件夹所在地址，否则取消");
+const QString browserPrompt = QStringLiteral("选择quillon下的textures文件夹");
+const QString nothingChosen = QStringLiteral("您未选择目录，请重试");
+const QString wrongFolder = QStringLiteral("您选择了错误的目录，请正确选择quillon下的textures文件夹");
+const QString loaded = QStringLiteral("载入完成...");
+
+/// An editor on a test's program folder whose questions a script answers.
+struct ScriptedEditor
+{
+    ScriptedEditor(const QString &programFolder, const QString &tempFolder, quint32 seed = 1)
+    {
+        auto script = std::make_unique<ScriptedPrompts>();
+        prompts = script.get();
+        editor = std::make_unique<Editor>(EditorOptions{programFolder, {}, tempFolder, seed}, std::move(script));
+    }
+
+    QStringList logLines() const
+    {
+        return editor->window().activityLogText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    ScriptedPrompts *prompts = nullptr;
+    std::unique_ptr<Editor> editor;
+};
+
+QStringList logged(std::initializer_list<const char16_t *> messages)
+{
+    QStringList lines;
+    for (const char16_t *message : messages)
+        lines << QStringLiteral(">> ") + QString::fromUtf16(message);
+    return lines;
+}
+
+void writeFile(const QString &filePath, const QByteArray &bytes)
+{
+    QFile file(filePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &filePath)
+{
+    QFile file(filePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void StartupTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("program"))));
+}
+
+QString StartupTest::path(const QString &relative) const
+{
+    return QDir::toNativeSeparators(m_dir->filePath(relative));
+}
+
+void StartupTest::discovery_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("settings"); // "{dir}" stands for the test folder
+    QTest::addColumn<QString>("expectedRoot");
+    QTest::addColumn<QStringList>("expectedLog");
+
+    const QString stored = QStringLiteral("[config]\r\ntextures_src={dir}/stored/\r\n");
+    QTest::newRow("client layout first, settings not read")
+        << QStringList{"program/.minecraft/quillon/textures", "program/quillon/textures", "program/textures"}
+        << stored << "{dir}/program/.minecraft/quillon/textures/" << logged({u"载入完成..."});
+    QTest::newRow("quillon layout")
+        << QStringList{"program/quillon/textures", "program/textures"} << QString()
+        << "{dir}/program/quillon/textures/" << logged({u"载入完成..."});
+    QTest::newRow("textures beside the program")
+        << QStringList{"program/textures"} << QString() << "{dir}/program/textures/" << logged({u"载入完成..."});
+    QTest::newRow("settings value, existence not tested")
+        << QStringList() << stored << "{dir}/stored/" << logged({u"载入完成...", u"从配置项获取贴图目录"});
+    QTest::newRow("settings value gets its final separator")
+        << QStringList() << "[config]\r\ntextures_src={dir}/stored\r\n" << "{dir}/stored/"
+        << logged({u"载入完成...", u"从配置项获取贴图目录"});
+    QTest::newRow("section and key found among others")
+        << QStringList() << "[other]\ntextures_src=/wrong/\n[Config]\nTEXTURES_SRC = {dir}/贴图 [1]/\n"
+        << "{dir}/贴图 [1]/" << logged({u"载入完成...", u"从配置项获取贴图目录"});
+}
+
+void StartupTest::discovery()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, settings);
+    QFETCH(QString, expectedRoot);
+    QFETCH(QStringList, expectedLog);
+
+    const QString dir = QDir::cleanPath(m_dir->path());
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(path(folder)));
+    if (!settings.isNull())
+        writeFile(path(QStringLiteral("program/Tarnel.ini")), settings.replace(QStringLiteral("{dir}"), dir).toUtf8());
+
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    QVERIFY(run.editor->start());
+    QCOMPARE(run.editor->texturesRoot(), QDir::toNativeSeparators(expectedRoot.replace(QStringLiteral("{dir}"), dir)));
+    QCOMPARE(run.logLines(), expectedLog);
+    QVERIFY(run.prompts->asked.isEmpty());
+}
+
+void StartupTest::manualChoiceIsRemembered()
+{
+    const QString program = path(QStringLiteral("program"));
+    const QString chosen = path(QStringLiteral("old_textures_backup"));
+    {
+        ScriptedEditor run(program, path(QStringLiteral("temp")));
+        run.prompts->messageAnswers = {Prompts::Answer::Ok, Prompts::Answer::Ok, Prompts::Answer::Ok};
+        run.prompts->folderAnswers = {QString(), path(QStringLiteral("Textures")), chosen};
+        QVERIFY(run.editor->start());
+
+        const QList<ScriptedPrompts::Question> &asked = run.prompts->asked;
+        const QStringList expectedTexts{notBesideClient, browserPrompt, nothingChosen,
+                                        browserPrompt,   wrongFolder,   browserPrompt};
+        QCOMPARE(asked.size(), expectedTexts.size());
+        for (int i = 0; i < asked.size(); ++i) {
+            QCOMPARE(asked[i].text, expectedTexts[i]);
+            if (asked[i].kind == QStringLiteral("message")) {
+                QCOMPARE(asked[i].title, title);
+                QVERIFY(asked[i].buttons == Prompts::Buttons::OkCancel);
+            }
+        }
+        QCOMPARE(run.editor->texturesRoot(), chosen + QDir::separator());
+        QCOMPARE(run.logLines(), logged({u"载入完成...", u"保存贴图目录到配置:Tarnel.ini", u"获取到贴图目录",
+                                         u"选择贴图目录", u"程序不在客户端目录"}));
+        QCOMPARE(readFile(program + QStringLiteral("/Tarnel.ini")),
+                 QStringLiteral("[config]\r\ntextures_src=%1\r\n").arg(chosen + QDir::separator()).toUtf8());
+    }
+
+    ScriptedEditor next(program, path(QStringLiteral("temp")));
+    QVERIFY(next.editor->start());
+    QCOMPARE(next.editor->texturesRoot(), chosen + QDir::separator());
+    QCOMPARE(next.logLines(), logged({u"载入完成...", u"从配置项获取贴图目录"}));
+    QVERIFY(next.prompts->asked.isEmpty());
+}
+
+void StartupTest::cancelEndsTheProgram_data()
+{
+    QTest::addColumn<QList<Prompts::Answer>>("messageAnswers");
+    QTest::addColumn<QStringList>("folderAnswers");
+    QTest::addColumn<int>("questions");
+
+    using A = Prompts::Answer;
+    QTest::newRow("first question") << QList<A>{A::Cancel} << QStringList() << 1;
+    QTest::newRow("after nothing chosen") << QList<A>{A::Ok, A::Cancel} << QStringList{QString()} << 3;
+    QTest::newRow("after a wrong folder") << QList<A>{A::Ok, A::Cancel} << QStringList{QStringLiteral("/srv/Textures")} << 3;
+}
+
+void StartupTest::cancelEndsTheProgram()
+{
+    QFETCH(QList<Prompts::Answer>, messageAnswers);
+    QFETCH(QStringList, folderAnswers);
+    QFETCH(int, questions);
+
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    run.prompts->messageAnswers = messageAnswers;
+    run.prompts->folderAnswers = folderAnswers;
+    QVERIFY(!run.editor->start());
+    QCOMPARE(run.prompts->asked.size(), questions);
+    QVERIFY(!run.logLines().contains(QStringLiteral(">> ") + loaded));
+    QVERIFY(!QFile::exists(path(QStringLiteral("program/Tarnel.ini"))));
+    QVERIFY(run.editor->runFolder().isEmpty());
+}
+
+void StartupTest::unusableSettingsFileIsNoValue_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder in its place
+
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not INI") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR textures_src=/x/", 26);
+    QTest::newRow("key outside its section") << QByteArray("textures_src=/x/\r\n[other]\r\n");
+    QTest::newRow("empty value") << QByteArray("[config]\r\ntextures_src=\r\n");
+    QTest::newRow("unreadable") << QByteArray("<dir>");
+}
+
+void StartupTest::unusableSettingsFileIsNoValue()
+{
+    QFETCH(QByteArray, content);
+    const QString settings = path(QStringLiteral("program/Tarnel.ini"));
+    if (content == "<dir>")
+        QVERIFY(QDir().mkpath(settings));
+    else if (!content.isNull())
+        writeFile(settings, content);
+
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    QVERIFY(!run.editor->start());
+    QCOMPARE(run.prompts->asked.size(), 1);
+    QCOMPARE(run.prompts->asked.first().text, notBesideClient);
+    QCOMPARE(run.logLines(), logged({u"程序不在客户端目录"}));
+}
+
+void StartupTest::unwritableSettingsFileStillRuns()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("program/Tarnel.ini"))));
+    const QString chosen = path(QStringLiteral("my textures"));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    run.prompts->messageAnswers = {Prompts::Answer::Ok};
+    run.prompts->folderAnswers = {chosen};
+    QVERIFY(run.editor->start());
+    QCOMPARE(run.editor->texturesRoot(), chosen + QDir::separator());
+    QCOMPARE(run.logLines().first(), QStringLiteral(">> ") + loaded);
+}
+
+void StartupTest::runStateAndShutdown()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("program/textures"))));
+    const QString tempFolder = path(QStringLiteral("temp/tarnel_temp"));
+    QString runFolder;
+    {
+        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
+        ScriptedEditor twin(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
+        QVERIFY(run.editor->start());
+        QVERIFY(twin.editor->start());
+        const int number = run.editor->runNumber();
+        QVERIFY(number >= 999 && number <= 99999);
+        QCOMPARE(twin.editor->runNumber(), number); // the seed fixes the draw
+
+        QCOMPARE(run.editor->tempFolder(), tempFolder);
+        QVERIFY(QFileInfo(tempFolder).isDir());
+        runFolder = run.editor->runFolder();
+        QCOMPARE(runFolder, tempFolder + QDir::separator() + QStringLiteral("tatemp_%1").arg(number));
+        QVERIFY(QDir().mkpath(runFolder + QStringLiteral("/sub")));
+        writeFile(runFolder + QStringLiteral("/sub/page.htm"), "<html/>");
+    }
+    QVERIFY(!QFileInfo::exists(runFolder));
+    QVERIFY(QFileInfo(tempFolder).isDir());
+}
+
+void StartupTest::focusGoesToTheFocusHolder()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("program/textures"))));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    MainWindow &window = run.editor->window();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(run.editor->start());
+    QCOMPARE(QApplication::focusWidget(), window.widgets().focusHolder);
+    QCOMPARE(window.widgets().focusHolder->objectName(), QStringLiteral("按钮_焦点"));
+}
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus"); // -1: the editor runs
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("no arguments") << QStringList() << -1 << QString();
+    QTest::newRow("textures folder") << QStringList{"--textures", "{dir}/program/textures"} << -1 << QString();
+    QTest::newRow("missing textures folder")
+        << QStringList{"--textures", "{dir}/nowhere"} << 2 << "The textures folder does not exist";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "tarnel ";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--textures <folder>";
+    QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "colour";
+}
+
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, printed);
+
+    const QString textures = path(QStringLiteral("program/textures"));
+    QVERIFY(QDir().mkpath(textures));
+    arguments.replaceInStrings(QStringLiteral("{dir}"), QDir::cleanPath(m_dir->path()));
+    const CommandLine result = readCommandLine(QStringList{QStringLiteral("tarnel")} + arguments);
+    QCOMPARE(result.options.has_value(), exitStatus < 0);
+    if (exitStatus >= 0)
+        QCOMPARE(result.exitStatus, exitStatus);
+    QVERIFY2((result.output + result.error).contains(printed), qPrintable(result.output + result.error));
+    if (!result.options || result.options->texturesRoot.isEmpty())
+        return;
+
+    // A folder given on the command line is used as it is and nothing is remembered.
+    EditorOptions options = *result.options;
+    options.programFolder = path(QStringLiteral("elsewhere"));
+    options.systemTempFolder = path(QStringLiteral("temp"));
+    auto script = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts *prompts = script.get();
+    Editor editor(options, std::move(script));
+    QVERIFY(editor.start());
+    QCOMPARE(editor.texturesRoot(), textures + QDir::separator());
+    QVERIFY(prompts->asked.isEmpty());
+    QVERIFY(!QFile::exists(path(QStringLiteral("elsewhere/Tarnel.ini"))));
+}

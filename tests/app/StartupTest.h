@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <memory>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void discovery_data();
+    void discovery();
+    void manualChoiceIsRemembered();
+    void cancelEndsTheProgram_data();
+    void cancelEndsTheProgram();
+    void unusableSettingsFileIsNoValue_data();
+    void unusableSettingsFileIsNoValue();
+    void unwritableSettingsFileStillRuns();
+    void runStateAndShutdown();
+    void focusGoesToTheFocusHolder();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    QString path(const QString &relative) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};

@@ -1,0 +1,10 @@
+#include "ActivityLogTest.h"
+#include "CanvasLayoutTest.h"
+#include "MainWindowTest.h"
+#include "StartupTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, MainWindowTest>(argc, argv);
+}
