@@ -4,6 +4,11 @@
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "TexturesRootFinder.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/CanvasView.h"
+#include "import/DropImport.h"
+#include "import/PropertyPanel.h"
+#include "layers/LayersPanel.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
@@ -29,9 +34,12 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     if (m_options.systemTempFolder.isEmpty())
         m_options.systemTempFolder = QDir::tempPath();
 
+    m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
+    m_layers = new LayersPanel(*this);
+    m_propertyPanel = new PropertyPanel(*this);
+    m_dropImport = new DropImport(*this);
+    m_canvasInteraction = new CanvasInteraction(*this);
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
-    connect(&m_composition, &Composition::backgroundRectChanged, this,
-            [this] { showBackgroundAt(m_composition.backgroundRect()); });
 }
 
 Editor::~Editor()
@@ -53,6 +61,7 @@ bool Editor::start()
         m_texturesRoot = *found;
     }
 
+    m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
     m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
     m_window->widgets().focusHolder->setFocus();
@@ -87,9 +96,5 @@ void Editor::onWindowResized()
 {
     m_window->followWindowSize();
     layoutCanvas(true);
-}
-
-void Editor::showBackgroundAt(const QRect &rect)
-{
-    m_window->widgets().guiBackground->setGeometry(rect);
+    m_layers->refreshLayerPanel();
 }

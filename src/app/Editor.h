@@ -3,11 +3,17 @@
 #include "Prompts.h"
 #include "Random.h"
 #include "model/Composition.h"
+#include "model/Selection.h"
 
 #include <QObject>
 #include <memory>
 
+class CanvasInteraction;
+class CanvasView;
+class DropImport;
+class LayersPanel;
 class MainWindow;
+class PropertyPanel;
 
 
 /// What a run of the editor starts from.
@@ -38,7 +44,13 @@ public:
 
     MainWindow &window() { return *m_window; }
     Composition &composition() { return m_composition; }
+    Selection &selection() { return m_selection; }
     Prompts &prompts() { return *m_prompts; }
+
+    CanvasView &canvasView() { return *m_canvasView; }
+    LayersPanel &layers() { return *m_layers; }
+    PropertyPanel &propertyPanel() { return *m_propertyPanel; }
+    DropImport &dropImport() { return *m_dropImport; }
 
     void logActivity(const QString &message);
 
@@ -55,13 +67,19 @@ public:
 
 private:
     void onWindowResized();
-    void showBackgroundAt(const QRect &rect);
 
     EditorOptions m_options;
     Random m_random;
     Composition m_composition;
+    Selection m_selection;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
+    // Subsystems; children of the editor.
+    CanvasView *m_canvasView = nullptr;
+    LayersPanel *m_layers = nullptr;
+    PropertyPanel *m_propertyPanel = nullptr;
+    DropImport *m_dropImport = nullptr;
+    CanvasInteraction *m_canvasInteraction = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -6,7 +6,10 @@
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
+#include <QDropEvent>
 #include <QFrame>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -46,9 +49,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     connect(m_widgets.canvasVerticalBar, &QScrollBar::valueChanged, this, [this](int position) {
         m_widgets.canvas->move(m_widgets.canvas->x(), -position);
     });
-    connect(m_widgets.layerTabs, &QTabBar::currentChanged, this,
-            [this](int tab) { showLayerList(LayerTab(tab)); });
     m_widgets.activityLog->viewport()->installEventFilter(this);
+    // A drop anywhere on the window imports, edit boxes included.
+    for (QWidget *edit : findChildren<QLineEdit *>())
+        edit->setAcceptDrops(false);
+    m_widgets.activityLog->setAcceptDrops(false);
 }
 
 QSize MainWindow::outerSize() const
@@ -122,12 +127,6 @@ void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
     }
 }
 
-void MainWindow::showLayerList(LayerTab tab)
-{
-    for (int i = 0; i < int(m_widgets.layerLists.size()); ++i)
-        m_widgets.layerLists[i]->setVisible(i == tab);
-}
-
 void MainWindow::logActivity(const QString &message)
 {
     m_logText = withLoggedMessage(m_logText, message);
@@ -148,6 +147,21 @@ void MainWindow::showEvent(QShowEvent *event)
     m_frameCompensated = true;
     // The form's sizes are outer sizes; the client area is what the frame leaves.
     resizeOuter(initialOuterSize);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(urls);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

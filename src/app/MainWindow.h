@@ -3,6 +3,7 @@
 #include "ContextMenus.h"
 #include "MainWindowWidgets.h"
 
+#include <QUrl>
 #include <QWidget>
 
 struct CanvasLayout;
@@ -34,19 +35,20 @@ public:
     /// Sizes the Canvas and shows, hides and sizes its scroll bars.
     void applyCanvasLayout(const CanvasLayout &layout);
 
-    /// Shows the list of one layer tab and hides the two others.
-    void showLayerList(LayerTab tab);
-
     /// Puts a message on top of the ActivityLog (the 70 newest are kept).
     void logActivity(const QString &message);
     const QString &activityLogText() const { return m_logText; }
 
 signals:
     void windowResized();
+    /// Files dropped anywhere on the window, once drops are accepted.
+    void filesDropped(const QList<QUrl> &urls);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

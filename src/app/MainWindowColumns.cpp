@@ -84,9 +84,9 @@ QFrame *separator(QWidget *window, const char16_t *name, int left)
 }
 
 // A light square with a dark rim: visible on dark and light textures alike.
-QPixmap handlePicture()
+QImage handlePicture()
 {
-    QPixmap picture(handleSize, handleSize);
+    QImage picture(handleSize, handleSize, QImage::Format_ARGB32);
     picture.fill(QColor(255, 255, 255));
     QPainter painter(&picture);
     painter.setPen(QColor(40, 70, 130));
@@ -113,7 +113,7 @@ void buildCanvasArea(QWidget *window, MainWindowWidgets &w)
     w.guiBackground->hide();
     auto *hint = place<DropHint>(w.canvas, u"图片框_拖放", {0, 0, 700, 720});
     w.dropHint = hint;
-    label(hint, u"透明标签1", {534, 128, 103, 24}, QStringLiteral("拖入GUI后关闭"));
+    w.dropHintCaption = label(hint, u"透明标签1", {534, 128, 103, 24}, QStringLiteral("拖入GUI后关闭"));
 
     w.canvasVerticalBar = place<QScrollBar>(window, u"纵向滚动条_绘制区", {855, 0, 20, 176}, Qt::Vertical);
     w.canvasHorizontalBar =
@@ -164,7 +164,7 @@ void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
     w.activityLog->setFocusPolicy(Qt::NoFocus);
 
     // The handles start here and move into the Canvas at start-up, so that they scroll with it.
-    const QPixmap picture = handlePicture();
+    const QImage picture = handlePicture();
     for (int i = 0; i < handleCount; ++i) {
         const auto kind = HandleKind(i);
         auto *handle = new PictureBox(column);

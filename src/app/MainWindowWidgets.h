@@ -59,6 +59,7 @@ struct MainWindowWidgets
     QFrame *canvas = nullptr;
     PictureBox *guiBackground = nullptr;
     QWidget *dropHint = nullptr;
+    QLabel *dropHintCaption = nullptr;
     QScrollBar *canvasHorizontalBar = nullptr;
     QScrollBar *canvasVerticalBar = nullptr;
     QFrame *noticeFrame = nullptr;

@@ -19,6 +19,18 @@ void Composition::setComponentRect(int index, const QRect &rect)
     emit componentRectChanged(index);
 }
 
+void Composition::setComponentBag(int index, const AttributeBag &bag)
+{
+    m_components.at(index - 1).bag = bag;
+    emit componentBagChanged(index);
+}
+
+void Composition::setComponentPicture(int index, const QImage &picture)
+{
+    m_components.at(index - 1).picture = picture;
+    emit componentPictureChanged(index);
+}
+
 int Composition::addText(TextRecord record)
 {
     m_texts.push_back(std::move(record));
@@ -36,10 +48,81 @@ void Composition::setTextRect(int id, const QRect &rect)
     emit textRectChanged(id);
 }
 
+void Composition::setTextBag(int id, const AttributeBag &bag)
+{
+    m_texts.at(id - 1).bag = bag;
+    emit textBagChanged(id);
+}
+
 void Composition::setBackgroundRect(const QRect &rect)
 {
-    if (m_backgroundRect == rect)
+    if (m_background.rect == rect)
         return;
-    m_backgroundRect = rect;
-    emit backgroundRectChanged();
+    m_background.rect = rect;
+    emit backgroundChanged();
+}
+
+void Composition::setBackgroundPicture(const QImage &picture)
+{
+    m_background.picture = picture;
+    emit backgroundChanged();
+}
+
+void Composition::markBackgroundSet()
+{
+    m_background.set = true;
+    emit backgroundChanged();
+}
+
+bool Composition::hasElement(ElementRef element) const
+{
+    switch (element.kind) {
+    case ElementRef::Kind::Background: return true;
+    case ElementRef::Kind::Component: return hasComponent(element.index);
+    case ElementRef::Kind::Text: return element.index >= 1 && element.index <= textCount();
+    case ElementRef::Kind::Nothing: break;
+    }
+    return false;
+}
+
+QRect Composition::elementRect(ElementRef element) const
+{
+    if (!hasElement(element))
+        return {};
+    switch (element.kind) {
+    case ElementRef::Kind::Background: return m_background.rect;
+    case ElementRef::Kind::Component: return component(element.index).rect;
+    case ElementRef::Kind::Text: return text(element.index).rect;
+    case ElementRef::Kind::Nothing: break;
+    }
+    return {};
+}
+
+void Composition::setElementRect(ElementRef element, const QRect &rect)
+{
+    switch (element.kind) {
+    case ElementRef::Kind::Background: setBackgroundRect(rect); break;
+    case ElementRef::Kind::Component: setComponentRect(element.index, rect); break;
+    case ElementRef::Kind::Text: setTextRect(element.index, rect); break;
+    case ElementRef::Kind::Nothing: break;
+    }
+}
+
+AttributeBag Composition::elementBag(ElementRef element) const
+{
+    if (!hasElement(element))
+        return {};
+    if (element.kind == ElementRef::Kind::Component)
+        return component(element.index).bag;
+    if (element.kind == ElementRef::Kind::Text)
+        return text(element.index).bag;
+    return {};
+}
+
+void Composition::setElementBag(ElementRef element, const AttributeBag &bag)
+{
+    if (element.kind == ElementRef::Kind::Component)
+        setComponentBag(element.index, bag);
+    else if (element.kind == ElementRef::Kind::Text)
+        setTextBag(element.index, bag);
 }

@@ -2,15 +2,18 @@
 
 #include "AttributeBag.h"
 
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <vector>
 
-/// An image or button component: its configuration and its box on the Canvas (pixels).
+/// An image or button component: its configuration, its box on the Canvas (pixels) and
+/// the texture it shows, decoded once and shared by the Canvas and the layers panel.
 struct ComponentRecord
 {
     AttributeBag bag;
     QRect rect;
+    QImage picture;
 };
 
 /// A text component: its configuration, the caption shown and its box on the Canvas.
@@ -21,8 +24,36 @@ struct TextRecord
     QRect rect;
 };
 
+/// The GUI background: the menu's base texture. Its path and size in configuration units
+/// live in the GUI settings boxes, which the save reads.
+struct BackgroundRecord
+{
+    /// Before the first drop the box keeps the size of the empty picture box (233 × 91),
+    /// which the canvas layout already reserves room for.
+    QRect rect{8, 8, 233, 91};
+    QImage picture;
+    bool set = false;
+};
+
+/// One element of the Canvas, named by kind and 1-based index.
+struct ElementRef
+{
+    enum class Kind { Nothing, Background, Component, Text };
+
+    Kind kind = Kind::Nothing;
+    int index = 0;
+
+    static ElementRef background() { return {Kind::Background, 0}; }
+    static ElementRef component(int index) { return {Kind::Component, index}; }
+    static ElementRef text(int id) { return {Kind::Text, id}; }
+
+    bool isComponent() const { return kind == Kind::Component; }
+    friend bool operator==(ElementRef a, ElementRef b) { return a.kind == b.kind && a.index == b.index; }
+    friend bool operator!=(ElementRef a, ElementRef b) { return !(a == b); }
+};
+
 /// The document: every component and text with its bag and Canvas box, and the GUI
-/// background's box. Indices are 1-based and dense, as the widgets that show them carry.
+/// background. Indices are 1-based and dense, as the widgets that show them carry.
 /// The mutators are the only way to change it; each one announces what changed.
 class Composition : public QObject
 {
@@ -33,28 +64,46 @@ public:
 
     int componentCount() const { return int(m_components.size()); }
     const ComponentRecord &component(int index) const { return m_components.at(index - 1); }
+    bool hasComponent(int index) const { return index >= 1 && index <= componentCount(); }
     int addComponent(ComponentRecord record);
     void setComponentRect(int index, const QRect &rect);
+    void setComponentBag(int index, const AttributeBag &bag);
+    void setComponentPicture(int index, const QImage &picture);
 
     int textCount() const { return int(m_texts.size()); }
     const TextRecord &text(int id) const { return m_texts.at(id - 1); }
     int addText(TextRecord record);
     void setTextRect(int id, const QRect &rect);
+    void setTextBag(int id, const AttributeBag &bag);
 
-    /// The background picture's box; before the first drop it keeps the size of the
-    /// empty picture box (233 × 91), which the canvas layout already reserves room for.
-    QRect backgroundRect() const { return m_backgroundRect; }
+    const BackgroundRecord &background() const { return m_background; }
+    QRect backgroundRect() const { return m_background.rect; }
     void setBackgroundRect(const QRect &rect);
+    void setBackgroundPicture(const QImage &picture);
+    /// The first background has been loaded; there is no way back.
+    void markBackgroundSet();
+
+    /// The background, or a component or text that exists.
+    bool hasElement(ElementRef element) const;
+    /// The box of any element; an empty rectangle for Nothing or a missing index.
+    QRect elementRect(ElementRef element) const;
+    void setElementRect(ElementRef element, const QRect &rect);
+    /// The bag of a component or text; the background has none.
+    AttributeBag elementBag(ElementRef element) const;
+    void setElementBag(ElementRef element, const AttributeBag &bag);
 
 signals:
     void componentAdded(int index);
     void componentRectChanged(int index);
+    void componentBagChanged(int index);
+    void componentPictureChanged(int index);
     void textAdded(int id);
     void textRectChanged(int id);
-    void backgroundRectChanged();
+    void textBagChanged(int id);
+    void backgroundChanged();
 
 private:
     std::vector<ComponentRecord> m_components;
     std::vector<TextRecord> m_texts;
-    QRect m_backgroundRect{8, 8, 233, 91};
+    BackgroundRecord m_background;
 };

@@ -2,19 +2,47 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+namespace {
+// Beyond this many pixels the picture is drawn scaled on the fly instead of cached.
+constexpr qint64 largestCachedArea = 4096LL * 4096LL;
+} // namespace
 
-void PictureBox::setPicture(const QPixmap &picture)
+PictureBox::PictureBox(QWidget *parent, Fit fit) : QWidget(parent), m_fit(fit) {}
+
+void PictureBox::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_scaled = QPixmap();
     update();
+}
+
+QRect PictureBox::targetRect() const
+{
+    if (m_fit == Fit::Stretch)
+        return rect();
+    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
+    const QRect target = targetRect();
+    if (target.isEmpty())
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), m_picture);
+    // Smooth when shrinking; sharp pixels when enlarging, as the game draws them.
+    const bool shrinking = target.width() < m_picture.width() || target.height() < m_picture.height();
+    if (qint64(target.width()) * target.height() > largestCachedArea) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinking);
+        painter.drawImage(target, m_picture);
+        return;
+    }
+    if (m_scaled.size() != target.size()) {
+        m_scaled = QPixmap::fromImage(m_picture.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                       shrinking ? Qt::SmoothTransformation
+                                                                 : Qt::FastTransformation));
+    }
+    painter.drawPixmap(target.topLeft(), m_scaled);
 }

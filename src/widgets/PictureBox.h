@@ -1,23 +1,31 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-/// A box that shows a picture stretched to its own size (canvas pictures, thumbnails,
-/// row boxes, handles). Without a picture it shows its background, if it fills one.
+/// A box that shows a picture: stretched to the box (canvas pictures, row boxes,
+/// handles) or fitted inside it with its proportions kept (thumbnails). Without a
+/// picture it shows its background, if it fills one.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PictureBox(QWidget *parent = nullptr);
+    enum class Fit { Stretch, KeepProportions };
 
-    const QPixmap &picture() const { return m_picture; }
-    void setPicture(const QPixmap &picture);
+    explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::Stretch);
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QRect targetRect() const;
+
+    Fit m_fit;
+    QImage m_picture;
+    QPixmap m_scaled; // the picture at its shown size, made again when that size changes
 };

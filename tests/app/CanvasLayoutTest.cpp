@@ -89,8 +89,8 @@ void CanvasLayoutTest::elementsFollowTheirBags()
 {
     Composition composition;
     composition.setBackgroundRect({0, 0, 512, 256});
-    composition.addComponent({AttributeBag(QStringLiteral("x:-1\r\ny:abc\r\n")), QRect(0, 0, 100, 50)});
-    composition.addComponent({AttributeBag(QStringLiteral("x:10\r\ny:-1\r\n")), QRect(0, 0, 40, 41)});
+    composition.addComponent({AttributeBag(QStringLiteral("x:-1\r\ny:abc\r\n")), QRect(0, 0, 100, 50), QImage()});
+    composition.addComponent({AttributeBag(QStringLiteral("x:10\r\ny:-1\r\n")), QRect(0, 0, 40, 41), QImage()});
     composition.addText({AttributeBag(QStringLiteral("id:1\r\nx:3\r\ny:4\r\n")), QStringLiteral("新建文本"),
                          QRect(7, 7, 64, 16)});
 

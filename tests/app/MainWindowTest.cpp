@@ -273,7 +273,7 @@ void MainWindowTest::wideBackgroundScrollsTheCanvas()
     const MainWindowWidgets &w = run.widgets();
     Composition &composition = run.editor->composition();
     composition.setBackgroundRect({0, 0, 512, 600});
-    composition.addComponent({AttributeBag(QStringLiteral("x:-1\r\ny:3\r\n")), QRect(0, 0, 100, 50)});
+    composition.addComponent({AttributeBag(QStringLiteral("x:-1\r\ny:3\r\n")), QRect(0, 0, 100, 50), QImage()});
     run.editor->layoutCanvas(true);
 
     QCOMPARE(w.canvas->size(), QSize(812, 800));
@@ -320,8 +320,8 @@ void MainWindowTest::pressOnTheLogMovesTheFocus()
 
 void MainWindowTest::layerTabsShowTheirList()
 {
-    MainWindow window;
-    const MainWindowWidgets &w = window.widgets();
+    StartedEditor run;
+    const MainWindowWidgets &w = run.widgets();
     QCOMPARE(w.layerTabs->count(), 3);
     QCOMPARE(w.layerTabs->tabText(0), QStringLiteral("  图片 "));
     QCOMPARE(w.layerTabs->tabText(1), QStringLiteral("  按钮  "));

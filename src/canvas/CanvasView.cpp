@@ -1,0 +1,73 @@
+#include "CanvasView.h"
+
+#include "ComponentWidgets.h"
+#include "app/MainWindowWidgets.h"
+#include "model/Composition.h"
+
+#include <QFrame>
+
+CanvasView::CanvasView(Composition &composition, const MainWindowWidgets &widgets, QObject *parent)
+    : QObject(parent), m_composition(composition), m_widgets(widgets)
+{
+    connect(&composition, &Composition::componentAdded, this, &CanvasView::addComponent);
+    connect(&composition, &Composition::componentRectChanged, this, &CanvasView::showComponentRect);
+    connect(&composition, &Composition::componentBagChanged, this, &CanvasView::showComponentBag);
+    connect(&composition, &Composition::componentPictureChanged, this, &CanvasView::showComponentPicture);
+    connect(&composition, &Composition::backgroundChanged, this, &CanvasView::showBackground);
+}
+
+ComponentPicture *CanvasView::picture(int componentIndex) const
+{
+    if (componentIndex < 1 || componentIndex > int(m_pictures.size()))
+        return nullptr;
+    return m_pictures[componentIndex - 1];
+}
+
+ComponentOverlay *CanvasView::overlay(int componentIndex) const
+{
+    ComponentPicture *owner = picture(componentIndex);
+    return owner ? owner->findChild<ComponentOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void CanvasView::addComponent(int index)
+{
+    auto *picture = new ComponentPicture(m_widgets.canvas, index);
+    m_pictures.push_back(picture);
+    auto *overlay = new ComponentOverlay(picture, index);
+    connect(picture, &ComponentPicture::released, this, &CanvasView::pictureReleased);
+    connect(overlay, &ComponentOverlay::pressed, this, &CanvasView::overlayPressed);
+    connect(overlay, &ComponentOverlay::released, this, &CanvasView::overlayReleased);
+    connect(overlay, &ComponentOverlay::moved, this, &CanvasView::overlayMoved);
+    showComponentRect(index);
+    showComponentBag(index);
+    showComponentPicture(index);
+    picture->show();
+    overlay->show();
+}
+
+void CanvasView::showComponentRect(int index)
+{
+    ComponentPicture *shown = picture(index);
+    const QRect rect = m_composition.component(index).rect;
+    shown->setGeometry(rect);
+    overlay(index)->setGeometry(0, 0, rect.width(), rect.height());
+}
+
+void CanvasView::showComponentBag(int index)
+{
+    overlay(index)->setText(bagGet(m_composition.component(index).bag, u"name"));
+}
+
+void CanvasView::showComponentPicture(int index)
+{
+    picture(index)->setPicture(m_composition.component(index).picture);
+}
+
+void CanvasView::showBackground()
+{
+    const BackgroundRecord &background = m_composition.background();
+    PictureBox *shown = m_widgets.guiBackground;
+    shown->setGeometry(background.rect);
+    shown->setPicture(background.picture);
+    shown->setVisible(background.set);
+}

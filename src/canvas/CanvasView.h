@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMouseEvent>
+#include <QObject>
+#include <vector>
+
+class Composition;
+class ComponentOverlay;
+class ComponentPicture;
+
+struct MainWindowWidgets;
+
+/// Shows the composition on the Canvas: the background picture and, per component, its
+/// picture with the overlay that takes the pointer. Follows every change of the document.
+class CanvasView : public QObject
+{
+    Q_OBJECT
+
+public:
+    CanvasView(Composition &composition, const MainWindowWidgets &widgets, QObject *parent = nullptr);
+
+    /// The widgets of a component, or null for an index that has none.
+    ComponentPicture *picture(int componentIndex) const;
+    ComponentOverlay *overlay(int componentIndex) const;
+
+signals:
+    void overlayPressed(int componentIndex, QMouseEvent *event);
+    void overlayReleased(int componentIndex, QMouseEvent *event);
+    void overlayMoved(int componentIndex, QMouseEvent *event);
+    void pictureReleased(int componentIndex, QMouseEvent *event);
+
+private:
+    void addComponent(int index);
+    void showComponentRect(int index);
+    void showComponentBag(int index);
+    void showComponentPicture(int index);
+    void showBackground();
+
+    Composition &m_composition;
+    const MainWindowWidgets &m_widgets;
+    std::vector<ComponentPicture *> m_pictures;
+};

@@ -1,0 +1,35 @@
+#include "ComponentWidgets.h"
+
+ComponentPicture::ComponentPicture(QWidget *canvas, int componentIndex)
+    : PictureBox(canvas), m_componentIndex(componentIndex)
+{
+    setObjectName(QStringLiteral("图片框_样板"));
+}
+
+void ComponentPicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit released(m_componentIndex, event);
+}
+
+ComponentOverlay::ComponentOverlay(ComponentPicture *picture, int componentIndex)
+    : QLabel(picture), m_componentIndex(componentIndex)
+{
+    setObjectName(QStringLiteral("透明标签_按钮名称"));
+    setAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
+}
+
+void ComponentOverlay::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(m_componentIndex, event);
+}
+
+void ComponentOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit released(m_componentIndex, event);
+}
+
+void ComponentOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(m_componentIndex, event);
+}

@@ -1,0 +1,125 @@
+#include "DropImport.h"
+
+#include "TextureFile.h"
+#include "TextureReference.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "layers/ComponentLifecycle.h"
+#include "model/Numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QString unsupportedTypeMessage = QStringLiteral("添加失败:不支持的图片类型");
+const QString outsideTexturesMessage = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
+const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
+const QString componentLoadedMessage = QStringLiteral("已载入组件");
+const QString missingFileMessage = QStringLiteral("图片文件不存在");
+const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
+} // namespace
+
+DropImport::DropImport(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    editor.window().widgets().gui.path->installEventFilter(this);
+    connect(&editor.window(), &MainWindow::filesDropped, this,
+            [this](const QList<QUrl> &urls) { importImageFile(dropText(urls)); });
+}
+
+QString DropImport::dropText(const QList<QUrl> &urls)
+{
+    auto pathOf = [](const QUrl &url) {
+        return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    };
+    if (urls.size() == 1)
+        return pathOf(urls.first());
+    QString text;
+    for (const QUrl &url : urls)
+        text += pathOf(url) + QStringLiteral("\r\n");
+    return text;
+}
+
+void DropImport::importImageFile(const QString &path)
+{
+    if (!hasTextureFileName(path)) {
+        m_editor.logActivity(unsupportedTypeMessage);
+        return;
+    }
+    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive)) {
+        m_editor.logActivity(outsideTexturesMessage);
+        return;
+    }
+    const QString reference = textureReference(path, m_editor.texturesRoot());
+    if (!m_editor.composition().background().set)
+        importBackground(path, reference);
+    else
+        importComponent(path, reference);
+}
+
+void DropImport::importBackground(const QString &path, const QString &reference)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    Composition &composition = m_editor.composition();
+    w.gui.path->setText(reference);
+    const Texture texture = readTexture(path);
+    const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
+    composition.setBackgroundRect({composition.backgroundRect().topLeft(), size});
+    w.gui.height->setText(pixelsAsUnits(size.height()));
+    w.gui.width->setText(pixelsAsUnits(size.width()));
+    w.dropHint->hide();
+    m_editor.layoutCanvas(false);
+    composition.setBackgroundPicture(texture.picture);
+    composition.markBackgroundSet();
+    w.noticeFrame->hide();
+    w.dropHintCaption->hide();
+    m_editor.logActivity(backgroundLoadedMessage);
+}
+
+void DropImport::importComponent(const QString &path, const QString &reference)
+{
+    const Texture texture = readTexture(path);
+    const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
+    const QSize canvas = m_editor.window().widgets().canvas->size();
+    // Integer division truncates toward zero, as the centring of a new component wants.
+    const QPoint place(evenUp((canvas.width() - size.width()) / 2), evenUp((canvas.height() - size.height()) / 2));
+    AttributeBag bag = bagSet({}, u"url", reference);
+    bag = bagSet(bag, u"type", u"img");
+    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, ImageTab});
+    m_editor.logActivity(componentLoadedMessage);
+}
+
+bool DropImport::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = static_cast<QLineEdit *>(watched);
+    if (event->type() == QEvent::FocusIn)
+        m_rememberedBackgroundPath = edit->text();
+    else if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        applyTypedBackgroundPath();
+    return QObject::eventFilter(watched, event);
+}
+
+void DropImport::applyTypedBackgroundPath()
+{
+    QLineEdit *edit = m_editor.window().widgets().gui.path;
+    const QString typed = edit->text();
+    if (typed == m_rememberedBackgroundPath)
+        return;
+    const QString file = textureFilePath(typed, m_editor.texturesRoot());
+    if (!QFileInfo::exists(file)) {
+        m_editor.logActivity(missingFileMessage);
+        edit->setText(m_rememberedBackgroundPath);
+        return;
+    }
+    Composition &composition = m_editor.composition();
+    if (composition.background().set) {
+        // Only the picture changes; the box keeps its size and place.
+        composition.setBackgroundPicture(readTexture(file).picture);
+        m_editor.logActivity(backgroundChangedMessage);
+        return;
+    }
+    importImageFile(file);
+}

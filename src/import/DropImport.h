@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class Editor;
+
+/// Brings textures into the composition: files dropped anywhere on the main window and
+/// the background path typed into the GUI settings. The first accepted texture becomes
+/// the GUI background, every later one a new image component.
+class DropImport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DropImport(Editor &editor);
+
+    /// The text a drop delivers: one path as it is, several each followed by CR LF.
+    static QString dropText(const QList<QUrl> &urls);
+
+    /// Imports a texture by its full path (or a drop text); reports in the ActivityLog.
+    void importImageFile(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void importBackground(const QString &path, const QString &reference);
+    void importComponent(const QString &path, const QString &reference);
+    void applyTypedBackgroundPath();
+
+    Editor &m_editor;
+    QString m_rememberedBackgroundPath;
+};

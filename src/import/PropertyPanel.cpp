@@ -1,0 +1,266 @@
+#include "PropertyPanel.h"
+
+#include "TextureFile.h"
+#include "TextureReference.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "model/Numbers.h"
+#include "widgets/FocusHolder.h"
+
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString textureChangedMessage = QStringLiteral("已更换组件图片");
+const QString missingFileMessage = QStringLiteral("图片文件不存在");
+const QString buttonType = QStringLiteral("bt");
+const QString imageType = QStringLiteral("img");
+
+void setChecked(QRadioButton *image, QRadioButton *button, bool imageOn, bool buttonOn)
+{
+    // Both may be off, which exclusive radio buttons would refuse.
+    for (QRadioButton *radio : {image, button})
+        radio->setAutoExclusive(false);
+    image->setChecked(imageOn);
+    button->setChecked(buttonOn);
+    for (QRadioButton *radio : {image, button})
+        radio->setAutoExclusive(true);
+}
+
+} // namespace
+
+PropertyPanel::PropertyPanel(Editor &editor)
+    : QObject(&editor), m_editor(editor), m_edits(editor.window().widgets().component)
+{
+    const MainWindowWidgets &w = editor.window().widgets();
+    for (QLineEdit *edit : {w.gui.path, w.gui.x, w.gui.y, w.gui.width, w.gui.height, m_edits.path,
+                            m_edits.path2, m_edits.x, m_edits.y, m_edits.width, m_edits.height, m_edits.name}) {
+        connect(edit, &QLineEdit::returnPressed, w.focusHolder, [holder = w.focusHolder] { holder->setFocus(); });
+    }
+    for (QLineEdit *edit : {w.gui.width, w.gui.height, m_edits.path, m_edits.path2, m_edits.x, m_edits.y,
+                            m_edits.width, m_edits.height, m_edits.name})
+        edit->installEventFilter(this);
+}
+
+bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = static_cast<QLineEdit *>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        if (edit == m_edits.path)
+            m_rememberedPath = edit->text();
+        else if (edit == m_edits.path2)
+            m_rememberedPath2 = edit->text();
+    } else if (event->type() == QEvent::FocusOut
+               && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
+               && edit->isEnabled()) {
+        // A box being disabled loses the focus too; its text is not a user's edit then.
+        apply(edit);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PropertyPanel::apply(QLineEdit *edit)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    if (edit == w.gui.width)
+        applyGuiSize(Axis::Horizontal);
+    else if (edit == w.gui.height)
+        applyGuiSize(Axis::Vertical);
+    else if (edit == m_edits.path)
+        applyTexture(edit, m_rememberedPath);
+    else if (edit == m_edits.path2)
+        applyTexture(edit, m_rememberedPath2);
+    else if (edit == m_edits.name)
+        applyName();
+    else if (edit == m_edits.width)
+        applySize(Axis::Horizontal);
+    else if (edit == m_edits.height)
+        applySize(Axis::Vertical);
+    else if (edit == m_edits.x)
+        applyPosition(Axis::Horizontal);
+    else if (edit == m_edits.y)
+        applyPosition(Axis::Vertical);
+}
+
+bool PropertyPanel::showKind(const QString &type)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const bool button = type == buttonType;
+    const bool image = type == imageType;
+    setChecked(w.imageKind, w.buttonKind, image, button);
+    if (button || image) {
+        m_edits.path2->setEnabled(button);
+        m_edits.name->setEnabled(button);
+        m_editor.layers().showTab(button ? ButtonTab : ImageTab);
+    }
+    return button;
+}
+
+void PropertyPanel::enableSizeAndPlaceBoxes()
+{
+    for (QLineEdit *edit : {m_edits.height, m_edits.width, m_edits.path, m_edits.y, m_edits.x})
+        edit->setEnabled(true);
+}
+
+void PropertyPanel::selectComponent(int index)
+{
+    Selection &selection = m_editor.selection();
+    selection.element = ElementRef::component(index);
+    selection.kind = SelectionKind::Component;
+
+    const Composition &composition = m_editor.composition();
+    const ComponentRecord &component = composition.component(index);
+    const QPoint background = composition.backgroundRect().topLeft();
+    m_edits.path->setText(bagGet(component.bag, u"url"));
+    m_edits.x->setText(pixelsAsUnits(component.rect.left() - background.x()));
+    m_edits.y->setText(pixelsAsUnits(component.rect.top() - background.y()));
+    m_edits.width->setText(pixelsAsUnits(component.rect.width()));
+    m_edits.height->setText(pixelsAsUnits(component.rect.height()));
+
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.imageKind->setEnabled(true);
+    w.buttonKind->setEnabled(true);
+    showKind(bagGet(component.bag, u"type"));
+    enableSizeAndPlaceBoxes();
+    m_editor.layers().highlight(m_editor.layers().componentRow(index));
+}
+
+void PropertyPanel::showSelectedComponent(int index)
+{
+    Selection &selection = m_editor.selection();
+    selection.element = ElementRef::component(index);
+    selection.kind = SelectionKind::Component;
+
+    const AttributeBag &bag = m_editor.composition().component(index).bag;
+    const QRect rect = m_editor.composition().component(index).rect;
+    m_edits.path->setText(bagGet(bag, u"url"));
+    m_edits.x->setText(bagGet(bag, u"x"));
+    m_edits.y->setText(bagGet(bag, u"y"));
+    m_edits.width->setText(pixelsAsUnits(rect.width()));
+    m_edits.height->setText(pixelsAsUnits(rect.height()));
+
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.imageKind->setEnabled(true);
+    w.buttonKind->setEnabled(true);
+    const QString type = bagGet(bag, u"type");
+    const bool button = showKind(type);
+    if (button || type == imageType) {
+        m_edits.path2->setText(button ? bagGet(bag, u"url2") : QString());
+        m_edits.name->setText(button ? bagGet(bag, u"name") : QString());
+        w.clickAction->setEnabled(button);
+        w.hoverText->setEnabled(true);
+    }
+    enableSizeAndPlaceBoxes();
+    m_editor.layers().highlight(m_editor.layers().componentRow(index));
+}
+
+void PropertyPanel::clearComponentPanel()
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.imageKind->setEnabled(false);
+    w.buttonKind->setEnabled(false);
+    setChecked(w.imageKind, w.buttonKind, false, false);
+    for (QLineEdit *edit : {m_edits.height, m_edits.width, m_edits.name, m_edits.path, m_edits.path2,
+                            m_edits.y, m_edits.x}) {
+        edit->clear();
+        edit->setEnabled(false);
+    }
+    w.clickAction->setEnabled(false);
+    w.hoverText->setEnabled(false);
+    m_editor.layers().clearHighlight();
+}
+
+void PropertyPanel::applyGuiSize(Axis axis)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    QRect rect = m_editor.composition().backgroundRect();
+    if (axis == Axis::Horizontal)
+        rect.setWidth(2 * readWholeNumber(w.gui.width->text()));
+    else
+        rect.setHeight(2 * readWholeNumber(w.gui.height->text()));
+    m_editor.composition().setBackgroundRect(rect);
+    m_editor.layoutCanvas(true);
+}
+
+void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
+{
+    const Selection &selection = m_editor.selection();
+    const QString typed = edit->text();
+    if (!selection.hasComponent() || typed == remembered)
+        return;
+    const QString file = textureFilePath(typed, m_editor.texturesRoot());
+    if (!QFileInfo::exists(file)) {
+        m_editor.logActivity(missingFileMessage);
+        edit->setText(remembered);
+        return;
+    }
+    Composition &composition = m_editor.composition();
+    const int index = selection.element.index;
+    if (edit == m_edits.path) {
+        composition.setComponentPicture(index, readTexture(file).picture);
+        composition.setComponentBag(index, bagSet(composition.component(index).bag, u"url", typed));
+    } else {
+        composition.setComponentBag(index, bagSet(composition.component(index).bag, u"url2", typed));
+    }
+    m_editor.logActivity(textureChangedMessage);
+}
+
+void PropertyPanel::applyName()
+{
+    const Selection &selection = m_editor.selection();
+    if (!selection.hasComponent() || !m_editor.composition().hasComponent(selection.element.index))
+        return;
+    Composition &composition = m_editor.composition();
+    const int index = selection.element.index;
+    // The overlay shows the name from the bag.
+    composition.setComponentBag(index, bagSet(composition.component(index).bag, u"name", m_edits.name->text()));
+}
+
+void PropertyPanel::applySize(Axis axis)
+{
+    const ElementRef target = m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!composition.hasElement(target))
+        return;
+    QRect rect = composition.elementRect(target);
+    if (axis == Axis::Horizontal)
+        rect.setWidth(2 * readWholeNumber(m_edits.width->text()));
+    else
+        rect.setHeight(2 * readWholeNumber(m_edits.height->text()));
+    composition.setElementRect(target, rect);
+}
+
+void PropertyPanel::applyPosition(Axis axis)
+{
+    const Selection &selection = m_editor.selection();
+    const ElementRef target =
+        selection.kind == SelectionKind::Text ? ElementRef::text(selection.text) : selection.element;
+    Composition &composition = m_editor.composition();
+    if (!composition.hasElement(target))
+        return;
+    QRect rect = composition.elementRect(target);
+    const bool horizontal = axis == Axis::Horizontal;
+    const QString typed = horizontal ? m_edits.x->text() : m_edits.y->text();
+    const QSize canvas = m_editor.window().widgets().canvas->size();
+    const QPoint background = composition.backgroundRect().topLeft();
+    int position;
+    if (typed == QStringLiteral("-1")) {
+        // Division truncating toward zero, then even: not the layout's rounding.
+        const int free = horizontal ? canvas.width() - rect.width() : canvas.height() - rect.height();
+        position = evenUp(free / 2);
+    } else {
+        position = (horizontal ? background.x() : background.y()) + 2 * readWholeNumber(typed);
+    }
+    if (horizontal)
+        rect.moveLeft(position);
+    else
+        rect.moveTop(position);
+    composition.setElementRect(target, rect);
+    composition.setElementBag(target, bagSet(composition.elementBag(target), horizontal ? u"x" : u"y", typed));
+}

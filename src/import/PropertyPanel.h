@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Editor;
+class QLineEdit;
+struct ComponentEdits;
+
+/// The component settings of the right column and the GUI size boxes: shows the selected
+/// component and applies every box when it loses the keyboard focus. Enter in any box
+/// hands the focus to the focus holder, which applies the box the same way.
+class PropertyPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PropertyPanel(Editor &editor);
+
+    /// Selects a new or copied component: the panel shows its place computed from the
+    /// Canvas (a half shows as ".5") and the tab of its kind.
+    void selectComponent(int index);
+    /// Selects a component as a layer row or the Canvas does: the panel shows the stored
+    /// x and y and, for a button, its second texture and name; its row is highlighted.
+    void showSelectedComponent(int index);
+    /// The empty state: boxes emptied and disabled, kind unset, no row highlighted.
+    void clearComponentPanel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Axis { Horizontal, Vertical };
+
+    /// Sets the kind radio buttons and the tab from the bag's type; true for a button.
+    bool showKind(const QString &type);
+    void enableSizeAndPlaceBoxes();
+    void apply(QLineEdit *edit);
+    void applyGuiSize(Axis axis);
+    void applyTexture(QLineEdit *edit, const QString &remembered);
+    void applyName();
+    void applySize(Axis axis);
+    void applyPosition(Axis axis);
+
+    Editor &m_editor;
+    const ComponentEdits &m_edits;
+    QString m_rememberedPath;
+    QString m_rememberedPath2;
+};

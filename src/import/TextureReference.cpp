@@ -1,0 +1,32 @@
+#include "TextureReference.h"
+
+#include <QDir>
+
+namespace {
+const QString localPrefix = QStringLiteral("[local]");
+} // namespace
+
+bool hasTextureFileName(const QString &path)
+{
+    for (const char16_t *ending : {u"jpg", u"bmp", u"gif", u"png", u"jpeg"}) {
+        if (path.endsWith(QString::fromUtf16(ending), Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+QString textureReference(const QString &path, const QString &texturesRoot)
+{
+    QString relative = path;
+    relative.remove(texturesRoot, Qt::CaseSensitive);
+    return localPrefix + QString(relative).replace(u'/', u'\\');
+}
+
+QString textureFilePath(const QString &typed, const QString &texturesRoot)
+{
+    QString relative = typed;
+    relative.remove(localPrefix, Qt::CaseSensitive);
+    if (QDir::separator() == u'/')
+        relative.replace(u'\\', u'/');
+    return texturesRoot + relative;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+/// The file types a texture may have, judged by the name's exact lower-case ending
+/// ("jpg", "jpeg", "bmp", "gif", "png"; "PNG" does not pass).
+bool hasTextureFileName(const QString &path);
+
+/// "[local]" + the path with every occurrence of the textures root removed, with "\" as
+/// separator on every system so that the written configuration is the same everywhere.
+QString textureReference(const QString &path, const QString &texturesRoot);
+
+/// The file a typed reference names: the root + the text with every "[local]" removed.
+QString textureFilePath(const QString &typed, const QString &texturesRoot);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/MainWindowWidgets.h"
+#include "model/AttributeBag.h"
+
+#include <QImage>
+#include <QRect>
+
+class Editor;
+
+/// What a new component starts from: its first bag lines (url, then type), its box on
+/// the Canvas, its picture and the tab that lists it.
+struct NewComponent
+{
+    AttributeBag bag;
+    QRect rect;
+    QImage picture;
+    LayerTab tab = ImageTab;
+};
+
+/// Adds a component with its Canvas picture, overlay and layer row, stores its place in
+/// its bag, shows its tab and selects it. Returns its componentIndex.
+int instantiateComponent(Editor &editor, const NewComponent &component);

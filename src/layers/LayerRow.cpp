@@ -1,0 +1,56 @@
+#include "LayerRow.h"
+
+#include "RowPictures.h"
+
+#include <QMouseEvent>
+
+RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
+{
+    setObjectName(QStringLiteral("透明标签_图层_事件"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void RowEventLabel::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(event->button(), event->globalPosition().toPoint());
+}
+
+QFont rowNameFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(12);
+    return font;
+}
+
+LayerRow::LayerRow(QWidget *list, const QImage &rowPicture, const QString &title, const QImage &thumbnail)
+    : PictureBox(list),
+      m_thumbnail(new PictureBox(this, PictureBox::Fit::KeepProportions)),
+      m_nameLabel(new QLabel(title, this)),
+      m_eventLabel(new RowEventLabel(this))
+{
+    setObjectName(QStringLiteral("图片框_图层_列表"));
+    resize(layerRowWidth, layerRowHeight);
+    setPicture(rowPicture);
+
+    m_thumbnail->setObjectName(QStringLiteral("图片框_图层_缩略图"));
+    m_thumbnail->setGeometry(4, 4, 48, 48);
+    m_thumbnail->setPicture(thumbnail);
+
+    m_nameLabel->setObjectName(QStringLiteral("透明标签_图层_名称"));
+    m_nameLabel->setGeometry(70, 12, 120, 32);
+    m_nameLabel->setFont(rowNameFont());
+
+    // Topmost in the row, so that every press on the row reaches it.
+    m_eventLabel->setGeometry(rect());
+    m_eventLabel->raise();
+    connect(m_eventLabel, &RowEventLabel::pressed, this, [this](Qt::MouseButton button, QPoint globalPos) {
+        emit pressed(m_componentIndex, button, globalPos);
+    });
+}
+
+void LayerRow::setTabPosition(int position)
+{
+    m_tabPosition = position;
+    move(0, (position - 1) * layerRowPitch);
+}

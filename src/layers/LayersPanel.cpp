@@ -1,0 +1,191 @@
+#include "LayersPanel.h"
+
+#include "LayerRow.h"
+#include "RowPictures.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "import/PropertyPanel.h"
+#include "widgets/FocusHolder.h"
+
+#include <QFrame>
+#include <QMenu>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWheelEvent>
+
+namespace {
+
+// A list at scroll position p sits at 15 - p; at rest (p = 1) at 14.
+constexpr int listTopOrigin = 15;
+constexpr int restPosition = 1;
+constexpr int heightBelowLists = 53;
+constexpr int wheelStep = 10;
+constexpr int addTextWidthWithBar = 170;
+constexpr int addTextWidth = 190;
+
+} // namespace
+
+LayersPanel::LayersPanel(Editor &editor)
+    : QObject(&editor),
+      m_editor(editor),
+      m_window(editor.window()),
+      m_widgets(editor.window().widgets()),
+      m_normalPicture(::normalRowPicture()),
+      m_highlightPicture(::highlightRowPicture())
+{
+    connect(m_widgets.layerTabs, &QTabBar::currentChanged, this, [this] { applyLayerTab(); });
+    for (int tab = 0; tab < 3; ++tab) {
+        QScrollBar *bar = m_widgets.layerListBars[tab];
+        QFrame *list = m_widgets.layerLists[tab];
+        bar->setRange(0, restPosition);
+        bar->setValue(restPosition);
+        bar->setSingleStep(11);
+        bar->setPageStep(layerRowPitch);
+        connect(bar, &QScrollBar::valueChanged, list,
+                [list](int position) { list->move(list->x(), listTopOrigin - position); });
+        bar->installEventFilter(this);
+        list->installEventFilter(this);
+    }
+    // Rows show the component's own texture, whatever the Canvas shows for a moment.
+    connect(&editor.composition(), &Composition::componentPictureChanged, this, [this](int index) {
+        if (LayerRow *row = componentRow(index))
+            row->thumbnail()->setPicture(m_editor.composition().component(index).picture);
+    });
+}
+
+LayerRow *LayersPanel::addComponentRow(int componentIndex, LayerTab tab, const QString &title,
+                                       const QImage &thumbnail)
+{
+    auto *row = new LayerRow(m_widgets.layerLists[tab], m_normalPicture, title, thumbnail);
+    m_tabRows[tab].push_back(row);
+    row->setComponentIndex(componentIndex);
+    row->setTabPosition(int(m_tabRows[tab].size()));
+    if (int(m_rowsByComponent.size()) < componentIndex)
+        m_rowsByComponent.resize(componentIndex);
+    m_rowsByComponent[componentIndex - 1] = row;
+    connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
+    row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
+    row->show();
+    return row;
+}
+
+LayerRow *LayersPanel::componentRow(int componentIndex) const
+{
+    if (componentIndex < 1 || componentIndex > int(m_rowsByComponent.size()))
+        return nullptr;
+    return m_rowsByComponent[componentIndex - 1];
+}
+
+void LayersPanel::showTab(LayerTab tab)
+{
+    // Setting the tab that already shows emits nothing, so apply in any case.
+    const QSignalBlocker blocker(m_widgets.layerTabs);
+    m_widgets.layerTabs->setCurrentIndex(tab);
+    applyLayerTab();
+}
+
+void LayersPanel::applyLayerTab()
+{
+    const int current = m_widgets.layerTabs->currentIndex();
+    if (current >= 0 && current < 3) {
+        for (int tab = 0; tab < 3; ++tab)
+            m_widgets.layerLists[tab]->setVisible(tab == current);
+    }
+    refreshLayerPanel();
+}
+
+int LayersPanel::availableHeight() const
+{
+    return m_window.outerSize().height() - m_widgets.layersGroup->y() - heightBelowLists;
+}
+
+void LayersPanel::refreshLayerPanel()
+{
+    const int current = m_widgets.layerTabs->currentIndex();
+    if (current < 0 || current >= 3)
+        return;
+    const int count = current == TextTab ? 0 : rowCount(LayerTab(current));
+    const int available = availableHeight();
+    QScrollBar *bar = m_widgets.layerListBars[current];
+    for (QScrollBar *other : m_widgets.layerListBars) {
+        if (other != bar) {
+            other->setEnabled(false);
+            other->hide();
+        }
+    }
+    if (count * layerRowPitch > available) {
+        // The position and the list's top stay where the user left them.
+        bar->setMaximum((count + 1) * layerRowPitch - available);
+        bar->setEnabled(true);
+        bar->show();
+        if (current == TextTab)
+            m_widgets.addText->resize(addTextWidthWithBar, m_widgets.addText->height());
+    } else {
+        bar->setMaximum(qMax(bar->maximum(), restPosition));
+        bar->setValue(restPosition);
+        QFrame *list = m_widgets.layerLists[current];
+        list->move(list->x(), listTopOrigin - restPosition);
+        bar->setEnabled(false);
+        bar->hide();
+        if (current == TextTab)
+            m_widgets.addText->resize(addTextWidth, m_widgets.addText->height());
+    }
+}
+
+void LayersPanel::highlight(PictureBox *row)
+{
+    if (m_highlighted)
+        m_highlighted->setPicture(m_normalPicture);
+    m_highlighted = row;
+    if (row)
+        row->setPicture(m_highlightPicture);
+}
+
+void LayersPanel::clearHighlight()
+{
+    if (m_highlighted)
+        m_highlighted->setPicture(m_normalPicture);
+}
+
+void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos)
+{
+    m_widgets.focusHolder->setFocus();
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    m_editor.propertyPanel().showSelectedComponent(componentIndex);
+    if (button == Qt::RightButton)
+        m_window.contextMenus().layer->popup(globalPos);
+}
+
+void LayersPanel::wheel(int tab, int notches)
+{
+    QScrollBar *bar = m_widgets.layerListBars[tab];
+    const int position = bar->value() - wheelStep * notches;
+    // A turn that would reach or pass the end is ignored; above the top it stops at 0.
+    if (position < bar->maximum())
+        bar->setValue(qMax(position, 0));
+}
+
+bool LayersPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    for (int tab = 0; tab < 3; ++tab) {
+        QScrollBar *bar = m_widgets.layerListBars[tab];
+        QFrame *list = m_widgets.layerLists[tab];
+        // A turn over the rows scrolls them too, as long as their bar shows.
+        const bool overList = (watched == list || list->isAncestorOf(qobject_cast<QWidget *>(watched)))
+                              && bar->isVisible();
+        if (watched != bar && !overList)
+            continue;
+        const int delta = m_wheelRemainder[tab] + static_cast<QWheelEvent *>(event)->angleDelta().y();
+        m_wheelRemainder[tab] = delta % QWheelEvent::DefaultDeltasPerStep;
+        const int notches = delta / QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0)
+            wheel(tab, notches);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

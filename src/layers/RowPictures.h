@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+constexpr int layerRowWidth = 197;
+constexpr int layerRowHeight = 56;
+/// Rows overlap by one pixel, so the bottom line of one lies under the top line of the next.
+constexpr int layerRowPitch = 55;
+
+/// The picture of a layer row at rest: light grey with a line along the top and bottom.
+QImage normalRowPicture();
+/// The picture of the highlighted row: light blue with the same lines.
+QImage highlightRowPicture();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class DropImportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstDropSetsTheBackground_data();
+    void firstDropSetsTheBackground();
+    void laterDropsAddComponents();
+    void refusedDrops_data();
+    void refusedDrops();
+    void dropOnAnEditBoxImportsToo();
+    void typedBackgroundPath();
+    void typedPathAfterTheBackgroundSwapsOnlyThePicture();
+    void hugeTextureAsComponent();
+};

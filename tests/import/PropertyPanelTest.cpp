@@ -1,0 +1,263 @@
+#include "PropertyPanelTest.h"
+
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+#include "import/PropertyPanel.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+/// A 100 × 100 background at (292, 306) and one 20 × 10 component at (332, 350).
+struct OneComponent : EditorFixture
+{
+    OneComponent()
+    {
+        drop({texture(QStringLiteral("gui/bg.png"), {100, 100})});
+        drop({texture(QStringLiteral("parts/part.png"), {20, 10}, Qt::green)});
+    }
+    const ComponentEdits &edits() { return widgets().component; }
+    QRect rect() { return composition().component(1).rect; }
+    QString bag(const char16_t *key) { return bagGet(composition().component(1).bag, key); }
+    void makeButton()
+    {
+        composition().setComponentBag(1, bagSet(composition().component(1).bag, u"type", u"bt"));
+        QTest::mousePress(editor().layers().componentRow(1)->eventLabel(), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+void PropertyPanelTest::sizeBoxesDoubleTheirNumber()
+{
+    OneComponent f;
+    QCOMPARE(f.rect(), QRect(332, 350, 20, 10));
+    QCOMPARE(f.edits().x->text(), QStringLiteral("20"));
+    f.enter(f.edits().width, QStringLiteral("40"));
+    QCOMPARE(f.rect(), QRect(332, 350, 80, 10));
+    f.enter(f.edits().height, QStringLiteral("１５"));
+    QCOMPARE(f.rect(), QRect(332, 350, 80, 30));
+    QCOMPARE(f.edits().x->text(), QStringLiteral("20"));
+    QCOMPARE(f.editor().canvasView().picture(1)->size(), QSize(80, 30));
+    QCOMPARE(f.editor().canvasView().overlay(1)->size(), QSize(80, 30));
+}
+
+void PropertyPanelTest::positionBoxes_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("x centred on the Canvas") << true << "-1" << 332;
+    QTest::newRow("x 10 is 20 pixels right of the background") << true << "10" << 312;
+    QTest::newRow("x letters count as 0") << true << "abc" << 292;
+    QTest::newRow("x decimals cut") << true << "12.7" << 316;
+    QTest::newRow("x full-width minus") << true << "－3" << 286;
+    QTest::newRow("y centred on the Canvas") << false << "-1" << 350;
+    QTest::newRow("y 5") << false << "5" << 316;
+}
+
+void PropertyPanelTest::positionBoxes()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+
+    OneComponent f;
+    f.enter(horizontal ? f.edits().x : f.edits().y, typed);
+    QCOMPARE(horizontal ? f.rect().left() : f.rect().top(), expected);
+    QCOMPARE(f.bag(horizontal ? u"x" : u"y"), typed);
+    QCOMPARE(horizontal ? f.rect().top() : f.rect().left(), horizontal ? 350 : 332);
+}
+
+void PropertyPanelTest::centredComponentFollowsTheWindow()
+{
+    OneComponent f;
+    f.enter(f.edits().x, QStringLiteral("-1"));
+    f.enter(f.edits().y, QStringLiteral("3"));
+    f.window().resizeOuter({1200, 800});
+    // The layout centres with evenUp(free) / 2 on the wider Canvas; y follows the background.
+    QCOMPARE(f.rect().left(), 392);
+    QCOMPARE(f.rect().top(), f.composition().backgroundRect().top() + 6);
+}
+
+void PropertyPanelTest::texturePath_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("with [local]") << "[local]icons\\heart.png" << true;
+    QTest::newRow("without [local]") << "icons\\heart.png" << true;
+    QTest::newRow("missing file") << "[local]icons\\nothing.png" << false;
+}
+
+void PropertyPanelTest::texturePath()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+
+    OneComponent f;
+    f.texture(QStringLiteral("icons/heart.png"), {8, 6}, Qt::red);
+    const QString before = f.edits().path->text();
+    f.enter(f.edits().path, typed);
+
+    LayerRow *row = f.editor().layers().componentRow(1);
+    if (exists) {
+        QCOMPARE(f.log().first(), QStringLiteral("已更换组件图片"));
+        QCOMPARE(f.bag(u"url"), typed);
+        QCOMPARE(f.composition().component(1).picture.size(), QSize(8, 6));
+        QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(row->thumbnail()->picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(f.rect().size(), QSize(20, 10)); // the box keeps its size
+    } else {
+        QCOMPARE(f.log().first(), QStringLiteral("图片文件不存在"));
+        QCOMPARE(f.edits().path->text(), before);
+        QCOMPARE(f.bag(u"url"), before);
+        QCOMPARE(row->thumbnail()->picture().pixelColor(0, 0), QColor(Qt::green));
+    }
+
+    // Leaving the box with the text it had does nothing, even when the file changed.
+    const int logged = f.log().size();
+    f.enter(f.edits().path, f.edits().path->text());
+    QCOMPARE(f.log().size(), logged);
+}
+
+void PropertyPanelTest::secondTextureOfAButton()
+{
+    OneComponent f;
+    f.texture(QStringLiteral("icons/hover.png"), {8, 6}, Qt::red);
+    f.makeButton();
+    QVERIFY(f.edits().path2->isEnabled());
+
+    f.enter(f.edits().path2, QStringLiteral("[local]icons\\hover.png"));
+    QCOMPARE(f.bag(u"url2"), QStringLiteral("[local]icons\\hover.png"));
+    QCOMPARE(f.log().first(), QStringLiteral("已更换组件图片"));
+    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::green));
+
+    f.enter(f.edits().path2, QStringLiteral("[local]icons\\gone.png"));
+    QCOMPARE(f.log().first(), QStringLiteral("图片文件不存在"));
+    QCOMPARE(f.edits().path2->text(), QStringLiteral("[local]icons\\hover.png"));
+    QCOMPARE(f.bag(u"url2"), QStringLiteral("[local]icons\\hover.png"));
+}
+
+void PropertyPanelTest::nameBox()
+{
+    OneComponent f;
+    f.makeButton();
+    f.enter(f.edits().name, QStringLiteral("开始 'go'"));
+    QCOMPARE(f.bag(u"name"), QStringLiteral("开始 'go'"));
+    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QStringLiteral("开始 'go'"));
+
+    // With the background selected the box changes nothing.
+    f.editor().selection().element = ElementRef::background();
+    f.enter(f.edits().name, QStringLiteral("别的"));
+    QCOMPARE(f.bag(u"name"), QStringLiteral("开始 'go'"));
+}
+
+void PropertyPanelTest::guiSizeBoxesRelayTheCanvas()
+{
+    EditorFixture f;
+    const MainWindowWidgets &w = f.widgets();
+    // Before any background: the hidden box is resized and the Canvas laid out anew.
+    f.enter(w.gui.width, QStringLiteral("300"));
+    QCOMPARE(f.composition().backgroundRect().width(), 600);
+    QCOMPARE(w.canvas->width(), 900);
+    QVERIFY(w.canvasHorizontalBar->isVisible());
+    QVERIFY(w.guiBackground->isHidden());
+
+    f.drop({f.texture(QStringLiteral("bg.png"), {100, 100})});
+    f.drop({f.texture(QStringLiteral("c.png"), {10, 10})});
+    f.enter(f.widgets().component.x, QStringLiteral("4"));
+    f.enter(w.gui.height, QStringLiteral("400"));
+    QCOMPARE(f.composition().backgroundRect(), QRect(292, 100, 100, 800));
+    QCOMPARE(w.canvas->height(), 1000);
+    QCOMPARE(f.composition().component(1).rect.topLeft(), QPoint(292 + 2 * 4, 100 + 2 * 22));
+}
+
+void PropertyPanelTest::enterInEveryBoxMovesTheFocus()
+{
+    OneComponent f;
+    const MainWindowWidgets &w = f.widgets();
+    const ComponentEdits &c = w.component;
+    for (QLineEdit *edit : {w.gui.path, w.gui.x, w.gui.y, w.gui.width, w.gui.height, c.path, c.path2, c.x, c.y,
+                            c.width, c.height, c.name}) {
+        edit->setEnabled(true);
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(w.focusHolder->hasFocus(), qPrintable(edit->objectName()));
+    }
+}
+
+void PropertyPanelTest::rowPressShowsTheComponent_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<int>("mouseButton");
+    QTest::newRow("image row, left press") << false << int(Qt::LeftButton);
+    QTest::newRow("button row, left press") << true << int(Qt::LeftButton);
+    QTest::newRow("image row, right press opens the menu") << false << int(Qt::RightButton);
+}
+
+void PropertyPanelTest::rowPressShowsTheComponent()
+{
+    QFETCH(bool, button);
+    QFETCH(int, mouseButton);
+
+    OneComponent f;
+    f.drop({f.texture(QStringLiteral("parts/other.png"), {4, 4})});
+    AttributeBag bag = f.composition().component(1).bag;
+    bag = bagSet(bagSet(bagSet(bag, u"x", u"-1"), u"url2", u"[local]h.png"), u"name", u"开始");
+    if (button)
+        bag = bagSet(bag, u"type", u"bt");
+    f.composition().setComponentBag(1, bag);
+
+    f.edits().x->setFocus();
+    QTest::mousePress(f.editor().layers().componentRow(1)->eventLabel(), Qt::MouseButton(mouseButton));
+    const MainWindowWidgets &w = f.widgets();
+    QVERIFY(w.focusHolder->hasFocus());
+    QVERIFY(f.editor().selection().element == ElementRef::component(1));
+    QCOMPARE(f.edits().x->text(), QStringLiteral("-1")); // the stored text, not the place
+    QCOMPARE(w.buttonKind->isChecked(), button);
+    QCOMPARE(w.imageKind->isChecked(), !button);
+    QCOMPARE(w.layerTabs->currentIndex(), button ? 1 : 0);
+    QCOMPARE(f.edits().path2->text(), button ? QStringLiteral("[local]h.png") : QString());
+    QCOMPARE(f.edits().name->text(), button ? QStringLiteral("开始") : QString());
+    QCOMPARE(f.edits().name->isEnabled(), button);
+    QCOMPARE(w.clickAction->isEnabled(), button);
+    QVERIFY(w.hoverText->isEnabled());
+    QCOMPARE(f.editor().layers().highlightedRow(), f.editor().layers().componentRow(1));
+    QCOMPARE(f.editor().layers().componentRow(2)->picture(), f.editor().layers().normalRowPicture());
+
+    QMenu *menu = f.window().contextMenus().layer;
+    QCOMPARE(menu->isVisible(), mouseButton == Qt::RightButton);
+    menu->close();
+}
+
+void PropertyPanelTest::clearComponentPanel()
+{
+    OneComponent f;
+    f.editor().propertyPanel().clearComponentPanel();
+    const MainWindowWidgets &w = f.widgets();
+    for (QLineEdit *edit : {f.edits().path, f.edits().path2, f.edits().x, f.edits().y, f.edits().width,
+                            f.edits().height, f.edits().name}) {
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!edit->isEnabled());
+    }
+    QVERIFY(!w.imageKind->isChecked() && !w.buttonKind->isChecked());
+    QVERIFY(!w.imageKind->isEnabled() && !w.buttonKind->isEnabled());
+    QVERIFY(!w.clickAction->isEnabled() && !w.hoverText->isEnabled());
+    QCOMPARE(f.editor().layers().componentRow(1)->picture(), f.editor().layers().normalRowPicture());
+    // The component keeps its place: emptied boxes are not applied.
+    QCOMPARE(f.rect(), QRect(332, 350, 20, 10));
+}

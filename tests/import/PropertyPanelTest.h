@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class PropertyPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeBoxesDoubleTheirNumber();
+    void positionBoxes_data();
+    void positionBoxes();
+    void centredComponentFollowsTheWindow();
+    void texturePath_data();
+    void texturePath();
+    void secondTextureOfAButton();
+    void nameBox();
+    void guiSizeBoxesRelayTheCanvas();
+    void enterInEveryBoxMovesTheFocus();
+    void rowPressShowsTheComponent_data();
+    void rowPressShowsTheComponent();
+    void clearComponentPanel();
+};

@@ -1,0 +1,147 @@
+#include "LayersPanelTest.h"
+
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "layers/RowPictures.h"
+#include "support/EditorFixture.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+/// A background and `rows` image components.
+struct Rows : EditorFixture
+{
+    explicit Rows(int rows)
+    {
+        drop({texture(QStringLiteral("bg.png"), {50, 50})});
+        for (int i = 0; i < rows; ++i)
+            drop({texture(QStringLiteral("c%1.png").arg(i), {4, 4})});
+    }
+    QScrollBar *bar(LayerTab tab) { return widgets().layerListBars[tab]; }
+    QFrame *list(LayerTab tab) { return widgets().layerLists[tab]; }
+};
+
+void turnWheel(QWidget *target, int notches)
+{
+    const QPointF centre(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+void LayersPanelTest::barShowsWhenRowsDoNotFit()
+{
+    // 750 - 436 - 53 = 261 pixels: four rows (220) fit, five (275) do not.
+    Rows f(4);
+    QVERIFY(f.bar(ImageTab)->isHidden());
+    QCOMPARE(f.list(ImageTab)->y(), 14);
+
+    f.drop({f.texture(QStringLiteral("fifth.png"), {4, 4})});
+    QVERIFY(f.bar(ImageTab)->isVisible() && f.bar(ImageTab)->isEnabled());
+    QCOMPARE(f.bar(ImageTab)->maximum(), 6 * 55 - 261);
+    QCOMPARE(f.bar(ImageTab)->value(), 1);
+    QCOMPARE(f.editor().layers().componentRow(5)->y(), 4 * 55);
+}
+
+void LayersPanelTest::wheel_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("notches"); // away from the user is positive
+    QTest::addColumn<bool>("overList");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("one notch down") << 1 << -1 << false << 11;
+    QTest::newRow("two notches down") << 1 << -2 << false << 21;
+    QTest::newRow("up at the top stops at 0") << 1 << 1 << false << 0;
+    QTest::newRow("reaching the maximum is ignored") << 59 << -1 << false << 59;
+    QTest::newRow("just below the maximum") << 58 << -1 << false << 68;
+    QTest::newRow("over the rows") << 1 << -1 << true << 11;
+}
+
+void LayersPanelTest::wheel()
+{
+    QFETCH(int, start);
+    QFETCH(int, notches);
+    QFETCH(bool, overList);
+    QFETCH(int, position);
+
+    Rows f(5);
+    QScrollBar *bar = f.bar(ImageTab);
+    bar->setValue(start);
+    QCOMPARE(f.list(ImageTab)->y(), 15 - start);
+    turnWheel(overList ? static_cast<QWidget *>(f.editor().layers().componentRow(2)->eventLabel()) : bar, notches);
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(f.list(ImageTab)->y(), 15 - position);
+}
+
+void LayersPanelTest::tabsKeepTheirOwnBar()
+{
+    Rows f(5);
+    f.bar(ImageTab)->setValue(30);
+    f.widgets().layerTabs->setCurrentIndex(ButtonTab);
+    QVERIFY(f.bar(ImageTab)->isHidden() && f.list(ImageTab)->isHidden());
+    QVERIFY(f.list(ButtonTab)->isVisible() && f.bar(ButtonTab)->isHidden());
+
+    f.widgets().layerTabs->setCurrentIndex(ImageTab);
+    QVERIFY(f.bar(ImageTab)->isVisible());
+    QCOMPARE(f.bar(ImageTab)->value(), 30);
+    QCOMPARE(f.list(ImageTab)->y(), -15);
+}
+
+void LayersPanelTest::fittingRowsPutTheListAtRest()
+{
+    Rows f(5);
+    f.bar(ImageTab)->setValue(40);
+    f.window().resizeOuter({1080, 800}); // 311 pixels now hold the five rows
+    QVERIFY(f.bar(ImageTab)->isHidden());
+    QCOMPARE(f.bar(ImageTab)->value(), 1);
+    QCOMPARE(f.list(ImageTab)->y(), 14);
+}
+
+void LayersPanelTest::addTextButtonWidth()
+{
+    Rows f(0);
+    f.widgets().addText->resize(170, 30);
+    f.widgets().layerTabs->setCurrentIndex(TextTab);
+    QCOMPARE(f.widgets().addText->width(), 190);
+    QVERIFY(f.bar(TextTab)->isHidden());
+}
+
+void LayersPanelTest::rowPictures()
+{
+    const QImage normal = normalRowPicture();
+    const QImage highlight = highlightRowPicture();
+    for (const QImage &picture : {normal, highlight}) {
+        QCOMPARE(picture.size(), QSize(197, 56));
+        QVERIFY(picture.hasAlphaChannel());
+        for (int x : {0, 98, 196}) {
+            QCOMPARE(picture.pixelColor(x, 0), QColor(166, 166, 166));
+            QCOMPARE(picture.pixelColor(x, 55), QColor(166, 166, 166));
+        }
+    }
+    QCOMPARE(normal.pixelColor(98, 1), QColor(243, 243, 243));
+    QCOMPARE(normal.pixelColor(5, 54), QColor(243, 243, 243));
+    QCOMPARE(highlight.pixelColor(98, 28), QColor(213, 241, 255));
+}
+
+void LayersPanelTest::thumbnailKeepsProportions()
+{
+    Rows f(0);
+    f.drop({f.texture(QStringLiteral("wide.png"), {96, 24}, Qt::red)});
+    PictureBox *thumbnail = f.editor().layers().componentRow(1)->thumbnail();
+    QCOMPARE(thumbnail->geometry(), QRect(4, 4, 48, 48));
+    const QImage shown = thumbnail->grab().toImage();
+    QCOMPARE(shown.pixelColor(24, 24), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(2, 19), QColor(Qt::red));
+    QVERIFY(shown.pixelColor(24, 5) != QColor(Qt::red)); // 96 x 24 fits as 48 x 12
+    QVERIFY(shown.pixelColor(24, 42) != QColor(Qt::red));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class LayersPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void barShowsWhenRowsDoNotFit();
+    void wheel_data();
+    void wheel();
+    void tabsKeepTheirOwnBar();
+    void fittingRowsPutTheListAtRest();
+    void addTextButtonWidth();
+    void rowPictures();
+    void thumbnailKeepsProportions();
+};

@@ -1,0 +1,7 @@
+#include "LayersPanelTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<LayersPanelTest>(argc, argv);
+}

@@ -1,0 +1,82 @@
+#include "EditorFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+EditorFixture::EditorFixture()
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    m_editor = std::make_unique<Editor>(EditorOptions{m_dir.filePath(QStringLiteral("program")), {},
+                                                      m_dir.filePath(QStringLiteral("temp")), 5},
+                                        std::move(prompts));
+    window().show();
+    window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window()))
+        qWarning("the main window did not become active");
+    m_editor->start();
+}
+
+QString EditorFixture::texture(const QString &relative, QSize size, QColor colour)
+{
+    const QString path = texturesRoot() + QDir::toNativeSeparators(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    // JPEG and BMP names get their own format; every other name holds PNG data.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char *format = suffix == QStringLiteral("bmp") ? "BMP"
+                         : suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg") ? "JPG"
+                                                                                               : "PNG";
+    image.save(path, format);
+    return path;
+}
+
+QString EditorFixture::file(const QString &relative, const QByteArray &bytes)
+{
+    const QString path = QDir::toNativeSeparators(m_dir.filePath(relative));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
+    return path;
+}
+
+void EditorFixture::drop(const QStringList &paths, QWidget *target)
+{
+    QWidget *receiver = target ? target : &window();
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPointF where = QPointF(receiver->width() / 2.0, receiver->height() / 2.0);
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &dropped);
+}
+
+void EditorFixture::enter(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text); // as typed or pasted; key clicks know no Chinese
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QStringList EditorFixture::log() const
+{
+    QStringList lines = m_editor->window().activityLogText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line.remove(0, 3);
+    return lines;
+}

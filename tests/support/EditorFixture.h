@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+/// A started editor on a throw-away program folder with a textures folder beside it,
+/// its main window shown and active, its questions answered by a script.
+class EditorFixture
+{
+public:
+    EditorFixture();
+
+    Editor &editor() { return *m_editor; }
+    MainWindow &window() { return m_editor->window(); }
+    const MainWindowWidgets &widgets() { return m_editor->window().widgets(); }
+    Composition &composition() { return m_editor->composition(); }
+    ScriptedPrompts &prompts() { return *m_prompts; }
+
+    /// TexturesRoot, with its final separator.
+    QString texturesRoot() const { return m_editor->texturesRoot(); }
+    /// Writes a texture of one colour below TexturesRoot; returns its native full path.
+    QString texture(const QString &relative, QSize size, QColor colour = Qt::darkCyan);
+    /// Writes any bytes at a path below the test folder; returns its native full path.
+    QString file(const QString &relative, const QByteArray &bytes);
+    QString folder() const { return m_dir.path(); }
+
+    /// Drops files on `target` (the main window when null) as the system shell would.
+    void drop(const QStringList &paths, QWidget *target = nullptr);
+
+    /// Types into a box and presses Enter, which hands the focus on and applies the box.
+    void enter(QLineEdit *edit, const QString &text);
+
+    /// The ActivityLog's messages, newest first, without their ">> ".
+    QStringList log() const;
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedPrompts *m_prompts = nullptr;
+    std::unique_ptr<Editor> m_editor;
+};
