@@ -22,7 +22,7 @@ QMenu *buildMenu(QWidget *window, const char16_t *title, const char16_t *const (
         if (text.isEmpty())
             menu->addSeparator();
         else
-            menu->addAction(text);
+            menu->addAction(text)->setEnabled(false); // enabled by the command that serves it
     }
     return menu;
 }

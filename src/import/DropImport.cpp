@@ -2,13 +2,13 @@
 
 #include "TextureFile.h"
 #include "TextureReference.h"
+#include "TypedTexturePath.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "layers/ComponentLifecycle.h"
 #include "model/Numbers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +19,6 @@ const QString unsupportedTypeMessage = QStringLiteral("添加失败:不支持的
 const QString outsideTexturesMessage = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
 const QString componentLoadedMessage = QStringLiteral("已载入组件");
-const QString missingFileMessage = QStringLiteral("图片文件不存在");
 const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
 } // namespace
 
@@ -104,16 +103,9 @@ bool DropImport::eventFilter(QObject *watched, QEvent *event)
 
 void DropImport::applyTypedBackgroundPath()
 {
-    QLineEdit *edit = m_editor.window().widgets().gui.path;
-    const QString typed = edit->text();
-    if (typed == m_rememberedBackgroundPath)
+    const QString file = changedTextureFile(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
+    if (file.isEmpty())
         return;
-    const QString file = textureFilePath(typed, m_editor.texturesRoot());
-    if (!QFileInfo::exists(file)) {
-        m_editor.logActivity(missingFileMessage);
-        edit->setText(m_rememberedBackgroundPath);
-        return;
-    }
     Composition &composition = m_editor.composition();
     if (composition.background().set) {
         // Only the picture changes; the box keeps its size and place.

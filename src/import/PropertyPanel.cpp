@@ -1,7 +1,7 @@
 #include "PropertyPanel.h"
 
 #include "TextureFile.h"
-#include "TextureReference.h"
+#include "TypedTexturePath.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"
@@ -9,7 +9,6 @@
 #include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
 
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 
 namespace {
 const QString textureChangedMessage = QStringLiteral("已更换组件图片");
-const QString missingFileMessage = QStringLiteral("图片文件不存在");
 const QString buttonType = QStringLiteral("bt");
 const QString imageType = QStringLiteral("img");
 
@@ -108,12 +106,8 @@ void PropertyPanel::enableSizeAndPlaceBoxes()
         edit->setEnabled(true);
 }
 
-void PropertyPanel::selectComponent(int index)
+void PropertyPanel::showPlaceOnCanvas(int index)
 {
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(index);
-    selection.kind = SelectionKind::Component;
-
     const Composition &composition = m_editor.composition();
     const ComponentRecord &component = composition.component(index);
     const QPoint background = composition.backgroundRect().topLeft();
@@ -122,11 +116,20 @@ void PropertyPanel::selectComponent(int index)
     m_edits.y->setText(pixelsAsUnits(component.rect.top() - background.y()));
     m_edits.width->setText(pixelsAsUnits(component.rect.width()));
     m_edits.height->setText(pixelsAsUnits(component.rect.height()));
+}
+
+void PropertyPanel::selectComponent(int index)
+{
+    Selection &selection = m_editor.selection();
+    selection.element = ElementRef::component(index);
+    selection.kind = SelectionKind::Component;
+
+    showPlaceOnCanvas(index);
 
     const MainWindowWidgets &w = m_editor.window().widgets();
     w.imageKind->setEnabled(true);
     w.buttonKind->setEnabled(true);
-    showKind(bagGet(component.bag, u"type"));
+    showKind(bagGet(m_editor.composition().component(index).bag, u"type"));
     enableSizeAndPlaceBoxes();
     m_editor.layers().highlight(m_editor.layers().componentRow(index));
 }
@@ -191,15 +194,12 @@ void PropertyPanel::applyGuiSize(Axis axis)
 void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
 {
     const Selection &selection = m_editor.selection();
+    if (!selection.hasComponent())
+        return;
+    const QString file = changedTextureFile(m_editor, edit, remembered);
+    if (file.isEmpty())
+        return;
     const QString typed = edit->text();
-    if (!selection.hasComponent() || typed == remembered)
-        return;
-    const QString file = textureFilePath(typed, m_editor.texturesRoot());
-    if (!QFileInfo::exists(file)) {
-        m_editor.logActivity(missingFileMessage);
-        edit->setText(remembered);
-        return;
-    }
     Composition &composition = m_editor.composition();
     const int index = selection.element.index;
     if (edit == m_edits.path) {

@@ -17,6 +17,9 @@ class PropertyPanel : public QObject
 public:
     explicit PropertyPanel(Editor &editor);
 
+    /// Shows a component's texture, place and size as they are on the Canvas, in
+    /// configuration units (a half shows as ".5").
+    void showPlaceOnCanvas(int index);
     /// Selects a new or copied component: the panel shows its place computed from the
     /// Canvas (a half shows as ".5") and the tab of its kind.
     void selectComponent(int index);

@@ -4,7 +4,6 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
-#include "model/Numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +18,7 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
     const int index = composition.addComponent({component.bag, component.rect, component.picture});
 
     // The bag takes its place from the boxes, as shown in configuration units.
-    const QPoint background = composition.backgroundRect().topLeft();
-    edits.path->setText(bagGet(component.bag, u"url"));
-    edits.x->setText(pixelsAsUnits(component.rect.left() - background.x()));
-    edits.y->setText(pixelsAsUnits(component.rect.top() - background.y()));
-    edits.width->setText(pixelsAsUnits(component.rect.width()));
-    edits.height->setText(pixelsAsUnits(component.rect.height()));
+    editor.propertyPanel().showPlaceOnCanvas(index);
     AttributeBag bag = bagSet(component.bag, u"x", edits.x->text());
     bag = bagSet(bag, u"y", edits.y->text());
     composition.setComponentBag(index, bag);

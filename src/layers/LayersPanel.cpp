@@ -106,7 +106,8 @@ void LayersPanel::refreshLayerPanel()
     const int current = m_widgets.layerTabs->currentIndex();
     if (current < 0 || current >= 3)
         return;
-    const int count = current == TextTab ? 0 : rowCount(LayerTab(current));
+    const int count =
+        current == TextTab ? m_editor.composition().textCount() : rowCount(LayerTab(current));
     const int available = availableHeight();
     QScrollBar *bar = m_widgets.layerListBars[current];
     for (QScrollBar *other : m_widgets.layerListBars) {

@@ -1,12 +1,16 @@
 #include "LayersPanelTest.h"
 
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
 #include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -110,10 +114,32 @@ void LayersPanelTest::fittingRowsPutTheListAtRest()
 void LayersPanelTest::addTextButtonWidth()
 {
     Rows f(0);
-    f.widgets().addText->resize(170, 30);
     f.widgets().layerTabs->setCurrentIndex(TextTab);
     QCOMPARE(f.widgets().addText->width(), 190);
     QVERIFY(f.bar(TextTab)->isHidden());
+
+    for (int id = 1; id <= 5; ++id)
+        f.composition().addText({AttributeBag(QStringLiteral("id:%1\r\n").arg(id)), QStringLiteral("t"), QRect()});
+    f.editor().layers().refreshLayerPanel();
+    QCOMPARE(f.widgets().addText->width(), 170);
+    QVERIFY(f.bar(TextTab)->isVisible());
+    QCOMPARE(f.bar(TextTab)->maximum(), 69);
+}
+
+void LayersPanelTest::layerMenuFromTheCanvas()
+{
+    Rows f(2);
+    QTest::mousePress(f.editor().canvasView().overlay(1), Qt::RightButton);
+    QVERIFY(f.editor().selection().element == ElementRef::component(1));
+    QCOMPARE(f.editor().layers().highlightedRow(), f.editor().layers().componentRow(1));
+    QVERIFY(f.widgets().focusHolder->hasFocus());
+    QMenu *menu = f.window().contextMenus().layer;
+    QVERIFY(menu->isVisible());
+    menu->close();
+
+    // A left press is the drag's, not the menu's.
+    QTest::mousePress(f.editor().canvasView().overlay(2), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
 }
 
 void LayersPanelTest::rowPictures()

@@ -13,6 +13,7 @@ private slots:
     void tabsKeepTheirOwnBar();
     void fittingRowsPutTheListAtRest();
     void addTextButtonWidth();
+    void layerMenuFromTheCanvas();
     void rowPictures();
     void thumbnailKeepsProportions();
 };
