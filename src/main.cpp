@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "web/WebPageView.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,7 +33,9 @@ int main(int argc, char *argv[])
         return commandLine.exitStatus;
 
     QApplication::setFont(interfaceFont());
-    Editor editor(*commandLine.options);
+    EditorOptions options = *commandLine.options;
+    options.pageViews = makeWebPageView;
+    Editor editor(options);
     editor.window().show();
     if (!editor.start())
         return 0;

@@ -4,7 +4,10 @@
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "TexturesRootFinder.h"
+#include "actions/HoverPreview.h"
+#include "actions/HoverTextEditor.h"
 #include "canvas/CanvasInteraction.h"
+#include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
@@ -38,7 +41,11 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_layers = new LayersPanel(*this);
     m_propertyPanel = new PropertyPanel(*this);
     m_dropImport = new DropImport(*this);
+    // Owned by the main window, hidden until a hover text is shown.
+    m_hoverPreview = new HoverPreview(m_window.get(), m_options.pageViews);
+    m_handles = new ResizeHandles(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
+    m_hoverTextEditor = new HoverTextEditor(*this);
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
 }
 
@@ -92,9 +99,17 @@ QString Editor::runFolder() const
     return m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
 }
 
+QString Editor::previewKey(ElementRef element) const
+{
+    return (element.kind == ElementRef::Kind::Text ? QStringLiteral("2") : QStringLiteral("1"))
+           + QString::number(element.index);
+}
+
 void Editor::onWindowResized()
 {
     m_window->followWindowSize();
     layoutCanvas(true);
+    if (m_composition.hasElement(m_selection.element))
+        m_handles->place();
     m_layers->refreshLayerPanel();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Prompts.h"
+#include "actions/PageView.h"
+#include "canvas/CanvasDrag.h"
 #include "Random.h"
 #include "model/Composition.h"
 #include "model/Selection.h"
@@ -9,6 +11,9 @@
 #include <memory>
 
 class CanvasInteraction;
+class HoverPreview;
+class HoverTextEditor;
+class ResizeHandles;
 class CanvasView;
 class DropImport;
 class LayersPanel;
@@ -26,6 +31,8 @@ struct EditorOptions
     /// The system's temporary folder, below which the run keeps its preview pages.
     QString systemTempFolder;
     quint32 randomSeed = Random::freshSeed();
+    /// Makes the views that render hover text pages; without it previews show no page.
+    PageViewFactory pageViews;
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -45,12 +52,18 @@ public:
     MainWindow &window() { return *m_window; }
     Composition &composition() { return m_composition; }
     Selection &selection() { return m_selection; }
+    CanvasDrag &drag() { return m_drag; }
+    HoverState &hover() { return m_hover; }
     Prompts &prompts() { return *m_prompts; }
 
     CanvasView &canvasView() { return *m_canvasView; }
     LayersPanel &layers() { return *m_layers; }
     PropertyPanel &propertyPanel() { return *m_propertyPanel; }
     DropImport &dropImport() { return *m_dropImport; }
+    CanvasInteraction &canvasInteraction() { return *m_canvasInteraction; }
+    ResizeHandles &handles() { return *m_handles; }
+    HoverPreview &hoverPreview() { return *m_hoverPreview; }
+    HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
 
     void logActivity(const QString &message);
 
@@ -64,6 +77,8 @@ public:
     int runNumber() const { return m_runNumber; }
     /// This run's own folder below tempFolder(); empty before start-up drew the run number.
     QString runFolder() const;
+    /// The name of an element's hover text page: "1" + componentIndex or "2" + textId.
+    QString previewKey(ElementRef element) const;
 
 private:
     void onWindowResized();
@@ -72,6 +87,8 @@ private:
     Random m_random;
     Composition m_composition;
     Selection m_selection;
+    CanvasDrag m_drag;
+    HoverState m_hover;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
     // Subsystems; children of the editor.
@@ -80,6 +97,9 @@ private:
     PropertyPanel *m_propertyPanel = nullptr;
     DropImport *m_dropImport = nullptr;
     CanvasInteraction *m_canvasInteraction = nullptr;
+    ResizeHandles *m_handles = nullptr;
+    HoverPreview *m_hoverPreview = nullptr;
+    HoverTextEditor *m_hoverTextEditor = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -17,4 +17,8 @@ public:
 
     /// The folder browser with a prompt; an empty text when nothing was chosen.
     virtual QString chooseFolder(const QString &prompt) = 0;
+
+    /// The resizable text box, opened on `text` (CR LF line breaks); returns the text it
+    /// holds when the user closes it, in whatever way.
+    virtual QString editText(const QString &text) = 0;
 };

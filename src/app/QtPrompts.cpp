@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include "actions/TextInputDialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -14,4 +16,9 @@ Prompts::Answer QtPrompts::showMessage(const QString &title, const QString &text
 QString QtPrompts::chooseFolder(const QString &prompt)
 {
     return QFileDialog::getExistingDirectory(m_window, prompt, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QString QtPrompts::editText(const QString &text)
+{
+    return TextInputDialog::edit(m_window, text);
 }

@@ -12,6 +12,7 @@ public:
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     QString chooseFolder(const QString &prompt) override;
+    QString editText(const QString &text) override;
 
 private:
     QWidget *m_window;

@@ -1,25 +1,266 @@
 #include "CanvasInteraction.h"
 
 #include "CanvasView.h"
+#include "ComponentWidgets.h"
+#include "DragMath.h"
+#include "ResizeHandles.h"
+#include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
+#include "canvas/ResizeHandles.h"
+#include "import/TextureFile.h"
+#include "import/TextureReference.h"
+#include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
+#include "widgets/PictureBox.h"
 
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+const QString hoverPictureMissing = QStringLiteral("按钮悬浮状态的图片不存在");
+const QString normalPictureMissing = QStringLiteral("按钮平常状态的图片不存在");
+const QString buttonType = QStringLiteral("bt");
+constexpr int hoverInset = 2;
+const QPoint previewOffset(16, 16);
+} // namespace
 
 CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_editor(editor)
 {
-    connect(&editor.canvasView(), &CanvasView::overlayPressed, this, &CanvasInteraction::overlayPressed);
+    CanvasView &view = editor.canvasView();
+    connect(&view, &CanvasView::overlayPressed, this, &CanvasInteraction::overlayPressed);
+    connect(&view, &CanvasView::overlayReleased, this, &CanvasInteraction::overlayReleased);
+    connect(&view, &CanvasView::pictureReleased, this, &CanvasInteraction::overlayReleased);
+    connect(&view, &CanvasView::overlayMoved, this, &CanvasInteraction::overlayMoved);
+
+    // Surfaces outside every element: moving over them ends the hover effects.
+    const MainWindowWidgets &w = editor.window().widgets();
+    QList<QWidget *> surfaces{w.canvas, w.guiBackground, w.leftColumn, w.activityLog->viewport(),
+                              w.gui.path->parentWidget(), w.component.path->parentWidget()};
+    for (QFrame *list : w.layerLists)
+        surfaces << list;
+    for (QWidget *surface : surfaces) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+}
+
+QPoint CanvasInteraction::canvasPointer(QPoint globalPointer) const
+{
+    return m_editor.window().widgets().canvas->mapFromGlobal(globalPointer);
+}
+
+bool CanvasInteraction::previewShown() const
+{
+    return m_editor.hover().previewShown;
+}
+
+bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    if (event->type() == QEvent::MouseMove) {
+        leaveHover();
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        const bool left = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (left && watched == w.guiBackground)
+            press ? backgroundPressed() : backgroundReleased();
+        else if (left && !press && watched == w.canvas)
+            canvasReleased();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
 {
-    if (event->button() != Qt::RightButton)
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() == Qt::RightButton) {
+        // A right press selects the component as its row would, then offers the layer menu.
+        m_editor.window().widgets().focusHolder->setFocus();
+        m_editor.propertyPanel().showSelectedComponent(componentIndex);
+        m_editor.handles().place();
+        m_editor.handles().show();
+        m_editor.window().contextMenus().layer->popup(global);
         return;
-    // A right press selects the component as its row would, then offers the layer menu.
+    }
+    if (event->button() != Qt::LeftButton || m_editor.drag().moving)
+        return;
     m_editor.window().widgets().focusHolder->setFocus();
+    Selection &selection = m_editor.selection();
+    selection.element = ElementRef::component(componentIndex);
+    selection.kind = SelectionKind::Component;
+    m_editor.handles().hide();
+    startMove(selection.element, global);
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
-    m_editor.window().contextMenus().layer->popup(event->globalPosition().toPoint());
+    m_editor.hoverPreview().hide();
+}
+
+void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
+{
+    CanvasDrag &drag = m_editor.drag();
+    const QRect box = m_editor.composition().elementRect(element);
+    const QPoint pointer = canvasPointer(globalPointer);
+    drag.startPos = QPoint(evenUp(box.left()), evenUp(box.top()));
+    drag.startPointer = QPoint(evenUp(pointer.x()), evenUp(pointer.y()));
+    drag.movingText = element.kind == ElementRef::Kind::Text;
+    drag.textId = drag.movingText ? element.index : 0;
+    drag.moving = true;
+}
+
+void CanvasInteraction::followPointer(QPoint globalPointer)
+{
+    const CanvasDrag &drag = m_editor.drag();
+    if (!drag.moving)
+        return;
+    // A component drag moves whatever is selected at each step; a text drag its text.
+    const ElementRef element = drag.movingText ? ElementRef::text(drag.textId) : m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!composition.hasElement(element))
+        return;
+    QRect box = composition.elementRect(element);
+    const QPoint pointer = canvasPointer(globalPointer);
+    const QPoint background = composition.backgroundRect().topLeft();
+    const ComponentEdits &edits = m_editor.window().widgets().component;
+    if (const auto left = dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x())) {
+        box.moveLeft(*left);
+        edits.x->setText(pixelsAsUnits(*left - background.x()));
+    }
+    if (const auto top = dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y())) {
+        box.moveTop(*top);
+        edits.y->setText(pixelsAsUnits(*top - background.y()));
+    }
+    composition.setElementRect(element, box);
+}
+
+void CanvasInteraction::finishMove(ElementRef released)
+{
+    CanvasDrag &drag = m_editor.drag();
+    drag.moving = false;
+    if (m_editor.hover().previewShown)
+        m_editor.hoverPreview().show();
+    Composition &composition = m_editor.composition();
+    if (!composition.hasElement(released))
+        return;
+    const ComponentEdits &edits = m_editor.window().widgets().component;
+    AttributeBag bag = bagSet(composition.elementBag(released), u"x", edits.x->text());
+    composition.setElementBag(released, bagSet(bag, u"y", edits.y->text()));
+}
+
+void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Qt gives the release to the pressed element, so a drag ends wherever the pointer is.
+    finishMove(m_editor.selection().element);
+    m_editor.handles().place();
+    m_editor.handles().show();
+}
+
+void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    followPointer(global);
+    hoverTexture(componentIndex, event->position().toPoint());
+    hoverOver(ElementRef::component(componentIndex), global);
+}
+
+void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
+{
+    const ComponentRecord &component = m_editor.composition().component(componentIndex);
+    if (bagGet(component.bag, u"type") != buttonType)
+        return;
+    const QSize size = component.rect.size();
+    const bool inside = inOverlay.x() >= hoverInset && inOverlay.x() <= size.width() - hoverInset
+                        && inOverlay.y() >= hoverInset && inOverlay.y() <= size.height() - hoverInset;
+    HoverState &hover = m_editor.hover();
+    const QString caption = bagGet(component.bag, u"name");
+    if (inside && !hover.hoverPictureShown) {
+        const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot());
+        if (QFileInfo::exists(file)) {
+            m_editor.canvasView().showPicture(componentIndex, readTexture(file).picture);
+            hover.hoverPictureHolders.append(componentIndex);
+        } else {
+            m_editor.logActivity(caption + hoverPictureMissing);
+        }
+        hover.hoverPictureShown = true;
+    } else if (!inside && hover.hoverPictureShown) {
+        const QString file = textureFilePath(bagGet(component.bag, u"url"), m_editor.texturesRoot());
+        if (QFileInfo::exists(file))
+            restoreHoverPictures();
+        else
+            m_editor.logActivity(caption + normalPictureMissing);
+        hover.hoverPictureShown = false;
+    }
+}
+
+void CanvasInteraction::restoreHoverPictures()
+{
+    HoverState &hover = m_editor.hover();
+    for (int index : std::as_const(hover.hoverPictureHolders)) {
+        if (m_editor.composition().hasComponent(index))
+            m_editor.canvasView().showPicture(index, m_editor.composition().component(index).picture);
+    }
+    hover.hoverPictureHolders.clear();
+}
+
+void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
+{
+    HoverState &hover = m_editor.hover();
+    if (hover.previewShown) {
+        m_editor.hoverPreview().move(globalPointer + previewOffset);
+        return;
+    }
+    const QString hoverText = bagGet(m_editor.composition().elementBag(element), u"hovertext");
+    if (hoverText.isEmpty())
+        return;
+    // Written again at each showing, so a renumbered element never shows another's page.
+    const QString key = m_editor.previewKey(element);
+    writePreviewPage(m_editor.runFolder(), key, hoverText);
+    m_editor.hoverPreview().present(previewPageFile(m_editor.runFolder(), key), previewSize(hoverText),
+                                    globalPointer + previewOffset);
+    hover.previewShown = true;
+}
+
+void CanvasInteraction::leaveHover()
+{
+    HoverState &hover = m_editor.hover();
+    if (hover.hoverPictureShown) {
+        restoreHoverPictures();
+        hover.hoverPictureShown = false;
+    }
+    if (hover.previewShown && !m_editor.drag().moving) {
+        hover.previewShown = false;
+        m_editor.hoverPreview().hide();
+    }
+}
+
+void CanvasInteraction::backgroundPressed()
+{
+    m_editor.window().widgets().focusHolder->setFocus();
+    if (m_editor.drag().moving)
+        return;
+    m_editor.selection().element = ElementRef::background();
+    m_editor.handles().place();
+    m_editor.handles().show();
+}
+
+void CanvasInteraction::backgroundReleased()
+{
+    if (m_editor.drag().moving)
+        return;
+    m_editor.selection().element = ElementRef::background();
+    m_editor.propertyPanel().clearComponentPanel();
+}
+
+void CanvasInteraction::canvasReleased()
+{
+    if (m_editor.drag().moving)
+        return;
+    m_editor.handles().hide();
+    backgroundReleased();
 }

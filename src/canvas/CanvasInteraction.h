@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/Composition.h"
+
 #include <QObject>
+#include <QPoint>
 
 class Editor;
 class QMouseEvent;
 
-/// How the elements on the Canvas answer the mouse.
+/// How the Canvas answers the mouse: selecting and dragging elements in steps of two
+/// pixels, the menus of a right press, clearing the selection, and the two hover
+/// effects (a button's second texture, the hover text preview).
 class CanvasInteraction : public QObject
 {
     Q_OBJECT
@@ -13,8 +18,34 @@ class CanvasInteraction : public QObject
 public:
     explicit CanvasInteraction(Editor &editor);
 
+    /// A drag-move of a component (the selection) or a text begins at this pointer position.
+    void startMove(ElementRef element, QPoint globalPointer);
+    /// One step of the drag-move: the element follows the pointer on even pixels.
+    void followPointer(QPoint globalPointer);
+    /// Ends every drag-move and stores the shown place in the released element's bag.
+    void finishMove(ElementRef released);
+
+    /// The hover text preview of an element beside the pointer, or moves a shown one.
+    void hoverOver(ElementRef element, QPoint globalPointer);
+    /// The pointer left every element: the hover texture and the preview go.
+    void leaveHover();
+
+    /// The hover text's preview page is shown, or would be but for a drag.
+    bool previewShown() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void overlayPressed(int componentIndex, QMouseEvent *event);
+    void overlayReleased(int componentIndex, QMouseEvent *event);
+    void overlayMoved(int componentIndex, QMouseEvent *event);
+    void backgroundPressed();
+    void backgroundReleased();
+    void canvasReleased();
+    void hoverTexture(int componentIndex, QPoint inOverlay);
+    void restoreHoverPictures();
+    QPoint canvasPointer(QPoint globalPointer) const;
 
     Editor &m_editor;
 };

@@ -63,6 +63,12 @@ void CanvasView::showComponentPicture(int index)
     picture(index)->setPicture(m_composition.component(index).picture);
 }
 
+void CanvasView::showPicture(int componentIndex, const QImage &picture)
+{
+    if (ComponentPicture *shown = this->picture(componentIndex))
+        shown->setPicture(picture);
+}
+
 void CanvasView::showBackground()
 {
     const BackgroundRecord &background = m_composition.background();

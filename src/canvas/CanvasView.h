@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMouseEvent>
+#include <QImage>
 #include <QObject>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     /// The widgets of a component, or null for an index that has none.
     ComponentPicture *picture(int componentIndex) const;
     ComponentOverlay *overlay(int componentIndex) const;
+
+    /// Shows another picture for a component for a while (a button's second texture);
+    /// its own comes back with `showPicture(index, record picture)`.
+    void showPicture(int componentIndex, const QImage &picture);
 
 signals:
     void overlayPressed(int componentIndex, QMouseEvent *event);

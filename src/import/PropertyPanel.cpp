@@ -2,6 +2,7 @@
 
 #include "TextureFile.h"
 #include "TypedTexturePath.h"
+#include "canvas/ResizeHandles.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"
@@ -132,6 +133,8 @@ void PropertyPanel::selectComponent(int index)
     showKind(bagGet(m_editor.composition().component(index).bag, u"type"));
     enableSizeAndPlaceBoxes();
     m_editor.layers().highlight(m_editor.layers().componentRow(index));
+    m_editor.handles().place();
+    m_editor.handles().show();
 }
 
 void PropertyPanel::showSelectedComponent(int index)
@@ -234,6 +237,7 @@ void PropertyPanel::applySize(Axis axis)
     else
         rect.setHeight(2 * readWholeNumber(m_edits.height->text()));
     composition.setElementRect(target, rect);
+    m_editor.handles().place();
 }
 
 void PropertyPanel::applyPosition(Axis axis)
@@ -263,4 +267,5 @@ void PropertyPanel::applyPosition(Axis axis)
         rect.moveTop(position);
     composition.setElementRect(target, rect);
     composition.setElementBag(target, bagSet(composition.elementBag(target), horizontal ? u"x" : u"y", typed));
+    m_editor.handles().place();
 }

@@ -8,6 +8,7 @@ RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
 {
     setObjectName(QStringLiteral("透明标签_图层_事件"));
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true); // moving over rows ends the Canvas's hover effects
 }
 
 void RowEventLabel::mousePressEvent(QMouseEvent *event)

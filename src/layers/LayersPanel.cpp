@@ -4,6 +4,7 @@
 #include "RowPictures.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "widgets/FocusHolder.h"
 
@@ -155,7 +156,11 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
     m_widgets.focusHolder->setFocus();
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
+    if (button == Qt::LeftButton && m_editor.drag().moving)
+        return;
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
+    m_editor.handles().place();
+    m_editor.handles().show();
     if (button == Qt::RightButton)
         m_window.contextMenus().layer->popup(globalPos);
 }

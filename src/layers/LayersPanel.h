@@ -45,8 +45,8 @@ public:
 
     const QImage &normalRowPicture() const { return m_normalPicture; }
 
-    /// A press on a component's row: selects it and, for the right button, opens the
-    /// layer menu at the pointer.
+    /// A press on a component's row: selects it (a left press not during a drag-move)
+    /// and, for the right button, opens the layer menu at the pointer.
     void selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos);
 
 protected:

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QUrl>
 
-EditorFixture::EditorFixture()
+EditorFixture::EditorFixture(PageViewFactory pageViews)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     m_editor = std::make_unique<Editor>(EditorOptions{m_dir.filePath(QStringLiteral("program")), {},
-                                                      m_dir.filePath(QStringLiteral("temp")), 5},
+                                                      m_dir.filePath(QStringLiteral("temp")), 5, std::move(pageViews)},
                                         std::move(prompts));
     window().show();
     window().activateWindow();

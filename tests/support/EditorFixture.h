@@ -14,7 +14,7 @@
 class EditorFixture
 {
 public:
-    EditorFixture();
+    explicit EditorFixture(PageViewFactory pageViews = {});
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }

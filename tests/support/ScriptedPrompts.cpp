@@ -11,3 +11,9 @@ QString ScriptedPrompts::chooseFolder(const QString &prompt)
     asked.append({QStringLiteral("folder"), QString(), prompt, Buttons::Ok});
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
+
+QString ScriptedPrompts::editText(const QString &text)
+{
+    asked.append({QStringLiteral("text"), QString(), text, Buttons::Ok});
+    return textAnswers.isEmpty() ? text : textAnswers.takeFirst();
+}

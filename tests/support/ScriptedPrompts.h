@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message" or "folder"
+        QString kind; // "message", "folder" or "text"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -21,8 +21,11 @@ public:
 
     QList<Answer> messageAnswers;
     QStringList folderAnswers;
+    /// What the user leaves in the text box; without an answer the box closes unchanged.
+    QStringList textAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     QString chooseFolder(const QString &prompt) override;
+    QString editText(const QString &text) override;
 };

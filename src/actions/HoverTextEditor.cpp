@@ -1,0 +1,40 @@
+#include "HoverTextEditor.h"
+
+#include "HoverPreview.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+
+#include <QPushButton>
+
+namespace {
+const QString hoverTextSetMessage = QStringLiteral("置悬浮文字");
+const QString storedLineBreak = QStringLiteral("\\n\\");
+const QString typedLineBreak = QStringLiteral("\r\n");
+} // namespace
+
+HoverTextEditor::HoverTextEditor(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    connect(editor.window().widgets().hoverText, &QPushButton::clicked, this, &HoverTextEditor::editSelection);
+}
+
+void HoverTextEditor::editSelection()
+{
+    const Selection &selection = m_editor.selection();
+    const ElementRef target =
+        selection.kind == SelectionKind::Text ? ElementRef::text(selection.text) : selection.element;
+    Composition &composition = m_editor.composition();
+    if (target.kind != ElementRef::Kind::Component && target.kind != ElementRef::Kind::Text)
+        return;
+    if (!composition.hasElement(target))
+        return;
+
+    AttributeBag bag = composition.elementBag(target);
+    const QString initial = bagGet(bag, u"hovertext").replace(storedLineBreak, typedLineBreak);
+    QString text = m_editor.prompts().editText(initial);
+    text.replace(typedLineBreak, storedLineBreak).replace(u'&', u'§');
+    if (text.isEmpty())
+        return; // nothing typed keeps the hover text there was
+    composition.setElementBag(target, bagSet(bag, u"hovertext", text));
+    writePreviewPage(m_editor.runFolder(), m_editor.previewKey(target), text);
+    m_editor.logActivity(hoverTextSetMessage);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Composition.h"
+
+#include <QPoint>
+#include <QSize>
+
+/// The pointer gesture on the Canvas, shared by drag-move and resize.
+struct CanvasDrag
+{
+    bool moving = false;
+    bool resizing = false;
+    /// What a drag-move moves: the current selection for a component drag, or the text.
+    bool movingText = false;
+    int textId = 0;
+    /// Even Canvas position of the element and of the pointer at the press.
+    QPoint startPos;
+    QPoint startPointer;
+    /// The selection's size at a handle press, as it was (not made even).
+    QSize startSize;
+};
+
+/// The two hover effects of the Canvas.
+struct HoverState
+{
+    /// The preview shows an element's hover text; a drag hides the window but keeps the
+    /// flag, so that the release shows it again.
+    bool previewShown = false;
+    /// A button shows its second texture.
+    bool hoverPictureShown = false;
+    /// Components whose picture shows the second texture and must get their own back.
+    QList<int> hoverPictureHolders;
+};

@@ -1,0 +1,110 @@
+#include "ResizeHandles.h"
+
+#include "DragMath.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "model/Numbers.h"
+#include "widgets/PictureBox.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    for (PictureBox *handle : editor.window().widgets().handles)
+        handle->installEventFilter(this);
+}
+
+void ResizeHandles::place()
+{
+    const ElementRef selection = m_editor.selection().element;
+    const Composition &composition = m_editor.composition();
+    if (!composition.hasElement(selection))
+        return;
+    const QRect box = composition.elementRect(selection);
+    const auto &handles = m_editor.window().widgets().handles;
+    for (int i = 0; i < handleCount; ++i) {
+        handles[i]->move(handlePosition(HandleKind(i), box));
+        handles[i]->raise();
+    }
+}
+
+void ResizeHandles::show()
+{
+    for (PictureBox *handle : m_editor.window().widgets().handles)
+        handle->show();
+}
+
+void ResizeHandles::hide()
+{
+    for (PictureBox *handle : m_editor.window().widgets().handles)
+        handle->hide();
+}
+
+bool ResizeHandles::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto &handles = m_editor.window().widgets().handles;
+    const auto found = std::find(handles.begin(), handles.end(), watched);
+    if (found == handles.end())
+        return QObject::eventFilter(watched, event);
+    const auto kind = HandleKind(found - handles.begin());
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton)
+            press(mouse->position().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        move(kind, mouse->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton)
+            release();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void ResizeHandles::press(QPoint position)
+{
+    CanvasDrag &drag = m_editor.drag();
+    drag.startPointer = position;
+    drag.startSize = m_editor.composition().elementRect(m_editor.selection().element).size();
+    drag.resizing = true;
+}
+
+void ResizeHandles::move(HandleKind kind, QPoint position)
+{
+    const CanvasDrag &drag = m_editor.drag();
+    if (!drag.resizing)
+        return;
+    const ElementRef selection = m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!composition.hasElement(selection))
+        return;
+    // The handle moved with the last change, so this is the movement since then.
+    const QPoint delta = position - drag.startPointer;
+    composition.setElementRect(selection, resizeStep(kind, composition.elementRect(selection), delta, drag.startSize));
+    place();
+    showSize(kind);
+}
+
+void ResizeHandles::showSize(HandleKind kind)
+{
+    const ElementRef selection = m_editor.selection().element;
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const bool background = selection.kind == ElementRef::Kind::Background;
+    const QRect box = m_editor.composition().elementRect(selection);
+    if (handleChangesWidth(kind))
+        (background ? w.gui.width : w.component.width)->setText(pixelsAsUnits(box.width()));
+    if (handleChangesHeight(kind))
+        (background ? w.gui.height : w.component.height)->setText(pixelsAsUnits(box.height()));
+}
+
+void ResizeHandles::release()
+{
+    m_editor.drag().resizing = false;
+    m_editor.layoutCanvas(true);
+    place();
+}

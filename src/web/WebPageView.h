@@ -1,0 +1,6 @@
+#pragma once
+
+#include "actions/PageView.h"
+
+/// Page views rendered by the web engine.
+std::unique_ptr<PageView> makeWebPageView(QWidget *parent);
