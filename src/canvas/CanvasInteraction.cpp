@@ -48,6 +48,8 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
+    // A click on the background is the background's, not also the empty Canvas's.
+    w.guiBackground->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 QPoint CanvasInteraction::canvasPointer(QPoint globalPointer) const

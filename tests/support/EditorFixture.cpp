@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFrame>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -79,4 +80,36 @@ QStringList EditorFixture::log() const
     for (QString &line : lines)
         line.remove(0, 3);
     return lines;
+}
+
+QPoint EditorFixture::inWindow(QPoint canvasPos)
+{
+    return widgets().canvas->mapTo(&window(), canvasPos);
+}
+
+QWidget *EditorFixture::receiver(QPoint canvasPos)
+{
+    if (m_pressed)
+        return m_pressed;
+    QWidget *under = window().childAt(inWindow(canvasPos));
+    return under ? under : &window();
+}
+
+void EditorFixture::press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button)
+{
+    m_pressed = widget;
+    QTest::mousePress(widget, button, {}, widget->mapFrom(&window(), inWindow(canvasPos)));
+}
+
+void EditorFixture::moveTo(QPoint canvasPos)
+{
+    QWidget *target = receiver(canvasPos);
+    QTest::mouseMove(target, target->mapFrom(&window(), inWindow(canvasPos)));
+}
+
+void EditorFixture::release(QPoint canvasPos)
+{
+    QWidget *target = receiver(canvasPos);
+    m_pressed = nullptr;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(&window(), inWindow(canvasPos)));
 }

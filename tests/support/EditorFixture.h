@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -36,10 +37,21 @@ public:
     /// Types into a box and presses Enter, which hands the focus on and applies the box.
     void enter(QLineEdit *edit, const QString &text);
 
+    /// Mouse actions at Canvas positions. While a button is held, moves and the release
+    /// go to the pressed widget, as Qt's mouse grab does for a real mouse; otherwise to
+    /// the widget under the pointer.
+    void press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton);
+    void moveTo(QPoint canvasPos);
+    void release(QPoint canvasPos);
+
     /// The ActivityLog's messages, newest first, without their ">> ".
     QStringList log() const;
 
 private:
+    QPoint inWindow(QPoint canvasPos);
+    QWidget *receiver(QPoint canvasPos);
+
+    QPointer<QWidget> m_pressed;
     QTemporaryDir m_dir;
     ScriptedPrompts *m_prompts = nullptr;
     std::unique_ptr<Editor> m_editor;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class HoverTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editStoresTheTypedText();
+    void emptyResultKeepsTheOldText();
+    void textInputDialog();
+    void previewFollowsThePointer();
+    void previewDuringADrag();
+    void previewViewIsMadeOnFirstUse();
+};

@@ -1,0 +1,157 @@
+#include "CanvasInteractionTest.h"
+
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+#include "support/CanvasFixture.h"
+#include "widgets/PictureBox.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+const QPoint pressPoint(336, 354); // inside the component, even on both axes
+} // namespace
+
+void CanvasInteractionTest::dragMovesInEvenSteps_data()
+{
+    QTest::addColumn<QList<int>>("offsets"); // pointer x offsets from the press, in order
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("x");
+
+    QTest::newRow("one pixel moves nothing") << QList<int>{1} << 332 << "20";
+    QTest::newRow("two pixels move two, x by one") << QList<int>{2} << 334 << "21";
+    QList<int> slowlyBack;
+    for (int i = 1; i <= 10; ++i)
+        slowlyBack << i;
+    for (int i = 9; i >= 0; --i)
+        slowlyBack << i;
+    QTest::newRow("slowly right and back to the start") << slowlyBack << 334 << "21";
+    QTest::newRow("left of the background") << QList<int>{-30, -60} << 272 << "-10";
+}
+
+void CanvasInteractionTest::dragMovesInEvenSteps()
+{
+    QFETCH(QList<int>, offsets);
+    QFETCH(int, left);
+    QFETCH(QString, x);
+
+    CanvasFixture f;
+    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    QVERIFY(f.editor().drag().moving);
+    for (int offset : offsets)
+        f.moveTo(pressPoint + QPoint(offset, 0));
+    QCOMPARE(f.rect().left(), left);
+    QCOMPARE(f.widgets().component.x->text(), x);
+    QCOMPARE(f.bag(u"x"), QStringLiteral("20")); // the bag waits for the release
+
+    f.release(pressPoint + QPoint(offsets.last(), 0));
+    QVERIFY(!f.editor().drag().moving);
+    QCOMPARE(f.bag(u"x"), x);
+    QCOMPARE(f.bag(u"y"), QStringLiteral("22"));
+}
+
+void CanvasInteractionTest::clickWithoutMovementStoresTheBagAgain()
+{
+    CanvasFixture f;
+    f.setBag(u"x", QStringLiteral("-1"));
+    f.setBag(u"y", QStringLiteral("abc"));
+    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    QCOMPARE(f.widgets().component.x->text(), QStringLiteral("-1"));
+    f.release(pressPoint);
+    QCOMPARE(f.bag(u"x"), QStringLiteral("-1"));
+    QCOMPARE(f.bag(u"y"), QStringLiteral("abc"));
+    QCOMPARE(f.rect().topLeft(), QPoint(332, 350));
+}
+
+void CanvasInteractionTest::centredAxisStaysCentred()
+{
+    CanvasFixture f;
+    f.setBag(u"x", QStringLiteral("-1"));
+    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.moveTo(pressPoint + QPoint(0, 4));
+    f.release(pressPoint + QPoint(0, 4));
+    QCOMPARE(f.bag(u"x"), QStringLiteral("-1"));
+    QCOMPARE(f.bag(u"y"), QStringLiteral("24"));
+}
+
+void CanvasInteractionTest::releaseOverAPanelEndsTheDrag()
+{
+    CanvasFixture f;
+    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.moveTo(pressPoint + QPoint(4, 0));
+    // Released far right, over the component settings.
+    const QPoint overPanel = f.widgets().canvas->mapFrom(&f.window(), QPoint(950, 300));
+    f.release(overPanel);
+    QVERIFY(!f.editor().drag().moving);
+    QCOMPARE(f.bag(u"x"), QStringLiteral("22"));
+    f.moveTo(pressPoint + QPoint(40, 0));
+    QCOMPARE(f.rect().left(), 336);
+}
+
+void CanvasInteractionTest::handlesDuringAndAfterADrag()
+{
+    CanvasFixture f;
+    PictureBox *corner = f.widgets().handles[int(HandleKind::RightBottom)];
+    QVERIFY(corner->isVisible());
+    QCOMPARE(corner->pos(), QPoint(332 + 20 - 9, 350 + 10 - 9));
+    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    QVERIFY(corner->isHidden());
+    f.moveTo(pressPoint + QPoint(10, 6));
+    f.release(pressPoint + QPoint(10, 6));
+    QVERIFY(corner->isVisible());
+    QCOMPARE(corner->pos(), QPoint(342 + 20 - 9, 356 + 10 - 9));
+}
+
+void CanvasInteractionTest::hoverTexture()
+{
+    CanvasFixture f;
+    f.texture(QStringLiteral("parts/part_hover.png"), {20, 10}, Qt::red);
+    f.setBag(u"url2", QStringLiteral("[local]parts\\part_hover.png"));
+    f.makeButton();
+    f.clickEmptyCanvas();
+    PictureBox *picture = f.editor().canvasView().picture(1);
+
+    f.moveTo({333, 351}); // within two pixels of the edge: not yet inside
+    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::green));
+    f.moveTo(pressPoint);
+    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::red));
+    f.moveTo({200, 200}); // onto the empty Canvas
+    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::green));
+    QVERIFY(!f.editor().hover().hoverPictureShown);
+    QVERIFY(f.editor().hover().hoverPictureHolders.isEmpty());
+}
+
+void CanvasInteractionTest::missingHoverTextureIsLogged()
+{
+    CanvasFixture f;
+    f.setBag(u"name", QStringLiteral("开始"));
+    f.setBag(u"url2", QStringLiteral("[local]gone.png"));
+    f.makeButton();
+    f.clickEmptyCanvas();
+    f.moveTo(pressPoint);
+    QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
+    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::green));
+    QVERIFY(f.editor().hover().hoverPictureShown);
+}
+
+void CanvasInteractionTest::backgroundAndEmptyCanvas()
+{
+    CanvasFixture f;
+    PictureBox *corner = f.widgets().handles[int(HandleKind::LeftTop)];
+    f.press(f.widgets().guiBackground, {300, 320});
+    QVERIFY(f.editor().selection().element == ElementRef::background());
+    QCOMPARE(corner->pos(), QPoint(292 - 5, 306 - 5));
+    QVERIFY(corner->isVisible());
+    QCOMPARE(f.widgets().component.x->text(), QStringLiteral("20")); // the panel stays until the release
+    f.release({300, 320});
+    QVERIFY(f.widgets().component.x->text().isEmpty());
+    QVERIFY(!f.widgets().component.x->isEnabled());
+    QVERIFY(f.editor().selection().kind == SelectionKind::Component); // kind is never reset
+    QVERIFY(corner->isVisible());
+
+    f.press(f.widgets().canvas, {100, 100});
+    f.release({100, 100});
+    QVERIFY(corner->isHidden());
+    QVERIFY(f.editor().selection().element == ElementRef::background());
+}

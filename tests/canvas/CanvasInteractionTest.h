@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class CanvasInteractionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dragMovesInEvenSteps_data();
+    void dragMovesInEvenSteps();
+    void clickWithoutMovementStoresTheBagAgain();
+    void centredAxisStaysCentred();
+    void releaseOverAPanelEndsTheDrag();
+    void handlesDuringAndAfterADrag();
+    void hoverTexture();
+    void missingHoverTextureIsLogged();
+    void backgroundAndEmptyCanvas();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class ResizeHandlesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rightHandle_data();
+    void rightHandle();
+    void leftHandleKeepsTheRightEdge();
+    void cornerKeepsProportions();
+    void backgroundResize();
+};

@@ -1,0 +1,9 @@
+#include "CanvasInteractionTest.h"
+#include "DragMathTest.h"
+#include "ResizeHandlesTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest>(argc, argv);
+}
