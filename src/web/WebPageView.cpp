@@ -1,9 +1,22 @@
 #include "WebPageView.h"
 
+#include <QFontDatabase>
 #include <QUrl>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
+
+// The tooltip page is sized at 8 pixels a GBK byte: a face whose Latin letters are half
+// as wide as its Chinese characters fills that box exactly.
+QString evenWidthFace()
+{
+    for (const char16_t *face : {u"SimSun", u"NSimSun", u"WenQuanYi Micro Hei Mono"}) {
+        if (QFontDatabase::hasFamily(QString::fromUtf16(face)))
+            return QString::fromUtf16(face);
+    }
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
 
 class WebPageView : public PageView
 {
@@ -11,6 +24,11 @@ public:
     explicit WebPageView(QWidget *parent) : m_view(new QWebEngineView(parent))
     {
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
+        QWebEngineSettings *settings = m_view->settings();
+        // The pages ask for no scroll bars; this engine needs to be told so.
+        settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        settings->setFontFamily(QWebEngineSettings::StandardFont, evenWidthFace());
+        settings->setFontSize(QWebEngineSettings::DefaultFontSize, 16);
     }
 
     QWidget *widget() override { return m_view; }
