@@ -6,6 +6,7 @@
 #include "TexturesRootFinder.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/CanvasView.h"
+#include "export/SaveFlow.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
 #include "layers/LayersPanel.h"
@@ -39,6 +40,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_propertyPanel = new PropertyPanel(*this);
     m_dropImport = new DropImport(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
+    m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
 }
 
@@ -63,6 +65,7 @@ bool Editor::start()
 
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
+    m_saveFlow->createSavingWindow();
     m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
     m_window->widgets().focusHolder->setFocus();
     logActivity(loadedMessage);

@@ -14,6 +14,7 @@ class DropImport;
 class LayersPanel;
 class MainWindow;
 class PropertyPanel;
+class SaveFlow;
 
 
 /// What a run of the editor starts from.
@@ -26,6 +27,8 @@ struct EditorOptions
     /// The system's temporary folder, below which the run keeps its preview pages.
     QString systemTempFolder;
     quint32 randomSeed = Random::freshSeed();
+    /// The save's pause before each component, which lets the SaveLog show its progress.
+    int savePauseMilliseconds = 50;
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -51,6 +54,7 @@ public:
     LayersPanel &layers() { return *m_layers; }
     PropertyPanel &propertyPanel() { return *m_propertyPanel; }
     DropImport &dropImport() { return *m_dropImport; }
+    SaveFlow &saveFlow() { return *m_saveFlow; }
 
     void logActivity(const QString &message);
 
@@ -80,6 +84,7 @@ private:
     PropertyPanel *m_propertyPanel = nullptr;
     DropImport *m_dropImport = nullptr;
     CanvasInteraction *m_canvasInteraction = nullptr;
+    SaveFlow *m_saveFlow = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

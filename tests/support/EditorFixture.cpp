@@ -15,9 +15,9 @@ EditorFixture::EditorFixture()
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
-    m_editor = std::make_unique<Editor>(EditorOptions{m_dir.filePath(QStringLiteral("program")), {},
-                                                      m_dir.filePath(QStringLiteral("temp")), 5},
-                                        std::move(prompts));
+    EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5};
+    options.savePauseMilliseconds = 0;
+    m_editor = std::make_unique<Editor>(options, std::move(prompts));
     window().show();
     window().activateWindow();
     if (!QTest::qWaitForWindowActive(&window()))
