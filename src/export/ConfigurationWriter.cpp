@@ -173,8 +173,10 @@ void ConfigurationWriter::writeComponent(int index, const QString &random)
     QString text;
     if (isButton) {
         m_report(buttonIdReport.arg(ordinal));
-        const QString id = number(m_random.between(lowestIdHead, highestIdHead))
-                           + number(m_random.between(lowestIdTail, highestIdTail));
+        // Two statements: the order of the draws must not be left to the compiler.
+        const int idHead = m_random.between(lowestIdHead, highestIdHead);
+        const int idTail = m_random.between(lowestIdTail, highestIdTail);
+        const QString id = number(idHead) + number(idTail);
         text = ConfigText::buttonFile(record.bag, id, record.rect.size());
     } else {
         text = ConfigText::imageFile(record.bag, record.rect.size());

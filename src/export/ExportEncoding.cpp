@@ -12,7 +12,7 @@ QString charactersOutsideGbk(const QString &text)
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         QStringEncoder encoder("GBK");
-        encoder.encode(character);
+        const QByteArray bytes = encoder(character); // the encoder works when its result is taken
         if (encoder.hasError() && !found.contains(character))
             found += character;
         i += length;

@@ -1,0 +1,7 @@
+#include "ConfigWriterTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<ConfigWriterTest>(argc, argv);
+}
