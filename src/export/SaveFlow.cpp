@@ -48,7 +48,7 @@ SaveFlow::InstanceControl processInstances()
                 QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
                                         QCoreApplication::applicationDirPath());
             },
-            // exit() rather than quit(): a quit asks every window to close first.
+            // exit(), not quit(): a quit first asks every window to close, which the SavingWindow refuses.
             [] { QCoreApplication::exit(0); }};
 }
 

@@ -61,11 +61,7 @@ void SavingWindow::dismiss()
 
 void SavingWindow::closeEvent(QCloseEvent *event)
 {
-    // Once the main window is gone the close must go through, or the program could not end.
-    if (!parentWidget() || !parentWidget()->isVisible()) {
-        QWidget::closeEvent(event);
-        return;
-    }
+    // Reused by every save: closing only puts it away.
     event->ignore();
     dismiss();
 }

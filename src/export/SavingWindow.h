@@ -8,7 +8,7 @@ class QPushButton;
 
 /// The window a save shows its progress in: the save notice on top, the two end
 /// buttons, and the SaveLog (newest line first, the 52 newest kept). Created hidden at
-/// start-up and reused; closing it only hides it while the main window is open.
+/// start-up and reused; closing it only hides it.
 class SavingWindow : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,10 +80,11 @@ struct WriterRun
         return bagGet(composition.component(index).bag, QString::fromUtf8(key));
     }
 
-    WriteOutcome save(ExportEncoding encoding = ExportEncoding::Utf8, const QString &guiName = QStringLiteral("menu"))
+    WriteOutcome save(ExportEncoding encoding = ExportEncoding::Utf8, const QString &guiName = QStringLiteral("menu"),
+                      int pauseMilliseconds = 0)
     {
         ConfigurationWriter writer(
-            composition, prompts, random, [this](const QString &line) { reports << line; }, 0);
+            composition, prompts, random, [this](const QString &line) { reports << line; }, pauseMilliseconds);
         return writer.write({saveFolder(), guiName, encoding}, guiSettings);
     }
 
@@ -467,4 +469,29 @@ void ConfigWriterTest::failedReplaceKeepsTheOldFile()
     const QString fresh = dir.filePath(QStringLiteral("a/b/c.yml"));
     QVERIFY(writeConfigFile(fresh, "new\r\n"));
     QCOMPARE(readFile(fresh), QByteArray("new\r\n"));
+}
+
+void ConfigWriterTest::pauseLetsEventsRun()
+{
+    WriterRun run;
+    const QString image = bagText({{"url", "[local]i.png"}, {"type", "img"}, {"x", "1"}, {"y", "2"}});
+    run.component(image);
+    run.component(image);
+    bool eventRan = false;
+    QObject context;
+    QMetaObject::invokeMethod(&context, [&] { eventRan = true; }, Qt::QueuedConnection);
+    bool ranBeforeFirstComponent = false;
+    ConfigurationWriter writer(
+        run.composition, run.prompts, run.random,
+        [&](const QString &line) {
+            if (line.startsWith(QStringLiteral("开始保存第1个")))
+                ranBeforeFirstComponent = eventRan;
+        },
+        20);
+
+    QElapsedTimer clock;
+    clock.start();
+    writer.write({run.saveFolder(), QStringLiteral("menu"), ExportEncoding::Utf8}, guiSettings);
+    QVERIFY(ranBeforeFirstComponent);
+    QVERIFY(clock.elapsed() >= 3 * 20); // before each component and before the GUI file
 }

@@ -19,4 +19,5 @@ private slots:
     void secondSave();
     void copiedComponentGetsItsOwnFile();
     void failedReplaceKeepsTheOldFile();
+    void pauseLetsEventsRun();
 };
