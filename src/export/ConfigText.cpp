@@ -23,7 +23,10 @@ public:
     }
     Lines &blank() { return *this << QString(); }
     /// "name: " + value; empty values still make their line.
-    Lines &key(QStringView name, const QString &value) { return *this << name.toString() + QStringLiteral(": ") + value; }
+    Lines &key(QStringView name, const QString &value)
+    {
+        return *this << name.toString() + QStringLiteral(": ") + value;
+    }
     Lines &quotedKey(QStringView name, QStringView value) { return key(name, ConfigText::quoted(value)); }
     /// One "- '…'" line per line.
     Lines &list(const QStringList &items)

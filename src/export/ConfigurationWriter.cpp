@@ -157,10 +157,10 @@ void ConfigurationWriter::askSaveMode(const AttributeBag &bag)
 
 void ConfigurationWriter::writeComponent(int index, const QString &random)
 {
-    static const Kind button{QStringLiteral("button"), QStringLiteral("按钮"), QStringLiteral("写出按钮配置文件："),
-                             &ConfigurationWriter::m_buttonList, true};
-    static const Kind image{QStringLiteral("image"), QStringLiteral("图片"), QStringLiteral("写出图片配置文件："),
-                            &ConfigurationWriter::m_imageList, true};
+    static const Kind button{QStringLiteral("button"), QStringLiteral("按钮"),
+                             QStringLiteral("写出按钮配置文件："), &ConfigurationWriter::m_buttonList, true};
+    static const Kind image{QStringLiteral("image"), QStringLiteral("图片"),
+                            QStringLiteral("写出图片配置文件："), &ConfigurationWriter::m_imageList, true};
 
     const ComponentRecord &record = m_composition.component(index);
     const QString type = bagGet(record.bag, u"type");
@@ -187,8 +187,8 @@ void ConfigurationWriter::writeComponent(int index, const QString &random)
 
 void ConfigurationWriter::writeText(int id)
 {
-    static const Kind textKind{QStringLiteral("text"), QStringLiteral("文本"), QStringLiteral("写出文本配置文件："),
-                               &ConfigurationWriter::m_textList, false};
+    static const Kind textKind{QStringLiteral("text"), QStringLiteral("文本"),
+                               QStringLiteral("写出文本配置文件："), &ConfigurationWriter::m_textList, false};
 
     const TextRecord &record = m_composition.text(id);
     const QString ordinal = number(id);
