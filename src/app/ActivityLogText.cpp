@@ -7,8 +7,13 @@ constexpr int maxLineBreaksKept = 68;
 
 QString withLoggedMessage(const QString &logText, const QString &message)
 {
-    const QString line = QStringLiteral(">> ") + message + lineEnd;
-    if (logText.count(lineEnd) <= maxLineBreaksKept)
+    return withLogEntry(logText, QStringLiteral(">> ") + message, maxLineBreaksKept);
+}
+
+QString withLogEntry(const QString &logText, const QString &entry, int maxLineBreaks)
+{
+    const QString line = entry + lineEnd;
+    if (logText.count(lineEnd) <= maxLineBreaks)
         return line + logText;
     // Keeps the CR of the last pair and drops its LF and everything after it.
     return line + logText.left(logText.lastIndexOf(lineEnd) + 1);

@@ -7,5 +7,9 @@
 /// CR LF, so the log holds the 70 newest messages (a message's own CR LFs count too).
 QString withLoggedMessage(const QString &logText, const QString &message);
 
+/// The same scheme for any log: `entry` + CR LF on top, and past `maxLineBreaks`
+/// line breaks the text cut just after the CR of its last CR LF.
+QString withLogEntry(const QString &logText, const QString &entry, int maxLineBreaks);
+
 /// The log text as an edit box shows it: one line per line break, no stray CR.
 QString activityLogDisplayText(const QString &logText);

@@ -9,6 +9,7 @@
 #include "canvas/CanvasInteraction.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
+#include "export/SaveFlow.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
 #include "layers/LayersPanel.h"
@@ -46,6 +47,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_handles = new ResizeHandles(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
     m_hoverTextEditor = new HoverTextEditor(*this);
+    m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
 }
 
@@ -70,6 +72,7 @@ bool Editor::start()
 
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
+    m_saveFlow->createSavingWindow();
     m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
     m_window->widgets().focusHolder->setFocus();
     logActivity(loadedMessage);

@@ -19,6 +19,7 @@ class DropImport;
 class LayersPanel;
 class MainWindow;
 class PropertyPanel;
+class SaveFlow;
 
 
 /// What a run of the editor starts from.
@@ -33,6 +34,8 @@ struct EditorOptions
     quint32 randomSeed = Random::freshSeed();
     /// Makes the views that render hover text pages; without it previews show no page.
     PageViewFactory pageViews;
+    /// The save's pause before each component, which lets the SaveLog show its progress.
+    int savePauseMilliseconds = 50;
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -64,6 +67,7 @@ public:
     ResizeHandles &handles() { return *m_handles; }
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
+    SaveFlow &saveFlow() { return *m_saveFlow; }
 
     void logActivity(const QString &message);
 
@@ -100,6 +104,7 @@ private:
     ResizeHandles *m_handles = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
+    SaveFlow *m_saveFlow = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -150,7 +150,6 @@ void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
     w.focusHolder = place<FocusHolder>(column, u"按钮_焦点", {16, 344, 24, 20});
     w.textFocusHolder = place<FocusHolder>(column, u"按钮_文本焦点", {48, 344, 24, 20});
     w.save = place<QPushButton>(column, u"按钮_保存", {24, 355, 120, 60}, QStringLiteral("保存(Ctrl+S)"));
-    w.save->setEnabled(false); // until the save flow is wired to it
 
     w.joinGroupLink = label(column, u"透明标签_加入官方群", {17, 430, 68, 32}, QStringLiteral("加入官方群"));
     w.contactLink = label(column, u"透明标签_联系作者", {97, 430, 55, 32}, QStringLiteral("联系作者"));

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "export/ExportEncoding.h"
+
 #include <QString>
+#include <optional>
+
+class QWidget;
 
 /// Every modal question the editor asks. The editor shows real dialogs through the Qt
 /// implementation; tests answer from a script and read back what was asked.
@@ -21,4 +26,18 @@ public:
     /// The resizable text box, opened on `text` (CR LF line breaks); returns the text it
     /// holds when the user closes it, in whatever way.
     virtual QString editText(const QString &text) = 0;
+    /// A message box owned by another window than the main one.
+    virtual Answer showMessageOver(QWidget * /*owner*/, const QString &title, const QString &text, Buttons buttons)
+    {
+        return showMessage(title, text, buttons);
+    }
+
+    /// A folder chooser with a title, opening at `startFolder`; empty when cancelled.
+    virtual QString chooseSaveFolder(const QString &title, const QString &startFolder) = 0;
+
+    /// A one-line input box with an empty field; nothing when cancelled.
+    virtual std::optional<QString> askText(const QString &title, const QString &prompt) = 0;
+
+    /// The encoding dialog; NotChosen when it was closed without a choice.
+    virtual EncodingChoice chooseEncoding() = 0;
 };

@@ -1,15 +1,23 @@
 #include "QtPrompts.h"
 
 #include "actions/TextInputDialog.h"
+#include "export/EncodingDialog.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 Prompts::Answer QtPrompts::showMessage(const QString &title, const QString &text, Buttons buttons)
 {
+    return showMessageOver(m_window, title, text, buttons);
+}
+
+Prompts::Answer QtPrompts::showMessageOver(QWidget *owner, const QString &title, const QString &text,
+                                           Buttons buttons)
+{
     const QMessageBox::StandardButtons shown =
         buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
-    QMessageBox box(QMessageBox::Information, title, text, shown, m_window);
+    QMessageBox box(QMessageBox::Information, title, text, shown, owner);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
@@ -21,4 +29,25 @@ QString QtPrompts::chooseFolder(const QString &prompt)
 QString QtPrompts::editText(const QString &text)
 {
     return TextInputDialog::edit(m_window, text);
+}
+
+QString QtPrompts::chooseSaveFolder(const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(m_window, title, startFolder, QFileDialog::ShowDirsOnly);
+}
+
+std::optional<QString> QtPrompts::askText(const QString &title, const QString &prompt)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(m_window, title, prompt, QLineEdit::Normal, QString(), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+EncodingChoice QtPrompts::chooseEncoding()
+{
+    EncodingDialog dialog; // modal without an owner
+    dialog.exec();
+    return dialog.choice();
 }

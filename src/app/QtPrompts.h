@@ -13,6 +13,10 @@ public:
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
+    Answer showMessageOver(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
+    QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
+    std::optional<QString> askText(const QString &title, const QString &prompt) override;
+    EncodingChoice chooseEncoding() override;
 
 private:
     QWidget *m_window;

@@ -53,7 +53,7 @@ const QPoint inside(336, 354);
 void HoverTextTest::editStoresTheTypedText()
 {
     CanvasFixture f;
-    f.prompts().textAnswers = {QStringLiteral("&cHello\r\n&lworld")};
+    f.prompts().editAnswers = {QStringLiteral("&cHello\r\n&lworld")};
     QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
     QCOMPARE(f.bag(u"hovertext"), QStringLiteral("§cHello\\n\\§lworld"));
     QCOMPARE(f.log().first(), QStringLiteral("置悬浮文字"));
@@ -61,7 +61,7 @@ void HoverTextTest::editStoresTheTypedText()
     QCOMPARE(readAll(page), previewPageBytes(f.bag(u"hovertext")));
 
     // The next edit starts from the stored text with its lines and code signs.
-    f.prompts().textAnswers = {QStringLiteral("x")};
+    f.prompts().editAnswers = {QStringLiteral("x")};
     QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
     QCOMPARE(f.prompts().asked.last().text, QStringLiteral("§cHello\r\n§lworld"));
 }
@@ -70,7 +70,7 @@ void HoverTextTest::emptyResultKeepsTheOldText()
 {
     CanvasFixture f;
     f.setBag(u"hovertext", QStringLiteral("old"));
-    f.prompts().textAnswers = {QString()};
+    f.prompts().editAnswers = {QString()};
     const int logged = f.log().size();
     QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
     QCOMPARE(f.bag(u"hovertext"), QStringLiteral("old"));

@@ -16,9 +16,10 @@ EditorFixture::EditorFixture(PageViewFactory pageViews)
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
-    m_editor = std::make_unique<Editor>(EditorOptions{m_dir.filePath(QStringLiteral("program")), {},
-                                                      m_dir.filePath(QStringLiteral("temp")), 5, std::move(pageViews)},
-                                        std::move(prompts));
+    EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5,
+                          std::move(pageViews)};
+    options.savePauseMilliseconds = 0;
+    m_editor = std::make_unique<Editor>(options, std::move(prompts));
     window().show();
     window().activateWindow();
     if (!QTest::qWaitForWindowActive(&window()))

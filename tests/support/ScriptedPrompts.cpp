@@ -14,6 +14,34 @@ QString ScriptedPrompts::chooseFolder(const QString &prompt)
 
 QString ScriptedPrompts::editText(const QString &text)
 {
-    asked.append({QStringLiteral("text"), QString(), text, Buttons::Ok});
-    return textAnswers.isEmpty() ? text : textAnswers.takeFirst();
+    asked.append({QStringLiteral("edit"), QString(), text, Buttons::Ok});
+    return editAnswers.isEmpty() ? text : editAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::chooseSaveFolder(const QString &title, const QString &startFolder)
+{
+    asked.append({QStringLiteral("saveFolder"), title, startFolder, Buttons::OkCancel});
+    return saveFolderAnswers.isEmpty() ? QString() : saveFolderAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompts::askText(const QString &title, const QString &prompt)
+{
+    asked.append({QStringLiteral("text"), title, prompt, Buttons::OkCancel});
+    return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+}
+
+EncodingChoice ScriptedPrompts::chooseEncoding()
+{
+    asked.append({QStringLiteral("encoding"), QString(), QString(), Buttons::Ok});
+    return encodingAnswers.isEmpty() ? EncodingChoice() : encodingAnswers.takeFirst();
+}
+
+QList<ScriptedPrompts::Question> ScriptedPrompts::askedOf(const QString &kind) const
+{
+    QList<Question> found;
+    for (const Question &question : asked) {
+        if (question.kind == kind)
+            found.append(question);
+    }
+    return found;
 }

@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder" or "text"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit" or "encoding"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -21,11 +21,22 @@ public:
 
     QList<Answer> messageAnswers;
     QStringList folderAnswers;
-    /// What the user leaves in the text box; without an answer the box closes unchanged.
-    QStringList textAnswers;
+    /// What the user leaves in the resizable text box; without an answer it closes unchanged.
+    QStringList editAnswers;
+    QStringList saveFolderAnswers;
+    /// Nothing stands for Cancel.
+    QList<std::optional<QString>> textAnswers;
+    QList<EncodingChoice> encodingAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
+    /// Recorded with the start folder as its text.
+    QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
+    std::optional<QString> askText(const QString &title, const QString &prompt) override;
+    EncodingChoice chooseEncoding() override;
+
+    /// The questions of one kind, in order.
+    QList<Question> askedOf(const QString &kind) const;
 };

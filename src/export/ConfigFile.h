@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Writes a configuration file, creating the folders on its way. The old file is
+/// replaced only once the new bytes are completely on disk, so a failed save never
+/// leaves a deleted or half-written file behind. Returns false when the file could not
+/// be written; the old file, if any, is then untouched.
+bool writeConfigFile(const QString &path, const QByteArray &bytes);

@@ -1,0 +1,316 @@
+#include "ConfigurationWriter.h"
+
+#include "ConfigFile.h"
+#include "EventPause.h"
+#include "app/Prompts.h"
+#include "app/Random.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString guiHeadReport = QStringLiteral("生成GUI基础配置...");
+const QString saveModeTitle = QStringLiteral("小问题╮(￣▽￣\")╭");
+const QString saveModeQuestion =
+    QStringLiteral("您使用了外部配置，或已保存过一次，点击确定覆盖原有配置，点击取消创建新配置");
+const QString overwriteReport = QStringLiteral("覆盖原有配置");
+const QString newSetReport = QStringLiteral("创建新配置");
+const QString beginReport = QStringLiteral("开始保存第%1个%2(ID:%3)");
+const QString buttonIdReport = QStringLiteral("设置按钮ID：%1");
+const QString baseReport = QStringLiteral("生成%1基础配置");
+const QString hoverAnnouncement = QStringLiteral("生成%1悬浮文字");
+const QString reusedFileReport = QStringLiteral("写出文本配置文件：");
+const QString hoverFileReport = QStringLiteral("写出文本悬浮文字：");
+const QString savedReport = QStringLiteral("第%1个%2保存正常");
+const QString componentsDoneReport = QStringLiteral("组件保存完毕");
+const QString guiPathsReport = QStringLiteral("开始生成GUI配置路径");
+const QString guiFolderReport = QStringLiteral("创建目录：gui");
+const QString guiSectionReport = QStringLiteral("写出GUI配置：%1");
+const QString guiFileReport = QStringLiteral("写出GUI文件：");
+const QString guiSavedReport = QStringLiteral("GUI保存正常");
+const QString allSavedReport = QStringLiteral("已全部保存完毕");
+const QString incompleteReport = QStringLiteral("保存未完成:%1个文件写出失败");
+const QString summaryReport = QStringLiteral("共生成%1个组件，成功%2个，失败%3个");
+const QString writeFailedReport = QStringLiteral("写出失败：%1");
+const QString unencodableReport = QStringLiteral("%1 含ANSI无法保存的字符“%2”，已写为?，可改用UTF8保存");
+
+const QString guiFolder = QStringLiteral("gui");
+const QString fileSuffix = QStringLiteral(".yml");
+constexpr int highestStemNumber = 9999;
+// The two halves of a button id: 3 or 4 digits, then 5 to 7.
+constexpr int lowestIdHead = 100;
+constexpr int highestIdHead = 1000;
+constexpr int lowestIdTail = 10086;
+constexpr int highestIdTail = 1008611;
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+QString configFilePath(const QString &saveFolder, const QString &relative)
+{
+    // References keep "\" on every system; Qt takes "/" everywhere.
+    return saveFolder + QString(relative).replace(u'\\', u'/');
+}
+
+QString guiFileRelative(const QString &guiName)
+{
+    return guiFolder + u'\\' + guiName + fileSuffix;
+}
+
+struct ConfigurationWriter::Kind
+{
+    /// The folder below the save folder, also the kind word of hover text paths.
+    QString folder;
+    /// The kind as the reports name it.
+    QString word;
+    QString newFileReport;
+    QStringList ConfigurationWriter::*list;
+    /// Buttons and images report building their files; texts do not.
+    bool reportsBuilding;
+};
+
+struct ConfigurationWriter::FileSlot
+{
+    /// The bag key that records the reference.
+    QStringView key;
+    /// The folder a recorded reference is relative to.
+    QString folder;
+    QString freshReference;
+    QString freshRelative;
+    QString newReport;
+    QString reusedReport;
+};
+
+struct ConfigurationWriter::Placement
+{
+    QString relative;
+    QString reference;
+};
+
+ConfigurationWriter::ConfigurationWriter(Composition &composition, Prompts &prompts, Random &random,
+                                         Report report, int pauseMilliseconds)
+    : m_composition(composition),
+      m_prompts(prompts),
+      m_random(random),
+      m_report(std::move(report)),
+      m_pauseMilliseconds(pauseMilliseconds)
+{
+}
+
+QString ConfigurationWriter::completionMessage(const WriteOutcome &outcome)
+{
+    return outcome.failedFiles == 0 ? allSavedReport : incompleteReport.arg(outcome.failedFiles);
+}
+
+WriteOutcome ConfigurationWriter::write(const SaveTarget &target, const GuiSettingsTexts &gui)
+{
+    m_target = target;
+    m_mode = SaveMode::Undecided;
+    m_buttons = 0;
+    m_images = 0;
+    m_buttonList.clear();
+    m_imageList.clear();
+    m_textList.clear();
+    m_written.clear();
+    m_outcome = {};
+
+    const QString guiHead = ConfigText::guiHead(gui);
+    m_report(guiHeadReport);
+    // The counts are read anew each time: the user may delete elements while events run.
+    for (int index = 1; index <= m_composition.componentCount(); ++index) {
+        pause();
+        if (!m_composition.hasComponent(index))
+            break;
+        const QString random = number(m_random.between(0, highestStemNumber));
+        askSaveMode(m_composition.component(index).bag);
+        writeComponent(index, random);
+    }
+    for (int id = 1; id <= m_composition.textCount(); ++id) {
+        pause();
+        if (id > m_composition.textCount())
+            break;
+        askSaveMode(m_composition.text(id).bag);
+        writeText(id);
+    }
+    finishGui(guiHead);
+
+    const WriteOutcome outcome = m_outcome;
+    const int saved = outcome.components - outcome.failedComponents;
+    m_report(summaryReport.arg(outcome.components).arg(saved).arg(outcome.failedComponents));
+    return outcome;
+}
+
+void ConfigurationWriter::askSaveMode(const AttributeBag &bag)
+{
+    if (m_mode != SaveMode::Undecided || bagGet(bag, u"src").isEmpty())
+        return;
+    const bool overwrite = m_prompts.showMessage(saveModeTitle, saveModeQuestion, Prompts::Buttons::OkCancel)
+                           == Prompts::Answer::Ok;
+    m_mode = overwrite ? SaveMode::Overwrite : SaveMode::New;
+    m_report(overwrite ? overwriteReport : newSetReport);
+}
+
+void ConfigurationWriter::writeComponent(int index, const QString &random)
+{
+    static const Kind button{QStringLiteral("button"), QStringLiteral("按钮"),
+                             QStringLiteral("写出按钮配置文件："), &ConfigurationWriter::m_buttonList, true};
+    static const Kind image{QStringLiteral("image"), QStringLiteral("图片"),
+                            QStringLiteral("写出图片配置文件："), &ConfigurationWriter::m_imageList, true};
+
+    const ComponentRecord &record = m_composition.component(index);
+    const QString type = bagGet(record.bag, u"type");
+    const bool isButton = type == u"bt";
+    if (!isButton && type != u"img")
+        return;
+    const Kind &kind = isButton ? button : image;
+    const QString ordinal = number(isButton ? ++m_buttons : ++m_images);
+    m_report(beginReport.arg(ordinal, kind.word, number(index)));
+    QString text;
+    if (isButton) {
+        m_report(buttonIdReport.arg(ordinal));
+        // Two statements: the order of the draws must not be left to the compiler.
+        const int idHead = m_random.between(lowestIdHead, highestIdHead);
+        const int idTail = m_random.between(lowestIdTail, highestIdTail);
+        const QString id = number(idHead) + number(idTail);
+        text = ConfigText::buttonFile(record.bag, id, record.rect.size());
+    } else {
+        text = ConfigText::imageFile(record.bag, record.rect.size());
+    }
+    m_report(baseReport.arg(kind.word));
+    writeElement(ElementRef::component(index), kind, ordinal, ordinal, random, text);
+}
+
+void ConfigurationWriter::writeText(int id)
+{
+    static const Kind textKind{QStringLiteral("text"), QStringLiteral("文本"),
+                               QStringLiteral("写出文本配置文件："), &ConfigurationWriter::m_textList, false};
+
+    const TextRecord &record = m_composition.text(id);
+    const QString ordinal = number(id);
+    m_report(beginReport.arg(ordinal, textKind.word, ordinal));
+    const QString text = ConfigText::textFile(record.bag, record.caption);
+    const QString random = number(m_random.between(0, highestStemNumber));
+    writeElement(ElementRef::text(id), textKind, ordinal, bagGet(record.bag, u"id"), random, text);
+}
+
+void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, const QString &ordinal,
+                                       const QString &stemOrdinal, const QString &random, QString text)
+{
+    ++m_outcome.components;
+    bool written = true;
+    const QString hoverText = bagGet(m_composition.elementBag(element), u"hovertext");
+    if (!hoverText.isEmpty()) {
+        if (kind.reportsBuilding)
+            m_report(hoverAnnouncement.arg(kind.word));
+        const QString stem = ordinal + u'_' + random;
+        const QString guiName = m_target.guiName;
+        const FileSlot slot{u"src_hovertext",
+                            QStringLiteral("text"),
+                            QStringLiteral("hovertext/") + guiName + u'/' + kind.folder + u'/' + stem,
+                            QStringLiteral("text\\hovertext\\") + guiName + u'\\' + kind.folder + u'\\' + stem
+                                + fileSuffix,
+                            hoverFileReport,
+                            hoverFileReport};
+        const Placement placed = placeFile(element, slot);
+        written = writeFile(placed.relative, ConfigText::hoverTextFile(hoverText));
+        text += ConfigText::hoverReference(placed.reference);
+    }
+
+    const QString stem = stemOrdinal + u'_' + random;
+    const FileSlot slot{u"src",
+                        kind.folder,
+                        m_target.guiName + u'/' + stem,
+                        kind.folder + u'\\' + m_target.guiName + u'\\' + stem + fileSuffix,
+                        kind.newFileReport,
+                        reusedFileReport};
+    const Placement placed = placeFile(element, slot);
+    (this->*kind.list).append(placed.reference);
+    written = writeFile(placed.relative, text) && written;
+
+    if (written)
+        m_report(savedReport.arg(ordinal, kind.word));
+    else
+        ++m_outcome.failedComponents;
+}
+
+ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element, const FileSlot &slot)
+{
+    const AttributeBag bag = m_composition.elementBag(element);
+    const QString recorded = bagGet(bag, slot.key);
+    if (m_mode == SaveMode::Overwrite && !recorded.isEmpty()) {
+        const QString relative = slot.folder + u'\\' + recorded + fileSuffix;
+        const QString path = pathOf(relative);
+        // A copied component still names its original's file; that one is already taken.
+        if (!m_written.contains(path) && QFileInfo(path).isFile()) {
+            m_report(slot.reusedReport + relative);
+            return {relative, recorded};
+        }
+    }
+    m_composition.setElementBag(element, bagSet(bag, slot.key, slot.freshReference));
+    m_report(slot.newReport + slot.freshRelative);
+    return {slot.freshRelative, slot.freshReference};
+}
+
+bool ConfigurationWriter::writeFile(const QString &relative, const QString &text)
+{
+    const QString path = pathOf(relative);
+    const EncodedText encoded = encodeConfigText(text, m_target.encoding);
+    if (!writeConfigFile(path, encoded.bytes)) {
+        m_report(writeFailedReport.arg(relative));
+        ++m_outcome.failedFiles;
+        return false;
+    }
+    m_written.insert(path);
+    if (!encoded.unencodable.isEmpty()) {
+        m_report(unencodableReport.arg(relative, encoded.unencodable));
+        ++m_outcome.failedFiles;
+        return false;
+    }
+    return true;
+}
+
+void ConfigurationWriter::finishGui(const QString &guiHead)
+{
+    m_report(componentsDoneReport);
+    m_report(guiPathsReport);
+    const QString folder = pathOf(guiFolder);
+    if (!QFileInfo(folder).isDir()) {
+        QDir().mkpath(folder); // a failure shows when the GUI file is written
+        m_report(guiFolderReport);
+    }
+    QString text = guiHead;
+    const std::pair<QString, const QStringList *> sections[] = {
+        {QStringLiteral("buttons"), &m_buttonList},
+        {QStringLiteral("image"), &m_imageList},
+        {QStringLiteral("text"), &m_textList},
+    };
+    for (const auto &[heading, references] : sections) {
+        if (references->isEmpty())
+            continue;
+        text += ConfigText::guiSection(heading, *references);
+        m_report(guiSectionReport.arg(heading));
+    }
+    text.replace(u'\\', u'/');
+
+    pause();
+    const QString relative = guiFileRelative(m_target.guiName);
+    m_report(guiFileReport + relative);
+    if (writeFile(relative, text))
+        m_report(guiSavedReport);
+    m_report(completionMessage(m_outcome));
+}
+
+QString ConfigurationWriter::pathOf(const QString &relative) const
+{
+    return configFilePath(m_target.saveFolder, relative);
+}
+
+void ConfigurationWriter::pause()
+{
+    letEventsRunAndPause(m_pauseMilliseconds);
+}

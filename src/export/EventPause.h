@@ -1,0 +1,5 @@
+#pragma once
+
+/// Lets pending events run, then waits `milliseconds` while the event loop keeps the
+/// windows responsive. Runs on the UI thread; 0 only lets the pending events run.
+void letEventsRunAndPause(int milliseconds);

@@ -1,0 +1,156 @@
+#include "SaveFlow.h"
+
+#include "ConfigurationWriter.h"
+#include "SavingWindow.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+const QString noBackgroundMessage = QStringLiteral("还未设置GUI及组件");
+const QString chooseFolderMessage = QStringLiteral("选择保存目录");
+const QString cancelledMessage = QStringLiteral("保存失败:已取消");
+const QString noNameMessage = QStringLiteral("保存失败:未输入GUI名称");
+const QString emptyNameMessage = QStringLiteral("GUI名称不能为空");
+const QString folderTitle = QStringLiteral("选择保存quillon配置的目录：");
+const QString nameTitle = QStringLiteral("最后一步啦o(>ω<)o");
+const QString namePrompt = QStringLiteral("请输入GUI名称，不需要输入后缀");
+const QString existingNameTitle = QStringLiteral("重名了呢o(>ω<)o");
+const QString existingNameText = QStringLiteral("已存在%1.yml文件，点击确定将覆盖配置 ，点击取消重新输入");
+const QString startLine = QStringLiteral("开始保存...");
+const QString newGuiTitle = QStringLiteral("请选择o(>ω<)o");
+const QString newGuiText = QStringLiteral("是否销毁当前配置");
+const QString quillonFolderName = QStringLiteral("Quillon");
+
+// The plug-in's own folder is used as it is; any other gets one made inside it.
+QString quillonFolder(const QString &chosen)
+{
+    QString folder = QDir::fromNativeSeparators(chosen);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    if (folder.section(u'/', -2, -2) == quillonFolderName)
+        return folder;
+    folder += quillonFolderName + u'/';
+    QDir().mkpath(folder); // a failure shows as files that cannot be written
+    return folder;
+}
+
+SaveFlow::InstanceControl processInstances()
+{
+    return {[] {
+                QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
+                                        QCoreApplication::applicationDirPath());
+            },
+            // exit(), not quit(): a quit first asks every window to close, which the SavingWindow refuses.
+            [] { QCoreApplication::exit(0); }};
+}
+
+} // namespace
+
+SaveFlow::SaveFlow(Editor &editor, Random &random, SaveFlowSettings settings)
+    : QObject(&editor), m_editor(editor), m_random(random), m_settings(std::move(settings)),
+      m_instances(processInstances())
+{
+    connect(editor.window().widgets().save, &QPushButton::clicked, this, &SaveFlow::saveComposition);
+}
+
+void SaveFlow::createSavingWindow()
+{
+    m_savingWindow = new SavingWindow(&m_editor.window());
+    connect(m_savingWindow, &SavingWindow::newGuiRequested, this, &SaveFlow::startNewGui);
+}
+
+void SaveFlow::saveComposition()
+{
+    // The writer lets events run, so a second click could arrive in the middle of a save.
+    if (m_saving)
+        return;
+    if (!m_editor.composition().background().set) {
+        m_editor.logActivity(noBackgroundMessage);
+        return;
+    }
+    m_editor.logActivity(chooseFolderMessage);
+    const QString chosen = m_editor.prompts().chooseSaveFolder(folderTitle, m_settings.programFolder);
+    if (chosen.isEmpty()) {
+        m_editor.logActivity(cancelledMessage);
+        return;
+    }
+    askEncoding();
+    const QString saveFolder = quillonFolder(chosen);
+    const std::optional<QString> guiName = askGuiName(saveFolder);
+    if (!guiName)
+        return;
+    write(saveFolder, *guiName);
+}
+
+void SaveFlow::askEncoding()
+{
+    if (m_encoding != ExportEncoding::NotChosen)
+        return;
+    const EncodingChoice choice = m_editor.prompts().chooseEncoding();
+    m_encoding = choice.encoding;
+    if (choice.remember)
+        m_rememberEncoding = true;
+}
+
+std::optional<QString> SaveFlow::askGuiName(const QString &saveFolder)
+{
+    Prompts &prompts = m_editor.prompts();
+    for (;;) {
+        const std::optional<QString> name = prompts.askText(nameTitle, namePrompt);
+        if (!name) {
+            m_editor.logActivity(noNameMessage);
+            return std::nullopt;
+        }
+        if (name->isEmpty()) {
+            m_editor.logActivity(emptyNameMessage);
+            continue;
+        }
+        if (!QFileInfo::exists(configFilePath(saveFolder, guiFileRelative(*name))))
+            return name;
+        if (prompts.showMessage(existingNameTitle, existingNameText.arg(*name), Prompts::Buttons::OkCancel)
+            == Prompts::Answer::Ok)
+            return name;
+    }
+}
+
+void SaveFlow::write(const QString &saveFolder, const QString &guiName)
+{
+    m_saving = true;
+    m_savingWindow->showSaving();
+    emit saveStarted();
+    m_savingWindow->appendLog(startLine);
+
+    const GuiSettingsEdits &edits = m_editor.window().widgets().gui;
+    const GuiSettingsTexts gui{edits.path->text(), edits.x->text(), edits.y->text(), edits.width->text(),
+                               edits.height->text()};
+    ConfigurationWriter writer(
+        m_editor.composition(), m_editor.prompts(), m_random,
+        [this](const QString &line) { m_savingWindow->appendLog(line); }, m_settings.pauseMilliseconds);
+    const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
+    m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));
+
+    if (!m_rememberEncoding)
+        m_encoding = ExportEncoding::NotChosen;
+    m_savingWindow->showDone();
+    m_saving = false;
+}
+
+void SaveFlow::startNewGui()
+{
+    const bool discard = m_editor.prompts().showMessageOver(m_savingWindow, newGuiTitle, newGuiText,
+                                                            Prompts::Buttons::OkCancel)
+                         == Prompts::Answer::Ok;
+    m_instances.startNew();
+    if (discard)
+        m_instances.endThis();
+    else
+        m_savingWindow->dismiss();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ExportEncoding.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Editor;
+class Random;
+class SavingWindow;
+
+/// What the save flow takes from the run besides the editor.
+struct SaveFlowSettings
+{
+    /// Where the save-folder chooser opens.
+    QString programFolder;
+    /// The writer's pause before each component and the GUI file.
+    int pauseMilliseconds = 50;
+};
+
+/// Saving a composition: asks for the folder, the encoding and the GUI name, shows the
+/// SavingWindow with the SaveLog, runs the configuration writer, then offers to go on
+/// editing or to start a new GUI in a new instance of the editor.
+class SaveFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// What "新建GUI" does to processes; tests replace it so that nothing is spawned.
+    struct InstanceControl
+    {
+        std::function<void()> startNew;
+        std::function<void()> endThis;
+    };
+
+    SaveFlow(Editor &editor, Random &random, SaveFlowSettings settings);
+
+    /// Creates the SavingWindow, hidden and owned by the main window; part of start-up.
+    void createSavingWindow();
+    SavingWindow *savingWindow() const { return m_savingWindow; }
+
+    /// The whole save, from the check for a background to the SavingWindow's done state.
+    /// Does nothing while a save runs.
+    void saveComposition();
+
+    ExportEncoding exportEncoding() const { return m_encoding; }
+    bool remembersEncoding() const { return m_rememberEncoding; }
+
+    void setInstanceControl(InstanceControl control) { m_instances = std::move(control); }
+
+signals:
+    /// A save is about to write, its folder and name chosen.
+    void saveStarted();
+
+private:
+    void askEncoding();
+    /// The GUI name, asked until one is accepted; nothing when cancelled.
+    std::optional<QString> askGuiName(const QString &saveFolder);
+    void write(const QString &saveFolder, const QString &guiName);
+    void startNewGui();
+
+    Editor &m_editor;
+    Random &m_random;
+    SaveFlowSettings m_settings;
+    SavingWindow *m_savingWindow = nullptr;
+    ExportEncoding m_encoding = ExportEncoding::NotChosen;
+    bool m_rememberEncoding = false;
+    bool m_saving = false;
+    InstanceControl m_instances;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+/// The window a save shows its progress in: the save notice on top, the two end
+/// buttons, and the SaveLog (newest line first, the 52 newest kept). Created hidden at
+/// start-up and reused; closing it only hides it.
+class SavingWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SavingWindow(QWidget *owner);
+
+    /// Caption "保存中请稍等...", end buttons disabled, shown.
+    void showSaving();
+    /// Caption "保存完毕,请选择", end buttons enabled.
+    void showDone();
+
+    /// Puts a line on top of the SaveLog.
+    void appendLog(const QString &line);
+    /// The SaveLog's text: " >> " + line + CR LF per entry.
+    const QString &logText() const { return m_logText; }
+
+    /// Hides the window and empties the SaveLog.
+    void dismiss();
+
+    /// The place of the save notice's view.
+    QFrame *noticeArea() const { return m_notice; }
+
+signals:
+    void newGuiRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setEndButtonsEnabled(bool enabled);
+
+    QFrame *m_notice = nullptr;
+    QPushButton *m_newGui = nullptr;
+    QPushButton *m_continue = nullptr;
+    QPlainTextEdit *m_log = nullptr;
+    QString m_logText;
+};

@@ -1,0 +1,352 @@
+#include "SaveFlowTest.h"
+
+#include "export/SaveFlow.h"
+#include "export/SavingWindow.h"
+#include "support/EditorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString activityLogTop = QStringLiteral("已全部保存完毕");
+const QString savingCaption = QStringLiteral("保存中请稍等...");
+const QString doneCaption = QStringLiteral("保存完毕,请选择");
+const EncodingChoice utf8Once{ExportEncoding::Utf8, false};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// An editor with a GUI background, ready to save into `out` below the test folder.
+struct SavingEditor : EditorFixture
+{
+    SavingEditor()
+    {
+        drop({texture(QStringLiteral("gui/bg.png"), {176, 166})});
+        flow().setInstanceControl({[this] { ++started; }, [this] { ++ended; }});
+        QDir().mkpath(out());
+    }
+
+    SaveFlow &flow() { return editor().saveFlow(); }
+    SavingWindow &savingWindow() { return *flow().savingWindow(); }
+    QPushButton *endButton(const QString &name) { return savingWindow().findChild<QPushButton *>(name); }
+    QString out() const { return folder() + QStringLiteral("/out"); }
+    QString quillon() const { return out() + QStringLiteral("/Quillon/"); }
+
+    /// Answers one save's folder, encoding and name questions.
+    void script(const QString &name = QStringLiteral("menu"), EncodingChoice encoding = utf8Once)
+    {
+        prompts().saveFolderAnswers << out();
+        prompts().encodingAnswers << encoding;
+        prompts().textAnswers << name;
+    }
+    void save() { QTest::mouseClick(widgets().save, Qt::LeftButton); }
+
+    QStringList askedKinds()
+    {
+        QStringList kinds;
+        for (const ScriptedPrompts::Question &question : prompts().asked)
+            kinds << question.kind;
+        return kinds;
+    }
+
+    int started = 0;
+    int ended = 0;
+};
+
+} // namespace
+
+void SaveFlowTest::nothingToSaveWithoutBackground()
+{
+    EditorFixture f;
+    QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    QCOMPARE(f.log().first(), QStringLiteral("还未设置GUI及组件"));
+    QVERIFY(f.prompts().asked.isEmpty());
+    QVERIFY(f.editor().saveFlow().savingWindow()->isHidden());
+}
+
+void SaveFlowTest::abandonedSave_data()
+{
+    QTest::addColumn<bool>("chooseFolder");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("log"); // newest first
+
+    QTest::newRow("folder chooser cancelled")
+        << false << QStringList{"saveFolder"} << QStringList{"保存失败:已取消", "选择保存目录"};
+    QTest::newRow("name prompt cancelled") << true << QStringList{"saveFolder", "encoding", "text"}
+                                           << QStringList{"保存失败:未输入GUI名称", "选择保存目录"};
+}
+
+void SaveFlowTest::abandonedSave()
+{
+    QFETCH(bool, chooseFolder);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, log);
+
+    SavingEditor f;
+    if (chooseFolder)
+        f.prompts().saveFolderAnswers << f.out();
+    f.save();
+    QCOMPARE(f.askedKinds(), asked);
+    QCOMPARE(f.log().mid(0, log.size()), log);
+    const ScriptedPrompts::Question folderQuestion = f.prompts().asked.first();
+    QCOMPARE(folderQuestion.title, QStringLiteral("选择保存quillon配置的目录："));
+    QCOMPARE(folderQuestion.text, f.folder() + QStringLiteral("/program")); // opens in the program's folder
+    QVERIFY(f.savingWindow().isHidden());
+    QVERIFY(!QFile::exists(f.quillon() + QStringLiteral("gui")));
+}
+
+void SaveFlowTest::quillonFolder_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("guiFile");
+
+    QTest::newRow("a folder named Quillon is used as it is") << "out/Quillon" << "out/Quillon/gui/menu.yml";
+    QTest::newRow("any other folder gets a Quillon folder") << "out" << "out/Quillon/gui/menu.yml";
+    QTest::newRow("with a final separator") << "out/" << "out/Quillon/gui/menu.yml";
+    QTest::newRow("the name is case-sensitive") << "out/quillon" << "out/quillon/Quillon/gui/menu.yml";
+}
+
+void SaveFlowTest::quillonFolder()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, guiFile);
+
+    SavingEditor f;
+    const QString chosenPath = f.folder() + u'/' + chosen;
+    QDir().mkpath(chosenPath);
+    f.prompts().saveFolderAnswers << QDir::toNativeSeparators(chosenPath);
+    f.prompts().textAnswers << QStringLiteral("menu");
+    f.save();
+    QVERIFY2(QFile::exists(f.folder() + u'/' + guiFile), qPrintable(guiFile));
+    QCOMPARE(f.log().first(), activityLogTop);
+}
+
+void SaveFlowTest::nameIsAskedUntilAccepted()
+{
+    SavingEditor f;
+    QDir().mkpath(f.quillon() + QStringLiteral("gui"));
+    QFile old(f.quillon() + QStringLiteral("gui/menu.yml"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    f.prompts().saveFolderAnswers << f.out();
+    f.prompts().textAnswers << QString() << QStringLiteral("menu") << QStringLiteral("menu");
+    f.prompts().messageAnswers << Prompts::Answer::Cancel << Prompts::Answer::Ok;
+    f.save();
+
+    QCOMPARE(f.askedKinds(), QStringList({"saveFolder", "encoding", "text", "text", "message", "text", "message"}));
+    const QList<ScriptedPrompts::Question> names = f.prompts().askedOf(QStringLiteral("text"));
+    QCOMPARE(names.first().title, QStringLiteral("最后一步啦o(>ω<)o"));
+    QCOMPARE(names.first().text, QStringLiteral("请输入GUI名称，不需要输入后缀"));
+    const ScriptedPrompts::Question overwrite = f.prompts().askedOf(QStringLiteral("message")).first();
+    QCOMPARE(overwrite.title, QStringLiteral("重名了呢o(>ω<)o"));
+    QCOMPARE(overwrite.text, QStringLiteral("已存在menu.yml文件，点击确定将覆盖配置 ，点击取消重新输入"));
+    QCOMPARE(overwrite.buttons, Prompts::Buttons::OkCancel);
+    QVERIFY(f.log().contains(QStringLiteral("GUI名称不能为空")));
+    QVERIFY(readFile(f.quillon() + QStringLiteral("gui/menu.yml")).startsWith("#"));
+    QCOMPARE(f.log().first(), activityLogTop);
+}
+
+void SaveFlowTest::encodingChoice_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<int>("encodingQuestions");
+    QTest::addColumn<QByteArray>("secondFileStart");
+
+    const QByteArray gbk = QByteArray::fromHex("23b4cb475549d3c95461726e656cc9fab3c90d0a"); // "#此GUI由Tarnel生成"
+    const QByteArray utf8 = QByteArray::fromHex("23e6ada4475549e794b15461726e656ce7949fe688900d0a");
+    // The second save answers ANSI whenever it is asked.
+    QTest::newRow("ticked: kept for the run") << int(ExportEncoding::Utf8) << true << 1 << utf8;
+    QTest::newRow("not ticked: asked again") << int(ExportEncoding::Utf8) << false << 2 << gbk;
+    QTest::newRow("closed without a choice: asked again")
+        << int(ExportEncoding::NotChosen) << false << 2 << gbk;
+}
+
+void SaveFlowTest::encodingChoice()
+{
+    QFETCH(int, first);
+    QFETCH(bool, remember);
+    QFETCH(int, encodingQuestions);
+    QFETCH(QByteArray, secondFileStart);
+
+    SavingEditor f;
+    f.script(QStringLiteral("one"), {ExportEncoding(first), remember});
+    f.save();
+    f.prompts().saveFolderAnswers << f.out();
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Ansi, false};
+    f.prompts().textAnswers << QStringLiteral("two");
+    f.save();
+
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("encoding")).size(), encodingQuestions);
+    QVERIFY(readFile(f.quillon() + QStringLiteral("gui/two.yml")).startsWith(secondFileStart));
+    QCOMPARE(f.flow().remembersEncoding(), remember);
+}
+
+namespace {
+
+/// The SavingWindow's state whenever its SaveLog changes.
+struct WindowState
+{
+    QString caption;
+    bool visible = false;
+    bool newGuiEnabled = false;
+    bool continueEnabled = false;
+};
+
+} // namespace
+
+void SaveFlowTest::savingWindowCaptionsAndButtons()
+{
+    SavingEditor f;
+    SavingWindow &window = f.savingWindow();
+    QVERIFY(window.isHidden());
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.parentWidget(), &f.window());
+    QCOMPARE(window.size(), QSize(400, 500));
+
+    QList<WindowState> states;
+    auto *log = window.findChild<QPlainTextEdit *>(QStringLiteral("编辑框_日志"));
+    QObject::connect(log, &QPlainTextEdit::textChanged, [&] {
+        states.append({window.windowTitle(), window.isVisible(),
+                       f.endButton(QStringLiteral("按钮_重新开始"))->isEnabled(),
+                       f.endButton(QStringLiteral("按钮_继续编辑"))->isEnabled()});
+    });
+
+    for (int save = 1; save <= 2; ++save) {
+        states.clear();
+        f.script(QStringLiteral("menu%1").arg(save));
+        f.save();
+        QVERIFY(!states.isEmpty());
+        for (const WindowState &during : states) {
+            QCOMPARE(during.caption, savingCaption);
+            QVERIFY(during.visible);
+            QVERIFY(!during.newGuiEnabled && !during.continueEnabled);
+        }
+        QCOMPARE(window.windowTitle(), doneCaption);
+        QVERIFY(window.isVisible());
+        QVERIFY(f.endButton(QStringLiteral("按钮_重新开始"))->isEnabled());
+        QVERIFY(f.endButton(QStringLiteral("按钮_继续编辑"))->isEnabled());
+    }
+    // The second save's lines go on top of the first's: the window was not dismissed.
+    QVERIFY(window.logText().startsWith(QStringLiteral(" >> 共生成0个组件，成功0个，失败0个\r\n")));
+    QCOMPARE(window.logText().count(QStringLiteral(" >> 开始保存...\r\n")), 2);
+    QCOMPARE(f.log().first(), activityLogTop);
+}
+
+void SaveFlowTest::endButtonsAndClose()
+{
+    SavingEditor f;
+    SavingWindow &window = f.savingWindow();
+    QPointer<SavingWindow> alive(&window);
+
+    f.script();
+    f.save();
+    QTest::mouseClick(f.endButton(QStringLiteral("按钮_继续编辑")), Qt::LeftButton);
+    QVERIFY(window.isHidden());
+    QVERIFY(window.logText().isEmpty());
+
+    f.script(QStringLiteral("other"));
+    f.save();
+    QVERIFY(window.isVisible() && !window.logText().isEmpty());
+    QVERIFY(!window.close()); // refused: the window lives on, hidden and empty
+    QVERIFY(alive);
+    QVERIFY(window.isHidden());
+    QVERIFY(window.logText().isEmpty());
+    QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("编辑框_日志"))->toPlainText().isEmpty());
+}
+
+void SaveFlowTest::newGui_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("ended");
+    QTest::addColumn<bool>("windowHidden");
+
+    QTest::newRow("OK: a new instance, this one ends") << int(Prompts::Answer::Ok) << 1 << false;
+    QTest::newRow("Cancel: both instances stay") << int(Prompts::Answer::Cancel) << 0 << true;
+}
+
+void SaveFlowTest::newGui()
+{
+    QFETCH(int, answer);
+    QFETCH(int, ended);
+    QFETCH(bool, windowHidden);
+
+    SavingEditor f;
+    f.script();
+    f.save();
+    f.prompts().asked.clear();
+    f.prompts().messageAnswers << Prompts::Answer(answer);
+    QTest::mouseClick(f.endButton(QStringLiteral("按钮_重新开始")), Qt::LeftButton);
+
+    QCOMPARE(f.prompts().asked.size(), 1);
+    QCOMPARE(f.prompts().asked[0].title, QStringLiteral("请选择o(>ω<)o"));
+    QCOMPARE(f.prompts().asked[0].text, QStringLiteral("是否销毁当前配置"));
+    QCOMPARE(f.prompts().asked[0].buttons, Prompts::Buttons::OkCancel);
+    QCOMPARE(f.started, 1);
+    QCOMPARE(f.ended, ended);
+    QCOMPARE(f.savingWindow().isHidden(), windowHidden);
+    QCOMPARE(f.savingWindow().logText().isEmpty(), windowHidden);
+}
+
+void SaveFlowTest::unwritableFileIsCountedAsFailed()
+{
+    SavingEditor f;
+    f.drop({f.texture(QStringLiteral("b.png"), {20, 10})});
+    f.drop({f.texture(QStringLiteral("i.png"), {20, 10})});
+    Composition &composition = f.composition();
+    AttributeBag button = bagSet(composition.component(1).bag, u"type", u"bt");
+    composition.setComponentBag(1, bagSet(button, u"hovertext", u"提示"));
+    // A file where the button's folder must go: that folder cannot be made.
+    QDir().mkpath(f.quillon() + QStringLiteral("button"));
+    QFile blocker(f.quillon() + QStringLiteral("button/menu"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    f.script();
+    f.save();
+
+    const QString buttonFile =
+        QStringLiteral("button\\") + bagGet(composition.component(1).bag, u"src").replace(u'/', u'\\') + ".yml";
+    const QStringList saveLog = f.savingWindow().logText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(saveLog.mid(0, 3), QStringList({" >> 共生成2个组件，成功1个，失败1个", " >> 保存未完成:1个文件写出失败",
+                                             " >> GUI保存正常"}));
+    QVERIFY(saveLog.contains(QStringLiteral(" >> 写出失败：") + buttonFile));
+    QVERIFY(!saveLog.contains(QStringLiteral(" >> 第1个按钮保存正常")));
+    QVERIFY(saveLog.contains(QStringLiteral(" >> 第1个图片保存正常")));
+    QCOMPARE(f.log().first(), QStringLiteral("保存未完成:1个文件写出失败"));
+
+    // Everything else is on disk: the button's hover text, the image, the GUI.
+    const QString hoverReference = bagGet(composition.component(1).bag, u"src_hovertext");
+    QVERIFY(QFile::exists(f.quillon() + QStringLiteral("text/") + hoverReference + QStringLiteral(".yml")));
+    QVERIFY(QFile::exists(f.quillon() + QStringLiteral("image/") + bagGet(composition.component(2).bag, u"src")
+                          + QStringLiteral(".yml")));
+    QVERIFY(readFile(f.quillon() + QStringLiteral("gui/menu.yml")).contains("image:"));
+}
+
+void SaveFlowTest::clickDuringASaveIsIgnored()
+{
+    SavingEditor f;
+    f.script();
+    bool clickedAgain = false;
+    auto *log = f.savingWindow().findChild<QPlainTextEdit *>(QStringLiteral("编辑框_日志"));
+    QObject::connect(log, &QPlainTextEdit::textChanged, [&] {
+        if (!clickedAgain) {
+            clickedAgain = true;
+            f.save();
+        }
+    });
+    f.save();
+    QVERIFY(clickedAgain);
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("saveFolder")).size(), 1);
+    QCOMPARE(f.log().first(), activityLogTop);
+}

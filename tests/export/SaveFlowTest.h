@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class SaveFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToSaveWithoutBackground();
+    void abandonedSave_data();
+    void abandonedSave();
+    void quillonFolder_data();
+    void quillonFolder();
+    void nameIsAskedUntilAccepted();
+    void encodingChoice_data();
+    void encodingChoice();
+    void savingWindowCaptionsAndButtons();
+    void endButtonsAndClose();
+    void newGui_data();
+    void newGui();
+    void unwritableFileIsCountedAsFailed();
+    void clickDuringASaveIsIgnored();
+};

@@ -1,0 +1,9 @@
+#include "ConfigWriterTest.h"
+#include "SaveFlowTest.h"
+#include "SavingWindowTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<ConfigWriterTest, SaveFlowTest, SavingWindowTest>(argc, argv);
+}
