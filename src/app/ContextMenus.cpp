@@ -4,33 +4,42 @@
 
 namespace {
 
-// Items in order; an empty entry is a separator.
-const char16_t *const layerMenuItems[] = {
-    u"设置为图片", u"设置为按钮", u"", u"纵向居中", u"横向居中", u"", u"复制组件 (Ctrl+D)", u"", u"删除 (Del)",
-};
-const char16_t *const textMenuItems[] = {
-    u"编辑", u"", u"纵向居中", u"横向居中", u"", u"删除 (Del)",
-};
-
-template <std::size_t N>
-QMenu *buildMenu(QWidget *window, const char16_t *title, const char16_t *const (&items)[N])
+QMenu *menu(QWidget *window, const char16_t *title)
 {
-    auto *menu = new QMenu(QString::fromUtf16(title), window);
-    menu->setObjectName(menu->title());
-    for (const char16_t *item : items) {
-        const QString text = QString::fromUtf16(item);
-        if (text.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(text)->setEnabled(false); // enabled by the command that serves it
-    }
-    return menu;
+    auto *created = new QMenu(QString::fromUtf16(title), window);
+    created->setObjectName(created->title());
+    return created;
+}
+
+QAction *item(QMenu *menu, const char16_t *text)
+{
+    QAction *action = menu->addAction(QString::fromUtf16(text));
+    action->setEnabled(false); // enabled by the command that serves it
+    return action;
 }
 
 } // namespace
 
 ContextMenus buildContextMenus(QWidget *window)
 {
-    return {buildMenu(window, u"图层右键菜单", layerMenuItems),
-            buildMenu(window, u"文本右键菜单", textMenuItems)};
+    ContextMenus menus;
+    menus.layer = menu(window, u"图层右键菜单");
+    menus.toImage = item(menus.layer, u"设置为图片");
+    menus.toButton = item(menus.layer, u"设置为按钮");
+    menus.layer->addSeparator();
+    menus.centreVertically = item(menus.layer, u"纵向居中");
+    menus.centreHorizontally = item(menus.layer, u"横向居中");
+    menus.layer->addSeparator();
+    menus.copy = item(menus.layer, u"复制组件 (Ctrl+D)");
+    menus.layer->addSeparator();
+    menus.remove = item(menus.layer, u"删除 (Del)");
+
+    menus.text = menu(window, u"文本右键菜单");
+    menus.editText = item(menus.text, u"编辑");
+    menus.text->addSeparator();
+    menus.centreTextVertically = item(menus.text, u"纵向居中");
+    menus.centreTextHorizontally = item(menus.text, u"横向居中");
+    menus.text->addSeparator();
+    menus.removeText = item(menus.text, u"删除 (Del)");
+    return menus;
 }

@@ -6,12 +6,14 @@
 #include "TexturesRootFinder.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
+#include "canvas/Alignment.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "export/SaveFlow.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
+#include "layers/KindConversion.h"
 #include "layers/LayersPanel.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
@@ -47,6 +49,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_handles = new ResizeHandles(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
     m_hoverTextEditor = new HoverTextEditor(*this);
+    m_kindConversion = new KindConversion(*this);
+    m_alignment = new Alignment(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
 }

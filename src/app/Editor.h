@@ -10,7 +10,9 @@
 #include <QObject>
 #include <memory>
 
+class Alignment;
 class CanvasInteraction;
+class KindConversion;
 class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
@@ -105,6 +107,8 @@ private:
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
     SaveFlow *m_saveFlow = nullptr;
+    KindConversion *m_kindConversion = nullptr;
+    Alignment *m_alignment = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -55,7 +55,9 @@ void CanvasView::showComponentRect(int index)
 
 void CanvasView::showComponentBag(int index)
 {
-    overlay(index)->setText(bagGet(m_composition.component(index).bag, u"name"));
+    // A button shows its name over its picture; an image keeps its name for later, unshown.
+    const AttributeBag &bag = m_composition.component(index).bag;
+    overlay(index)->setText(bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString());
 }
 
 void CanvasView::showComponentPicture(int index)

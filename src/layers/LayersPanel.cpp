@@ -72,6 +72,26 @@ LayerRow *LayersPanel::addComponentRow(int componentIndex, LayerTab tab, const Q
     return row;
 }
 
+void LayersPanel::moveRowToTab(int componentIndex, LayerTab tab)
+{
+    LayerRow *row = componentRow(componentIndex);
+    const LayerTab from = tab == ImageTab ? ButtonTab : ImageTab;
+    std::vector<LayerRow *> &oldRows = m_tabRows[from];
+    const auto found = std::find(oldRows.begin(), oldRows.end(), row);
+    if (!row || found == oldRows.end())
+        return;
+    for (auto later = found + 1; later != oldRows.end(); ++later) {
+        (*later)->setTabPosition((*later)->tabPosition() - 1);
+        (*later)->setPicture(m_normalPicture);
+    }
+    oldRows.erase(found);
+    row->setParent(m_widgets.layerLists[tab]);
+    m_tabRows[tab].push_back(row);
+    row->setTabPosition(int(m_tabRows[tab].size()));
+    row->show();
+    highlight(row);
+}
+
 LayerRow *LayersPanel::componentRow(int componentIndex) const
 {
     if (componentIndex < 1 || componentIndex > int(m_rowsByComponent.size()))

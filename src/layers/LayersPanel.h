@@ -26,6 +26,9 @@ public:
 
     /// Appends a row for `componentIndex` at the end of `tab` (image or button).
     LayerRow *addComponentRow(int componentIndex, LayerTab tab, const QString &title, const QImage &thumbnail);
+    /// Moves a component's row to the end of the other tab: later rows of its old tab
+    /// move up one place and show the normal picture; the moved row is highlighted.
+    void moveRowToTab(int componentIndex, LayerTab tab);
     /// The row of a component, or null.
     LayerRow *componentRow(int componentIndex) const;
     int rowCount(LayerTab tab) const { return int(m_tabRows[tab].size()); }

@@ -1,3 +1,4 @@
+#include "AlignmentTest.h"
 #include "CanvasInteractionTest.h"
 #include "DragMathTest.h"
 #include "ResizeHandlesTest.h"
@@ -5,5 +6,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest>(argc, argv);
+    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest>(argc, argv);
 }

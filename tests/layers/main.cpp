@@ -1,7 +1,8 @@
+#include "KindConversionTest.h"
 #include "LayersPanelTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<LayersPanelTest>(argc, argv);
+    return runTestClasses<LayersPanelTest, KindConversionTest>(argc, argv);
 }

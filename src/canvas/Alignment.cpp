@@ -1,0 +1,33 @@
+#include "Alignment.h"
+
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "widgets/FocusHolder.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+Alignment::Alignment(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    const ContextMenus &menus = editor.window().contextMenus();
+    auto wire = [this](QAction *action, Qt::Orientation orientation, bool fromTextMenu) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [=] { centre(orientation, fromTextMenu); });
+    };
+    wire(menus.centreVertically, Qt::Vertical, false);
+    wire(menus.centreHorizontally, Qt::Horizontal, false);
+    wire(menus.centreTextVertically, Qt::Vertical, true);
+    wire(menus.centreTextHorizontally, Qt::Horizontal, true);
+}
+
+void Alignment::centre(Qt::Orientation orientation, bool fromTextMenu)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    QLineEdit *edit = orientation == Qt::Horizontal ? w.component.x : w.component.y;
+    edit->setFocus();
+    edit->setText(QStringLiteral("-1"));
+    // Leaving the box commits it: the one place where a typed position is applied.
+    w.focusHolder->setFocus();
+    if (fromTextMenu)
+        w.textFocusHolder->setFocus();
+}

@@ -1,0 +1,85 @@
+#include "KindConversion.h"
+
+#include "LayersPanel.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString toImageMessage = QStringLiteral("设置为图片");
+const QString toButtonMessage = QStringLiteral("设置为按钮");
+const QString imageType = QStringLiteral("img");
+const QString buttonType = QStringLiteral("bt");
+} // namespace
+
+KindConversion::KindConversion(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    const MainWindowWidgets &w = editor.window().widgets();
+    connect(w.imageKind, &QRadioButton::clicked, this, &KindConversion::convertToImage);
+    connect(w.buttonKind, &QRadioButton::clicked, this, &KindConversion::convertToButton);
+    const ContextMenus &menus = editor.window().contextMenus();
+    menus.toImage->setEnabled(true);
+    menus.toButton->setEnabled(true);
+    connect(menus.toImage, &QAction::triggered, this, [this] {
+        setChecked(true);
+        convertToImage();
+    });
+    connect(menus.toButton, &QAction::triggered, this, [this] {
+        setChecked(false);
+        convertToButton();
+    });
+}
+
+void KindConversion::setChecked(bool image)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.imageKind->setChecked(image);
+    w.buttonKind->setChecked(!image);
+}
+
+void KindConversion::convertToImage()
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.clickAction->setEnabled(false);
+    w.component.path2->setEnabled(false);
+    w.component.name->setEnabled(false);
+    const ElementRef selection = m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!selection.isComponent() || !composition.hasComponent(selection.index))
+        return;
+    const AttributeBag bag = composition.component(selection.index).bag;
+    if (bagGet(bag, u"type") != buttonType)
+        return;
+    // The name stays in the bag for a later conversion back; the Canvas shows none.
+    composition.setComponentBag(selection.index, bagSet(bag, u"type", imageType));
+    w.component.path2->clear();
+    w.component.name->clear();
+    m_editor.layers().moveRowToTab(selection.index, ImageTab);
+    m_editor.layers().showTab(ImageTab);
+    m_editor.logActivity(toImageMessage);
+}
+
+void KindConversion::convertToButton()
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    w.clickAction->setEnabled(true);
+    w.component.path2->setEnabled(true);
+    w.component.name->setEnabled(true);
+    const ElementRef selection = m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!selection.isComponent() || !composition.hasComponent(selection.index))
+        return;
+    const AttributeBag bag = composition.component(selection.index).bag;
+    if (bagGet(bag, u"type") != imageType)
+        return;
+    w.component.path2->setText(bagGet(bag, u"url2"));
+    w.component.name->setText(bagGet(bag, u"name"));
+    composition.setComponentBag(selection.index, bagSet(bag, u"type", buttonType));
+    m_editor.layers().moveRowToTab(selection.index, ButtonTab);
+    m_editor.layers().showTab(ButtonTab);
+    m_editor.logActivity(toButtonMessage);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class Editor;
+
+/// Turns the selected component into a button or back into an image, from the two
+/// radio buttons or the layer menu. Only the bag's type changes: a button's name, second
+/// texture and click action stay in its bag, so converting back restores them.
+class KindConversion : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KindConversion(Editor &editor);
+
+    void convertToImage();
+    void convertToButton();
+
+private:
+    void setChecked(bool image);
+
+    Editor &m_editor;
+};
