@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "TexturesRootFinder.h"
+#include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
 #include "canvas/Alignment.h"
@@ -51,6 +52,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_hoverTextEditor = new HoverTextEditor(*this);
     m_kindConversion = new KindConversion(*this);
     m_alignment = new Alignment(*this);
+    m_clickActionEditor = new ClickActionEditor(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Alignment;
+class ClickActionEditor;
 class CanvasInteraction;
 class KindConversion;
 class HoverPreview;
@@ -109,6 +110,7 @@ private:
     SaveFlow *m_saveFlow = nullptr;
     KindConversion *m_kindConversion = nullptr;
     Alignment *m_alignment = nullptr;
+    ClickActionEditor *m_clickActionEditor = nullptr;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -1,0 +1,50 @@
+#include "ClickActionEditor.h"
+
+#include "ClickActionDialog.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString storedLineBreak = QStringLiteral("\\n\\");
+const QString typedLineBreak = QStringLiteral("\r\n");
+const QString trueText = QStringLiteral("true");
+} // namespace
+
+ClickActionEditor::ClickActionEditor(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    connect(editor.window().widgets().clickAction, &QPushButton::clicked, this, &ClickActionEditor::editSelection);
+}
+
+void ClickActionEditor::editSelection()
+{
+    const ElementRef selection = m_editor.selection().element;
+    Composition &composition = m_editor.composition();
+    if (!selection.isComponent() || !composition.hasComponent(selection.index))
+        return;
+    const AttributeBag bag = composition.component(selection.index).bag;
+    const ClickAction current{bagGet(bag, u"command").replace(storedLineBreak, typedLineBreak), bagGet(bag, u"to"),
+                              bagGet(bag, u"asop") == trueText, bagGet(bag, u"close") == trueText};
+
+    ClickActionDialog dialog(&m_editor.window(), m_editor.prompts(),
+                             m_editor.window().widgets().component.name->text(), current);
+    connect(&dialog, &ClickActionDialog::confirmed, this, [this, index = selection.index](const ClickAction &action) {
+        Composition &composition = m_editor.composition();
+        if (!composition.hasComponent(index))
+            return;
+        // Each set moves its key to the end, so the order of the four is kept as written.
+        AttributeBag bag = composition.component(index).bag;
+        bag = bagSet(bag, u"command", QString(action.commands).replace(typedLineBreak, storedLineBreak));
+        bag = bagSet(bag, u"to", action.targetGui);
+        bag = bagSet(bag, u"asop", action.asOperator ? trueText : QString());
+        bag = bagSet(bag, u"close", action.closeMenu ? trueText : QStringLiteral("false"));
+        composition.setComponentBag(index, bag);
+        const QString shownName = m_editor.canvasView().overlay(index)->text();
+        m_editor.logActivity(QStringLiteral("置") + shownName + QStringLiteral("按钮点击事件"));
+    });
+    dialog.exec();
+}
