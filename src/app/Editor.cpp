@@ -12,20 +12,27 @@
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "export/SaveFlow.h"
+#include "export/SavingWindow.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
 #include "layers/KindConversion.h"
 #include "layers/LayersPanel.h"
+#include "remote/NoticePanels.h"
+#include "remote/UsagePing.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
 
 namespace {
 const QString loadedMessage = QStringLiteral("载入完成...");
 const QString tempFolderName = QStringLiteral("tarnel_temp");
 const QString runFolderPrefix = QStringLiteral("tatemp_");
+constexpr int startedPing = 1;
+constexpr int savePing = 2;
 constexpr int lowestRunNumber = 999;
 constexpr int highestRunNumber = 99999;
 } // namespace
@@ -40,6 +47,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_options.programFolder = QCoreApplication::applicationDirPath();
     if (m_options.systemTempFolder.isEmpty())
         m_options.systemTempFolder = QDir::tempPath();
+    if (!m_options.openLink)
+        m_options.openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     m_layers = new LayersPanel(*this);
@@ -55,6 +64,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_clickActionEditor = new ClickActionEditor(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
+    connect(m_saveFlow, &SaveFlow::saveStarted, this,
+            [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
 
 Editor::~Editor()
@@ -79,12 +90,18 @@ bool Editor::start()
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
     m_saveFlow->createSavingWindow();
+    m_remote = readRemoteSettings(settingsFilePath(m_options.programFolder));
+    m_noticePanels = new NoticePanels(
+        m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(), m_options.pageViews,
+        m_options.openLink, [this] { return !m_composition.background().set; }, this);
+    m_noticePanels->start(m_remote, m_options.remoteBounds, m_options.programFolder);
     m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
     m_window->widgets().focusHolder->setFocus();
     logActivity(loadedMessage);
 
     m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
     QDir().mkpath(m_tempFolder); // a failure shows later, when a preview page cannot be written
+    startUsagePing(m_remote, startedPing, m_options.remoteBounds);
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include "Random.h"
 #include "model/Composition.h"
 #include "model/Selection.h"
+#include "remote/HttpClient.h"
+#include "remote/RemoteSettings.h"
+#include "remote/NavigationRule.h"
 
 #include <QObject>
 #include <memory>
@@ -21,6 +24,7 @@ class CanvasView;
 class DropImport;
 class LayersPanel;
 class MainWindow;
+class NoticePanels;
 class PropertyPanel;
 class SaveFlow;
 
@@ -39,6 +43,10 @@ struct EditorOptions
     PageViewFactory pageViews;
     /// The save's pause before each component, which lets the SaveLog show its progress.
     int savePauseMilliseconds = 50;
+    /// How long the notice requests and usage pings may wait for their servers.
+    HttpBounds remoteBounds{};
+    /// Where links followed in a notice go; the default browser when empty.
+    LinkOpener openLink{};
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -71,6 +79,7 @@ public:
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
+    NoticePanels &noticePanels() { return *m_noticePanels; }
 
     void logActivity(const QString &message);
 
@@ -111,6 +120,8 @@ private:
     KindConversion *m_kindConversion = nullptr;
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
+    NoticePanels *m_noticePanels = nullptr;
+    RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -18,11 +19,27 @@ QString evenWidthFace()
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
+/// A page that lets a filter refuse the navigations of its main frame.
+class FilteredPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+    NavigationFilter filter;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        // Frames inside a page stay the page's business; only the view's own address is guarded.
+        return !isMainFrame || !filter || filter(url);
+    }
+};
+
 class WebPageView : public PageView
 {
 public:
-    explicit WebPageView(QWidget *parent) : m_view(new QWebEngineView(parent))
+    explicit WebPageView(QWidget *parent) : m_view(new QWebEngineView(parent)), m_page(new FilteredPage(m_view))
     {
+        m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
         QWebEngineSettings *settings = m_view->settings();
         // The pages ask for no scroll bars; this engine needs to be told so.
@@ -33,9 +50,11 @@ public:
 
     QWidget *widget() override { return m_view; }
     void load(const QString &filePath) override { m_view->load(QUrl::fromLocalFile(filePath)); }
+    void setNavigationFilter(NavigationFilter filter) override { m_page->filter = std::move(filter); }
 
 private:
     QWebEngineView *m_view; // owned by its parent widget
+    FilteredPage *m_page;   // owned by the view
 };
 
 } // namespace

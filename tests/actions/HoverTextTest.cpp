@@ -20,6 +20,7 @@ public:
     RecordingView(QWidget *parent, int *made) : m_widget(new QWidget(parent)) { ++*made; }
     QWidget *widget() override { return m_widget; }
     void load(const QString &filePath) override { loaded = filePath; }
+    void setNavigationFilter(NavigationFilter) override {}
     QString loaded;
 
 private:

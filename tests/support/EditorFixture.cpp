@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
-EditorFixture::EditorFixture(PageViewFactory pageViews)
+EditorFixture::EditorFixture(PageViewFactory pageViews, const std::function<void(EditorOptions &)> &adjust)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
@@ -19,6 +19,8 @@ EditorFixture::EditorFixture(PageViewFactory pageViews)
     EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5,
                           std::move(pageViews)};
     options.savePauseMilliseconds = 0;
+    if (adjust)
+        adjust(options);
     m_editor = std::make_unique<Editor>(options, std::move(prompts));
     window().show();
     window().activateWindow();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 /// A started editor on a throw-away program folder with a textures folder beside it,
@@ -15,7 +16,9 @@
 class EditorFixture
 {
 public:
-    explicit EditorFixture(PageViewFactory pageViews = {});
+    /// `adjust` may change the options, or write settings into the program folder,
+    /// before the editor is made.
+    explicit EditorFixture(PageViewFactory pageViews = {}, const std::function<void(EditorOptions &)> &adjust = {});
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+/// Where the notices and the usage pings go: the section "remote" of the settings file,
+/// which the editor only reads. Without a host the matching service is off.
+struct RemoteSettings
+{
+    /// Host of the notice service, with ":port" when it is not 80; plain http.
+    QString apiHost;
+    QString loginApi;
+    QString noticeApi;
+    QString logoutApi;
+    QString account;
+    QString password; // never logged or shown
+    QString statHost;
+    QString statPort;
+
+    bool noticesOn() const { return !apiHost.isEmpty(); }
+    bool pingsOn() const { return !statHost.isEmpty(); }
+    QString apiUrl(const QString &api) const;
+    QString statUrl(int id) const;
+};
+
+RemoteSettings readRemoteSettings(const QString &settingsFile);

@@ -1,0 +1,111 @@
+#include "HttpClientTest.h"
+
+#include "LocalHttpServer.h"
+#include "RemoteTestSupport.h"
+#include "remote/UrlParts.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+void HttpClientTest::urlParts_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("path and query") << "http://Example.COM/abc?x=1" << "example.com" << 80 << "/abc?x=1";
+    QTest::newRow("capitals and port, no path") << "http://NoTiCe.Host:8080" << "notice.host" << 8080 << "/";
+    QTest::newRow("path keeps its case") << "http://h.org:81/Api/AbC" << "h.org" << 81 << "/Api/AbC";
+    QTest::newRow("https default port") << "HTTPS://secure.org/x" << "secure.org" << 443 << "/x";
+    QTest::newRow("no scheme") << "plain.org/q" << "plain.org" << 80 << "/q";
+    QTest::newRow("last colon gives the port") << "http://a:1:2/p" << "a" << 2 << "/p";
+}
+
+void HttpClientTest::urlParts()
+{
+    QFETCH(QString, url);
+    const UrlParts parts = splitUrl(url);
+    QTEST(parts.host, "host");
+    QTEST(parts.port, "port");
+    QTEST(parts.path, "path");
+}
+
+void HttpClientTest::requestIsAFormPost()
+{
+    LocalHttpServer server;
+    server.answer("/api/Login?v=1", LocalHttpServer::ok("fine"));
+    const QString answer =
+        postOnWorker(QStringLiteral("http://") + server.address() + QStringLiteral("/api/Login?v=1"), "a=1&b=two");
+
+    QCOMPARE(answer, QStringLiteral("fine"));
+    QCOMPARE(server.requests().size(), 1);
+    const LocalHttpServer::Request &request = server.requests().first();
+    QCOMPARE(request.requestLine, QByteArray("POST /api/Login?v=1 HTTP/1.1"));
+    QCOMPARE(request.headers.value("user-agent"), QByteArray("Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)"));
+    QCOMPARE(request.headers.value("accept"), QByteArray("*/*"));
+    QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(request.headers.value("host"), server.address().toLatin1());
+    QCOMPARE(request.headers.value("cache-control"), QByteArray("no-cache"));
+    QCOMPARE(request.body, QByteArray("a=1&b=two"));
+}
+
+void HttpClientTest::answerBodyIsReturned_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray long3000 = QByteArray("0123456789").repeated(300);
+    QTest::newRow("3000 bytes to the close, in pieces")
+        << "HTTP/1.1 200 OK\r\n\r\n" + long3000 << QList<int>{19 + 1024, 1024, 952} << QString::fromLatin1(long3000);
+    QTest::newRow("3000 bytes chunked")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n400\r\n" + long3000.left(1024) + "\r\n7b8\r\n"
+               + long3000.mid(1024) + "\r\n0\r\n\r\n"
+        << QList<int>{500, 1500, 2000} << QString::fromLatin1(long3000);
+    QTest::newRow("redirect returned, not followed")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 5\r\n\r\nmoved")
+        << QList<int>{} << "moved";
+    QTest::newRow("error status, body kept")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone") << QList<int>{} << "gone";
+    QTest::newRow("UTF-8, ends at a zero byte")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n\xe5\x85\xac\xe5\x91\x8a\0tail")
+        << QList<int>{} << QStringLiteral("公告");
+}
+
+void HttpClientTest::answerBodyIsReturned()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QList<int>, pieces);
+    LocalHttpServer server;
+    server.answer("/x", {raw, pieces, false});
+    QTEST(postOnWorker(QStringLiteral("http://") + server.address() + QStringLiteral("/x"), "q"), "expected");
+    // A followed redirect would show as a second request.
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void HttpClientTest::unreachablePortGivesEmptyText()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QString answer = postOnWorker(QStringLiteral("http://127.0.0.1:") + QString::number(closedPort), "a=1",
+                                        {1000, 1000});
+    QCOMPARE(answer, QString());
+}
+
+void HttpClientTest::silentServerIsCutOffByTheBound()
+{
+    LocalHttpServer server;
+    server.answer("/", {{}, {}, true});
+    QElapsedTimer clock;
+    clock.start();
+    const QString answer = postOnWorker(QStringLiteral("http://") + server.address(), "a=1", {1000, 300}, 5000);
+    QCOMPARE(answer, QString());
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY2(clock.elapsed() < 3000, "the read bound did not end the wait");
+}

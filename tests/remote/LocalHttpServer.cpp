@@ -1,0 +1,85 @@
+#include "LocalHttpServer.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+LocalHttpServer::LocalHttpServer()
+{
+    m_server.listen(QHostAddress::LocalHost);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+        }
+    });
+}
+
+QString LocalHttpServer::address() const
+{
+    return QStringLiteral("127.0.0.1:") + QString::number(port());
+}
+
+LocalHttpServer::Answer LocalHttpServer::ok(const QByteArray &body)
+{
+    return {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body, {}, false};
+}
+
+QList<LocalHttpServer::Request> LocalHttpServer::requestsStarting(const QByteArray &start) const
+{
+    QList<Request> found;
+    for (const Request &request : m_requests) {
+        if (request.requestLine.startsWith(start))
+            found << request;
+    }
+    return found;
+}
+
+void LocalHttpServer::serve(QTcpSocket *socket)
+{
+    // The request is complete once its head and Content-Length bytes of body are in.
+    QByteArray received = socket->property("received").toByteArray() + socket->readAll();
+    socket->setProperty("received", received);
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    Request request;
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
+    request.requestLine = lines.first().trimmed();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    request.body = received.mid(headEnd + 4);
+    if (request.body.size() < request.headers.value("content-length").toInt())
+        return;
+    m_requests << request;
+    const QByteArray path = request.requestLine.split(' ').value(1);
+    QList<Answer> &queued = m_answers[path];
+    reply(socket, queued.isEmpty() ? ok({}) : queued.size() > 1 ? queued.takeFirst() : queued.first());
+}
+
+void LocalHttpServer::reply(QTcpSocket *socket, const Answer &answer)
+{
+    if (answer.silent)
+        return;
+    QList<QByteArray> pieces;
+    qsizetype at = 0;
+    for (int size : answer.pieces) {
+        pieces << answer.raw.mid(at, size);
+        at += size;
+    }
+    if (at < answer.raw.size())
+        pieces << answer.raw.mid(at);
+    QPointer<QTcpSocket> guarded(socket);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QTimer::singleShot(int(i) * 30, this, [guarded, piece = pieces[i], last = i + 1 == pieces.size()] {
+            if (!guarded)
+                return;
+            guarded->write(piece);
+            guarded->flush();
+            if (last)
+                guarded->disconnectFromHost();
+        });
+    }
+}

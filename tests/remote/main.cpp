@@ -1,0 +1,9 @@
+#include "HttpClientTest.h"
+#include "NoticeDecoderTest.h"
+#include "RemoteNoticesTest.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    return runTestClasses<HttpClientTest, NoticeDecoderTest, RemoteNoticesTest>(argc, argv);
+}
