@@ -9,6 +9,7 @@
 #include "actions/HoverTextEditor.h"
 #include "canvas/Alignment.h"
 #include "canvas/CanvasInteraction.h"
+#include "canvas/KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "export/SaveFlow.h"
@@ -62,6 +63,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_kindConversion = new KindConversion(*this);
     m_alignment = new Alignment(*this);
     m_clickActionEditor = new ClickActionEditor(*this);
+    m_keyboardShortcuts = new KeyboardShortcuts(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,

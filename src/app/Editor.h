@@ -16,6 +16,7 @@
 class Alignment;
 class ClickActionEditor;
 class CanvasInteraction;
+class KeyboardShortcuts;
 class KindConversion;
 class HoverPreview;
 class HoverTextEditor;
@@ -120,6 +121,7 @@ private:
     KindConversion *m_kindConversion = nullptr;
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
+    KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     RemoteSettings m_remote;
     QString m_texturesRoot;

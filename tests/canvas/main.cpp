@@ -1,10 +1,11 @@
 #include "AlignmentTest.h"
 #include "CanvasInteractionTest.h"
 #include "DragMathTest.h"
+#include "KeyboardTest.h"
 #include "ResizeHandlesTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest>(argc, argv);
+    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest>(argc, argv);
 }

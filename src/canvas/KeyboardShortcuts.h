@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class Editor;
+class QKeyEvent;
+
+/// The shortcuts of the main window, received by the two focus holders: arrows nudge
+/// the selected component (or, on the text holder, the selected text) by one unit, and
+/// Ctrl+S saves. Clicks on the panels hand the focus to the component holder.
+class KeyboardShortcuts : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KeyboardShortcuts(Editor &editor);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    /// True when the key moved the element.
+    bool nudge(bool forText, const QKeyEvent *key);
+
+    Editor &m_editor;
+};
