@@ -2,6 +2,8 @@
 
 #include "app/Prompts.h"
 
+#include "widgets/PlaceControl.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,15 +17,6 @@ const QString refusalTitle = QStringLiteral("小问题ヽ(╯▽╰)/");
 const QString operatorWithoutCommands = QStringLiteral("您选择了以管理员权限执行，但未输入指令");
 const QString jumpAndClose = QStringLiteral("不可跳转其他GUI同时关闭菜单，请取消点击后关闭菜单");
 
-template <class Control, class... Args>
-Control *place(QWidget *parent, const char16_t *name, QRect geometry, Args &&...args)
-{
-    auto *control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(QString::fromUtf16(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 ClickActionDialog::ClickActionDialog(QWidget *owner, Prompts &prompts, const QString &buttonName,
@@ -32,15 +25,15 @@ ClickActionDialog::ClickActionDialog(QWidget *owner, Prompts &prompts, const QSt
 {
     setWindowTitle(captionPrefix + buttonName);
     setModal(true);
-    place<QLabel>(this, u"透明标签2", {15, 15, 209, 20}, QStringLiteral("点击跳转到GUI(可空)："));
-    m_targetGui = place<QLineEdit>(this, u"编辑框_跳转到GUI", {15, 45, 325, 28}, action.targetGui);
-    place<QLabel>(this, u"透明标签1", {15, 91, 265, 20}, QStringLiteral("点击后执行的指令(以行分割,不加斜杠/)："));
-    m_commands = place<QPlainTextEdit>(this, u"编辑框_指令", {15, 121, 325, 140});
+    placeControl<QLabel>(this, u"透明标签2", {15, 15, 209, 20}, QStringLiteral("点击跳转到GUI(可空)："));
+    m_targetGui = placeControl<QLineEdit>(this, u"编辑框_跳转到GUI", {15, 45, 325, 28}, action.targetGui);
+    placeControl<QLabel>(this, u"透明标签1", {15, 91, 265, 20}, QStringLiteral("点击后执行的指令(以行分割,不加斜杠/)："));
+    m_commands = placeControl<QPlainTextEdit>(this, u"编辑框_指令", {15, 121, 325, 140});
     m_commands->setPlainText(QString(action.commands).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_asOperator = place<QCheckBox>(this, u"选择框_越权执行", {200, 270, 140, 24}, QStringLiteral("以管理员权限执行"));
+    m_asOperator = placeControl<QCheckBox>(this, u"选择框_越权执行", {200, 270, 140, 24}, QStringLiteral("以管理员权限执行"));
     m_asOperator->setChecked(action.asOperator);
-    m_confirm = place<QPushButton>(this, u"按钮_确认", {15, 278, 80, 40}, QStringLiteral("确认"));
-    m_closeMenu = place<QCheckBox>(this, u"选择框_关闭菜单", {200, 300, 140, 24}, QStringLiteral("点击后关闭菜单"));
+    m_confirm = placeControl<QPushButton>(this, u"按钮_确认", {15, 278, 80, 40}, QStringLiteral("确认"));
+    m_closeMenu = placeControl<QCheckBox>(this, u"选择框_关闭菜单", {200, 300, 140, 24}, QStringLiteral("点击后关闭菜单"));
     m_closeMenu->setChecked(action.closeMenu);
     connect(m_confirm, &QPushButton::clicked, this, &ClickActionDialog::confirm);
     resize(360, 370);

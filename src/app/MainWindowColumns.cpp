@@ -4,6 +4,7 @@
 #include "MainWindowWidgets.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
+#include "widgets/PlaceControl.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -23,15 +24,6 @@ const QColor canvasColour(200, 203, 208);
 const QColor separatorColour(160, 160, 160);
 const QColor listColour(255, 255, 255);
 
-template <class Control, class... Args>
-Control *place(QWidget *parent, const char16_t *name, QRect geometry, Args &&...args)
-{
-    auto *control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(QString::fromUtf16(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
 void fill(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -43,7 +35,7 @@ void fill(QWidget *widget, const QColor &colour)
 QLabel *label(QWidget *parent, const char16_t *name, QRect geometry, const QString &text,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *control = place<QLabel>(parent, name, geometry, text);
+    auto *control = placeControl<QLabel>(parent, name, geometry, text);
     control->setAlignment(alignment);
     return control;
 }
@@ -72,13 +64,13 @@ struct EditRow
 QLineEdit *editWithLabel(QWidget *parent, const EditRow &row)
 {
     label(parent, row.labelName, {row.labelPos, QSize(56, 32)}, QString::fromUtf16(row.labelText));
-    return place<QLineEdit>(parent, row.editName, {row.editPos, QSize(90, 25)},
+    return placeControl<QLineEdit>(parent, row.editName, {row.editPos, QSize(90, 25)},
                             QString::fromUtf16(row.initialText));
 }
 
 QFrame *separator(QWidget *window, const char16_t *name, int left)
 {
-    auto *line = place<QFrame>(window, name, {left, 0, 1, 9999});
+    auto *line = placeControl<QFrame>(window, name, {left, 0, 1, 9999});
     fill(line, separatorColour);
     return line;
 }
@@ -97,7 +89,7 @@ QImage handlePicture()
 
 QScrollBar *verticalBar(QWidget *parent, const char16_t *name, QRect geometry)
 {
-    auto *bar = place<QScrollBar>(parent, name, geometry, Qt::Vertical);
+    auto *bar = placeControl<QScrollBar>(parent, name, geometry, Qt::Vertical);
     bar->hide();
     bar->setEnabled(false);
     return bar;
@@ -107,22 +99,22 @@ QScrollBar *verticalBar(QWidget *parent, const char16_t *name, QRect geometry)
 
 void buildCanvasArea(QWidget *window, MainWindowWidgets &w)
 {
-    w.canvas = place<QFrame>(window, u"外形框_绘制区", {171, 0, 684, 711});
+    w.canvas = placeControl<QFrame>(window, u"外形框_绘制区", {171, 0, 684, 711});
     fill(w.canvas, canvasColour);
-    w.guiBackground = place<PictureBox>(w.canvas, u"图片框_GUI", {8, 8, 233, 91});
+    w.guiBackground = placeControl<PictureBox>(w.canvas, u"图片框_GUI", {8, 8, 233, 91});
     w.guiBackground->hide();
-    auto *hint = place<DropHint>(w.canvas, u"图片框_拖放", {0, 0, 700, 720});
+    auto *hint = placeControl<DropHint>(w.canvas, u"图片框_拖放", {0, 0, 700, 720});
     w.dropHint = hint;
     w.dropHintCaption = label(hint, u"透明标签1", {534, 128, 103, 24}, QStringLiteral("拖入GUI后关闭"));
 
-    w.canvasVerticalBar = place<QScrollBar>(window, u"纵向滚动条_绘制区", {855, 0, 20, 176}, Qt::Vertical);
+    w.canvasVerticalBar = placeControl<QScrollBar>(window, u"纵向滚动条_绘制区", {855, 0, 20, 176}, Qt::Vertical);
     w.canvasHorizontalBar =
-        place<QScrollBar>(window, u"横向滚动条_绘制区", {171, 680, 288, 20}, Qt::Horizontal);
+        placeControl<QScrollBar>(window, u"横向滚动条_绘制区", {171, 680, 288, 20}, Qt::Horizontal);
     w.canvasVerticalBar->hide();
     w.canvasHorizontalBar->hide();
 
     // The index notice's view is created inside this frame when a notice arrives.
-    w.noticeFrame = place<QFrame>(window, u"外形框_广告", {311, 0, 392, 147});
+    w.noticeFrame = placeControl<QFrame>(window, u"外形框_广告", {311, 0, 392, 147});
     w.noticeFrame->hide();
 
     w.leftSeparator = separator(window, u"外形框1", 170);
@@ -131,12 +123,12 @@ void buildCanvasArea(QWidget *window, MainWindowWidgets &w)
 
 void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
 {
-    QWidget *column = place<QWidget>(window, u"图片框_保存", {0, 0, 170, 740});
+    QWidget *column = placeControl<QWidget>(window, u"图片框_保存", {0, 0, 170, 740});
     fill(column, panelColour);
     w.leftColumn = column;
     heading(column, u"透明标签14", {5, 0, 157, 32}, QStringLiteral("GUI设置"));
 
-    QWidget *group = place<QWidget>(column, u"图片框_GUI属性", {0, 30, 170, 225});
+    QWidget *group = placeControl<QWidget>(column, u"图片框_GUI属性", {0, 30, 170, 225});
     w.gui.path = editWithLabel(group, {u"编辑框_GUI路径", {64, 20}, u"", u"透明标签16", {-1, 15}, u"路径："});
     w.gui.x = editWithLabel(group, {u"编辑框_GUI坐标x", {65, 60}, u"-1", u"透明标签9", {0, 55}, u"X坐标："});
     w.gui.y = editWithLabel(group, {u"编辑框_GUI坐标y", {65, 100}, u"-1", u"透明标签10", {0, 95}, u"Y坐标："});
@@ -144,12 +136,12 @@ void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
     w.gui.height = editWithLabel(group, {u"编辑框_GUI高", {65, 180}, u"0", u"透明标签12", {0, 175}, u"高度："});
 
     // The support links have nothing behind them in this editor.
-    w.donate = place<QPushButton>(column, u"按钮_赞赏", {24, 275, 120, 60}, QStringLiteral("赞赏作者"));
+    w.donate = placeControl<QPushButton>(column, u"按钮_赞赏", {24, 275, 120, 60}, QStringLiteral("赞赏作者"));
     w.donate->setEnabled(false);
 
-    w.focusHolder = place<FocusHolder>(column, u"按钮_焦点", {16, 344, 24, 20});
-    w.textFocusHolder = place<FocusHolder>(column, u"按钮_文本焦点", {48, 344, 24, 20});
-    w.save = place<QPushButton>(column, u"按钮_保存", {24, 355, 120, 60}, QStringLiteral("保存(Ctrl+S)"));
+    w.focusHolder = placeControl<FocusHolder>(column, u"按钮_焦点", {16, 344, 24, 20});
+    w.textFocusHolder = placeControl<FocusHolder>(column, u"按钮_文本焦点", {48, 344, 24, 20});
+    w.save = placeControl<QPushButton>(column, u"按钮_保存", {24, 355, 120, 60}, QStringLiteral("保存(Ctrl+S)"));
 
     w.joinGroupLink = label(column, u"透明标签_加入官方群", {17, 430, 68, 32}, QStringLiteral("加入官方群"));
     w.contactLink = label(column, u"透明标签_联系作者", {97, 430, 55, 32}, QStringLiteral("联系作者"));
@@ -158,7 +150,7 @@ void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
         link->setEnabled(false);
     }
 
-    w.activityLog = place<QPlainTextEdit>(column, u"编辑框_日志", {-1, 470, 172, 250});
+    w.activityLog = placeControl<QPlainTextEdit>(column, u"编辑框_日志", {-1, 470, 172, 250});
     w.activityLog->setReadOnly(true);
     w.activityLog->setFocusPolicy(Qt::NoFocus);
 
@@ -178,17 +170,17 @@ void buildLeftColumn(QWidget *window, MainWindowWidgets &w)
 
 void buildRightColumn(QWidget *window, MainWindowWidgets &w)
 {
-    QWidget *column = place<QWidget>(window, u"图片框_属性", {875, 0, 200, 740});
+    QWidget *column = placeControl<QWidget>(window, u"图片框_属性", {875, 0, 200, 740});
     fill(column, panelColour);
     w.rightColumn = column;
     heading(column, u"透明标签13", {20, 0, 157, 32}, QStringLiteral("组件设置"));
 
-    auto *kindGroup = place<QGroupBox>(column, u"分组框_设置", {0, 25, 200, 55});
+    auto *kindGroup = placeControl<QGroupBox>(column, u"分组框_设置", {0, 25, 200, 55});
     label(kindGroup, u"透明标签2", {8, 15, 56, 32}, QStringLiteral("设置为："));
-    w.imageKind = place<QRadioButton>(kindGroup, u"单选框_图片", {70, 18, 50, 25}, QStringLiteral("图片"));
-    w.buttonKind = place<QRadioButton>(kindGroup, u"单选框_按钮", {128, 18, 50, 25}, QStringLiteral("按钮"));
+    w.imageKind = placeControl<QRadioButton>(kindGroup, u"单选框_图片", {70, 18, 50, 25}, QStringLiteral("图片"));
+    w.buttonKind = placeControl<QRadioButton>(kindGroup, u"单选框_按钮", {128, 18, 50, 25}, QStringLiteral("按钮"));
 
-    QWidget *group = place<QWidget>(column, u"图片框_组件属性", {0, 79, 200, 343});
+    QWidget *group = placeControl<QWidget>(column, u"图片框_组件属性", {0, 79, 200, 343});
     ComponentEdits &c = w.component;
     c.path = editWithLabel(group, {u"编辑框_路径", {80, 15}, u"", u"透明标签15", {15, 10}, u"路径："});
     c.path2 = editWithLabel(group, {u"编辑框_路径2", {80, 55}, u"", u"透明标签17", {15, 50}, u"路径2："});
@@ -197,24 +189,24 @@ void buildRightColumn(QWidget *window, MainWindowWidgets &w)
     c.width = editWithLabel(group, {u"编辑框_宽", {80, 175}, u"0", u"透明标签7", {15, 170}, u"宽度："});
     c.height = editWithLabel(group, {u"编辑框_高", {80, 215}, u"0", u"透明标签8", {15, 210}, u"高度："});
     c.name = editWithLabel(group, {u"编辑框_名称", {80, 255}, u"", u"透明标签6", {15, 250}, u"名称："});
-    w.clickAction = place<QPushButton>(group, u"按钮_点击事件", {8, 289, 80, 40}, QStringLiteral("点击事件"));
-    w.hoverText = place<QPushButton>(group, u"按钮_悬浮文字", {103, 289, 80, 40}, QStringLiteral("hovertext"));
+    w.clickAction = placeControl<QPushButton>(group, u"按钮_点击事件", {8, 289, 80, 40}, QStringLiteral("点击事件"));
+    w.hoverText = placeControl<QPushButton>(group, u"按钮_悬浮文字", {103, 289, 80, 40}, QStringLiteral("hovertext"));
     for (QWidget *control : std::initializer_list<QWidget *>{
              c.path, c.path2, c.x, c.y, c.width, c.height, c.name, w.imageKind, w.buttonKind,
              w.clickAction, w.hoverText})
         control->setEnabled(false);
 
     // The group first, so that the tab strip lies over its top edge.
-    w.layersGroup = place<QGroupBox>(column, u"分组框_图层", {0, 436, 200, 282});
-    w.layerTabs = place<QTabBar>(column, u"选择夹_图层", {0, 420, 200, 23});
+    w.layersGroup = placeControl<QGroupBox>(column, u"分组框_图层", {0, 436, 200, 282});
+    w.layerTabs = placeControl<QTabBar>(column, u"选择夹_图层", {0, 420, 200, 23});
     w.layerTabs->setExpanding(false);
     w.layerTabs->setDrawBase(false);
     for (const char16_t *tab : {u"  图片 ", u"  按钮  ", u" 文本  "})
         w.layerTabs->addTab(QString::fromUtf16(tab));
 
-    w.layerLists = {place<QFrame>(w.layersGroup, u"外形框_图层_图片", {-152, 120, 200, 275}),
-                    place<QFrame>(w.layersGroup, u"外形框_图层_按钮", {160, 125, 200, 275}),
-                    place<QFrame>(w.layersGroup, u"外形框_图层_文字", {-16, 200, 200, 275})};
+    w.layerLists = {placeControl<QFrame>(w.layersGroup, u"外形框_图层_图片", {-152, 120, 200, 275}),
+                    placeControl<QFrame>(w.layersGroup, u"外形框_图层_按钮", {160, 125, 200, 275}),
+                    placeControl<QFrame>(w.layersGroup, u"外形框_图层_文字", {-16, 200, 200, 275})};
     for (QFrame *list : w.layerLists)
         fill(list, listColour);
     w.layerLists[ButtonTab]->hide();
@@ -223,7 +215,7 @@ void buildRightColumn(QWidget *window, MainWindowWidgets &w)
     w.layerListBars = {verticalBar(w.layersGroup, u"纵向滚动条_图层_图片", {169, 32, 20, 265}),
                        verticalBar(w.layersGroup, u"纵向滚动条_图层_按钮", {169, 32, 20, 265}),
                        verticalBar(w.layersGroup, u"纵向滚动条_图层_文字", {169, 32, 20, 265})};
-    w.addText = place<QPushButton>(w.layersGroup, u"按钮_添加文本", {45, 92, 80, 30},
+    w.addText = placeControl<QPushButton>(w.layersGroup, u"按钮_添加文本", {45, 92, 80, 30},
                                    QStringLiteral("添加文本(Ctrl+T)"));
     w.addText->setEnabled(false); // until texts can be added
 }
