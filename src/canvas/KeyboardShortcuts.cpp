@@ -4,9 +4,11 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "export/SaveFlow.h"
+#include "layers/ComponentLifecycle.h"
 #include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +48,14 @@ KeyboardShortcuts::KeyboardShortcuts(Editor &editor) : QObject(&editor), m_edito
     const MainWindowWidgets &w = editor.window().widgets();
     w.focusHolder->installEventFilter(this);
     w.textFocusHolder->installEventFilter(this);
+    // The layer menu's copy item is the same command as Ctrl+D.
+    QAction *copy = editor.window().contextMenus().copy;
+    copy->setEnabled(true);
+    connect(copy, &QAction::triggered, this, [this] {
+        const ElementRef selection = m_editor.selection().element;
+        if (selection.isComponent() && m_editor.composition().hasComponent(selection.index))
+            copyComponent(m_editor, selection.index);
+    });
     for (const char16_t *name : focusTakingNames) {
         if (QWidget *widget = editor.window().findChild<QWidget *>(QString::fromUtf16(name)))
             widget->installEventFilter(this);
@@ -66,6 +76,12 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (nudge(watched == w.textFocusHolder, key))
         return true;
+    const Selection &selection = m_editor.selection();
+    if (watched == w.focusHolder && key->key() == Qt::Key_D && withCtrlAlone(key) && selection.hasComponent()
+        && selection.kind == SelectionKind::Component && m_editor.composition().hasComponent(selection.element.index)) {
+        copyComponent(m_editor, selection.element.index);
+        return true;
+    }
     if (key->key() == Qt::Key_S && withCtrlAlone(key)) {
         m_editor.saveFlow().saveComposition();
         return true;

@@ -87,7 +87,7 @@ void DropImport::importComponent(const QString &path, const QString &reference)
     const QPoint place(evenUp((canvas.width() - size.width()) / 2), evenUp((canvas.height() - size.height()) / 2));
     AttributeBag bag = bagSet({}, u"url", reference);
     bag = bagSet(bag, u"type", u"img");
-    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, ImageTab});
+    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, ImageTab, QString()});
     m_editor.logActivity(componentLoadedMessage);
 }
 

@@ -1,9 +1,14 @@
 #include "ComponentLifecycle.h"
 
+#include "LayerRow.h"
 #include "LayersPanel.h"
+#include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
+#include "model/Numbers.h"
+
+#include <QFrame>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +34,7 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
 
     // The row's title is the texture's file name: the path after its last backslash.
     const QString path = edits.path->text();
-    const QString title = path.mid(path.lastIndexOf(u'\\') + 1);
+    const QString title = component.title.isEmpty() ? path.mid(path.lastIndexOf(u'\\') + 1) : component.title;
     LayersPanel &layers = editor.layers();
     layers.addComponentRow(index, component.tab, title, component.picture);
     layers.showTab(component.tab);
@@ -37,5 +42,33 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
 
     editor.propertyPanel().selectComponent(index);
     w.hoverText->setEnabled(true);
+    return index;
+}
+
+int copyComponent(Editor &editor, int source)
+{
+    Composition &composition = editor.composition();
+    const ComponentRecord original = composition.component(source);
+    const QSize canvas = editor.window().widgets().canvas->size();
+    const QSize size = original.rect.size();
+    // Centred on the Canvas, half pixels rounded up; not placed relative to the source.
+    const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
+    const AttributeBag bag = bagRemove(bagRemove(original.bag, u"src"), u"src_hovertext");
+    const bool button = bagGet(bag, u"type") == QStringLiteral("bt");
+    const LayerRow *sourceRow = editor.layers().componentRow(source);
+    const int index = instantiateComponent(
+        editor, {bag, QRect(place, size), original.picture, button ? ButtonTab : ImageTab,
+                 sourceRow ? sourceRow->nameLabel()->text() : QString()});
+
+    const MainWindowWidgets &w = editor.window().widgets();
+    w.component.path2->setEnabled(button);
+    w.component.name->setEnabled(button);
+    w.component.path2->setText(button ? bagGet(bag, u"url2") : QString());
+    w.component.name->setText(button ? bagGet(bag, u"name") : QString());
+    w.clickAction->setEnabled(button);
+    const QString hoverText = bagGet(bag, u"hovertext");
+    if (!hoverText.isEmpty())
+        writePreviewPage(editor.runFolder(), editor.previewKey(ElementRef::component(index)), hoverText);
+    editor.logActivity(QStringLiteral("已复制组件"));
     return index;
 }

@@ -16,8 +16,14 @@ struct NewComponent
     QRect rect;
     QImage picture;
     LayerTab tab = ImageTab;
+    /// The row's title; empty for the texture's file name.
+    QString title;
 };
 
 /// Adds a component with its Canvas picture, overlay and layer row, stores its place in
 /// its bag, shows its tab and selects it. Returns its componentIndex.
 int instantiateComponent(Editor &editor, const NewComponent &component);
+
+/// Appends a copy of a component, centred on the Canvas, and selects it. The copy has no
+/// record of the source's saved files, so a save writes it as a component of its own.
+int copyComponent(Editor &editor, int source);

@@ -40,10 +40,10 @@ QString bagGet(const AttributeBag &bag, QStringView key)
     return {};
 }
 
-AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value)
+AttributeBag bagRemove(const AttributeBag &bag, QStringView key)
 {
     QString result;
-    result.reserve(bag.text().size() + key.size() + value.size() + 3);
+    result.reserve(bag.text().size());
     bool removed = false;
     for (QStringView line : bagLines(bag.text())) {
         if (!removed && lineHasKey(line, key)) {
@@ -53,6 +53,13 @@ AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value)
         result += line;
         result += lineEnd;
     }
+    return AttributeBag(std::move(result));
+}
+
+AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value)
+{
+    QString result = bagRemove(bag, key).text();
+    result.reserve(result.size() + key.size() + value.size() + 3);
     result += key;
     result += u':';
     result += value;

@@ -25,5 +25,8 @@ private:
 /// The value of the first line whose key is exactly `key`; empty when there is none.
 QString bagGet(const AttributeBag &bag, QStringView key);
 
+/// The bag without the first line of `key`.
+AttributeBag bagRemove(const AttributeBag &bag, QStringView key);
+
 /// The bag without the first line of `key`, followed by the line key:value.
 AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value);

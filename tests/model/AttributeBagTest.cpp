@@ -47,6 +47,13 @@ void AttributeBagTest::getAndSet()
     }
 }
 
+void AttributeBagTest::removeTakesTheFirstLineOnly()
+{
+    const AttributeBag bag(QStringLiteral("src:a\r\nx:1\r\nsrc:b\r\n"));
+    QCOMPARE(bagRemove(bag, u"src").text(), QStringLiteral("x:1\r\nsrc:b\r\n"));
+    QCOMPARE(bagRemove(bag, u"none").text(), bag.text());
+}
+
 void AttributeBagTest::setThenGetRoundTrips()
 {
     AttributeBag bag;

@@ -10,4 +10,5 @@ private slots:
     void getAndSet_data();
     void getAndSet();
     void setThenGetRoundTrips();
+    void removeTakesTheFirstLineOnly();
 };

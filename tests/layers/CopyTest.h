@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class CopyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyIsCentredAndSelected();
+    void buttonCopyKeepsItsSettingsButNotItsFiles();
+};
