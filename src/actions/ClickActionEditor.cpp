@@ -10,8 +10,6 @@
 #include <QPushButton>
 
 namespace {
-const QString storedLineBreak = QStringLiteral("\\n\\");
-const QString typedLineBreak = QStringLiteral("\r\n");
 const QString trueText = QStringLiteral("true");
 } // namespace
 
@@ -27,7 +25,7 @@ void ClickActionEditor::editSelection()
     if (!selection.isComponent() || !composition.hasComponent(selection.index))
         return;
     const AttributeBag bag = composition.component(selection.index).bag;
-    const ClickAction current{bagGet(bag, u"command").replace(storedLineBreak, typedLineBreak), bagGet(bag, u"to"),
+    const ClickAction current{linesFromBagValue(bagGet(bag, u"command")), bagGet(bag, u"to"),
                               bagGet(bag, u"asop") == trueText, bagGet(bag, u"close") == trueText};
 
     ClickActionDialog dialog(&m_editor.window(), m_editor.prompts(),
@@ -38,7 +36,7 @@ void ClickActionEditor::editSelection()
             return;
         // Each set moves its key to the end, so the order of the four is kept as written.
         AttributeBag bag = composition.component(index).bag;
-        bag = bagSet(bag, u"command", QString(action.commands).replace(typedLineBreak, storedLineBreak));
+        bag = bagSet(bag, u"command", bagValueFromLines(action.commands));
         bag = bagSet(bag, u"to", action.targetGui);
         bag = bagSet(bag, u"asop", action.asOperator ? trueText : QString());
         bag = bagSet(bag, u"close", action.closeMenu ? trueText : QStringLiteral("false"));

@@ -8,8 +8,6 @@
 
 namespace {
 const QString hoverTextSetMessage = QStringLiteral("置悬浮文字");
-const QString storedLineBreak = QStringLiteral("\\n\\");
-const QString typedLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 HoverTextEditor::HoverTextEditor(Editor &editor) : QObject(&editor), m_editor(editor)
@@ -29,9 +27,8 @@ void HoverTextEditor::editSelection()
         return;
 
     AttributeBag bag = composition.elementBag(target);
-    const QString initial = bagGet(bag, u"hovertext").replace(storedLineBreak, typedLineBreak);
-    QString text = m_editor.prompts().editText(initial);
-    text.replace(typedLineBreak, storedLineBreak).replace(u'&', u'§');
+    const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
+    const QString text = bagValueFromLines(m_editor.prompts().editText(initial)).replace(u'&', u'§');
     if (text.isEmpty())
         return; // nothing typed keeps the hover text there was
     composition.setElementBag(target, bagSet(bag, u"hovertext", text));

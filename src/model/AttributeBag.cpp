@@ -5,6 +5,8 @@
 namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
+// A value holds no line end; its line breaks are stored as these three characters.
+const QString storedLineBreak = QStringLiteral("\\n\\");
 
 // Pieces between CR LF pairs; the empty remainder after the last pair is not a line.
 QList<QStringView> bagLines(QStringView text)
@@ -65,4 +67,14 @@ AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value)
     result += value;
     result += lineEnd;
     return AttributeBag(std::move(result));
+}
+
+QString bagValueFromLines(QString lines)
+{
+    return lines.replace(lineEnd, storedLineBreak);
+}
+
+QString linesFromBagValue(QString value)
+{
+    return value.replace(storedLineBreak, lineEnd);
 }

@@ -30,3 +30,9 @@ AttributeBag bagRemove(const AttributeBag &bag, QStringView key);
 
 /// The bag without the first line of `key`, followed by the line key:value.
 AttributeBag bagSet(const AttributeBag &bag, QStringView key, QStringView value);
+
+/// A multi-line text as a bag value: every CR LF becomes the three characters "\n\".
+QString bagValueFromLines(QString lines);
+
+/// A bag value back as a multi-line text: every "\n\" becomes CR LF.
+QString linesFromBagValue(QString value);
