@@ -16,6 +16,7 @@
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
 #include "import/PropertyPanel.h"
+#include "layers/ElementCommands.h"
 #include "layers/KindConversion.h"
 #include "layers/LayersPanel.h"
 #include "remote/NoticePanels.h"
@@ -63,6 +64,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_kindConversion = new KindConversion(*this);
     m_alignment = new Alignment(*this);
     m_clickActionEditor = new ClickActionEditor(*this);
+    m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);

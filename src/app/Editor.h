@@ -15,6 +15,7 @@
 
 class Alignment;
 class ClickActionEditor;
+class ElementCommands;
 class CanvasInteraction;
 class KeyboardShortcuts;
 class KindConversion;
@@ -80,6 +81,7 @@ public:
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
+    ElementCommands &elementCommands() { return *m_elementCommands; }
     NoticePanels &noticePanels() { return *m_noticePanels; }
 
     void logActivity(const QString &message);
@@ -121,6 +123,7 @@ private:
     KindConversion *m_kindConversion = nullptr;
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
+    ElementCommands *m_elementCommands = nullptr;
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     RemoteSettings m_remote;

@@ -217,5 +217,4 @@ void buildRightColumn(QWidget *window, MainWindowWidgets &w)
                        verticalBar(w.layersGroup, u"纵向滚动条_图层_文字", {169, 32, 20, 265})};
     w.addText = placeControl<QPushButton>(w.layersGroup, u"按钮_添加文本", {45, 92, 80, 30},
                                    QStringLiteral("添加文本(Ctrl+T)"));
-    w.addText->setEnabled(false); // until texts can be added
 }

@@ -3,6 +3,8 @@
 #include "CanvasView.h"
 #include "ComponentWidgets.h"
 #include "DragMath.h"
+#include "TextLabel.h"
+#include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
@@ -37,6 +39,11 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
     connect(&view, &CanvasView::overlayReleased, this, &CanvasInteraction::overlayReleased);
     connect(&view, &CanvasView::pictureReleased, this, &CanvasInteraction::overlayReleased);
     connect(&view, &CanvasView::overlayMoved, this, &CanvasInteraction::overlayMoved);
+    connect(&view, &CanvasView::textPressed, this, &CanvasInteraction::textPressed);
+    connect(&view, &CanvasView::textReleased, this, &CanvasInteraction::textReleased);
+    connect(&view, &CanvasView::textMoved, this, &CanvasInteraction::textMoved);
+    connect(&editor.composition(), &Composition::componentRemoved, this, &CanvasInteraction::forgetComponent);
+    connect(&editor.composition(), &Composition::textRemoved, this, &CanvasInteraction::forgetText);
 
     // Surfaces outside every element: moving over them ends the hover effects.
     const MainWindowWidgets &w = editor.window().widgets();
@@ -169,6 +176,62 @@ void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
     followPointer(global);
     hoverTexture(componentIndex, event->position().toPoint());
     hoverOver(ElementRef::component(componentIndex), global);
+}
+
+void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    LayersPanel &layers = m_editor.layers();
+    if (event->button() == Qt::RightButton) {
+        layers.selectText(textId);
+        m_editor.window().contextMenus().text->popup(global);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Unlike a component, a text starts its drag even while another drag runs.
+    layers.selectText(textId);
+    startMove(ElementRef::text(textId), global);
+    m_editor.hoverPreview().hide();
+    layers.showTab(TextTab);
+}
+
+void CanvasInteraction::textReleased(int textId, QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        finishMove(ElementRef::text(textId));
+}
+
+void CanvasInteraction::textMoved(int textId, QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    followPointer(global);
+    hoverOver(ElementRef::text(textId), global);
+}
+
+void CanvasInteraction::forgetComponent(int index)
+{
+    // A component drag moves the selection, which is the component being removed.
+    CanvasDrag &drag = m_editor.drag();
+    if (drag.moving && !drag.movingText)
+        drag.moving = false;
+    QList<int> &holders = m_editor.hover().hoverPictureHolders;
+    holders.removeAll(index);
+    for (int &holder : holders) {
+        if (holder > index)
+            --holder;
+    }
+}
+
+void CanvasInteraction::forgetText(int textId)
+{
+    CanvasDrag &drag = m_editor.drag();
+    if (!drag.moving || !drag.movingText)
+        return;
+    if (drag.textId == textId)
+        drag.moving = false;
+    else if (drag.textId > textId)
+        --drag.textId;
 }
 
 void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)

@@ -33,6 +33,13 @@ public:
     /// The hover text's preview page is shown, or would be but for a drag.
     bool previewShown() const;
 
+    /// What a left release on the background does: nothing during a drag-move, else
+    /// the background stands for the selection and the component panel empties.
+    void backgroundReleased();
+    /// What a left release on the empty Canvas does: as on the background, and the
+    /// handles go.
+    void canvasReleased();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,9 +47,13 @@ private:
     void overlayPressed(int componentIndex, QMouseEvent *event);
     void overlayReleased(int componentIndex, QMouseEvent *event);
     void overlayMoved(int componentIndex, QMouseEvent *event);
+    void textPressed(int textId, QMouseEvent *event);
+    void textReleased(int textId, QMouseEvent *event);
+    void textMoved(int textId, QMouseEvent *event);
     void backgroundPressed();
-    void backgroundReleased();
-    void canvasReleased();
+    /// Keeps a running drag and the hover texture's holders on the elements that remain.
+    void forgetComponent(int index);
+    void forgetText(int textId);
     void hoverTexture(int componentIndex, QPoint inOverlay);
     void restoreHoverPictures();
     QPoint canvasPointer(QPoint globalPointer) const;

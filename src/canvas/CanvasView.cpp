@@ -1,6 +1,7 @@
 #include "CanvasView.h"
 
 #include "ComponentWidgets.h"
+#include "TextLabel.h"
 #include "app/MainWindowWidgets.h"
 #include "model/Composition.h"
 
@@ -13,6 +14,11 @@ CanvasView::CanvasView(Composition &composition, const MainWindowWidgets &widget
     connect(&composition, &Composition::componentRectChanged, this, &CanvasView::showComponentRect);
     connect(&composition, &Composition::componentBagChanged, this, &CanvasView::showComponentBag);
     connect(&composition, &Composition::componentPictureChanged, this, &CanvasView::showComponentPicture);
+    connect(&composition, &Composition::componentRemoved, this, &CanvasView::removeComponent);
+    connect(&composition, &Composition::textAdded, this, &CanvasView::addText);
+    connect(&composition, &Composition::textRectChanged, this, &CanvasView::showTextRect);
+    connect(&composition, &Composition::textCaptionChanged, this, &CanvasView::showTextCaption);
+    connect(&composition, &Composition::textRemoved, this, &CanvasView::removeText);
     connect(&composition, &Composition::backgroundChanged, this, &CanvasView::showBackground);
 }
 
@@ -27,6 +33,13 @@ ComponentOverlay *CanvasView::overlay(int componentIndex) const
 {
     ComponentPicture *owner = picture(componentIndex);
     return owner ? owner->findChild<ComponentOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TextLabel *CanvasView::textLabel(int textId) const
+{
+    if (textId < 1 || textId > int(m_textLabels.size()))
+        return nullptr;
+    return m_textLabels[textId - 1];
 }
 
 void CanvasView::addComponent(int index)
@@ -63,6 +76,48 @@ void CanvasView::showComponentBag(int index)
 void CanvasView::showComponentPicture(int index)
 {
     picture(index)->setPicture(m_composition.component(index).picture);
+}
+
+void CanvasView::removeComponent(int index)
+{
+    delete m_pictures[index - 1]; // takes its overlay with it
+    m_pictures.erase(m_pictures.begin() + (index - 1));
+    for (int later = index; later <= int(m_pictures.size()); ++later) {
+        m_pictures[later - 1]->setComponentIndex(later);
+        overlay(later)->setComponentIndex(later);
+        // A later component may be showing its second texture for the moment.
+        showComponentPicture(later);
+    }
+}
+
+void CanvasView::addText(int id)
+{
+    auto *label = new TextLabel(m_widgets.canvas, id);
+    m_textLabels.push_back(label);
+    connect(label, &TextLabel::pressed, this, &CanvasView::textPressed);
+    connect(label, &TextLabel::released, this, &CanvasView::textReleased);
+    connect(label, &TextLabel::moved, this, &CanvasView::textMoved);
+    showTextRect(id);
+    showTextCaption(id);
+    label->show();
+}
+
+void CanvasView::showTextRect(int id)
+{
+    textLabel(id)->setGeometry(m_composition.text(id).rect);
+}
+
+void CanvasView::showTextCaption(int id)
+{
+    textLabel(id)->setCaption(m_composition.text(id).caption);
+}
+
+void CanvasView::removeText(int id)
+{
+    delete m_textLabels[id - 1];
+    m_textLabels.erase(m_textLabels.begin() + (id - 1));
+    for (int later = id; later <= int(m_textLabels.size()); ++later)
+        m_textLabels[later - 1]->setTextId(later);
 }
 
 void CanvasView::showPicture(int componentIndex, const QImage &picture)

@@ -8,6 +8,7 @@
 class Composition;
 class ComponentOverlay;
 class ComponentPicture;
+class TextLabel;
 
 struct MainWindowWidgets;
 
@@ -23,6 +24,8 @@ public:
     /// The widgets of a component, or null for an index that has none.
     ComponentPicture *picture(int componentIndex) const;
     ComponentOverlay *overlay(int componentIndex) const;
+    /// The label of a text, or null for an id that has none.
+    TextLabel *textLabel(int textId) const;
 
     /// Shows another picture for a component for a while (a button's second texture);
     /// its own comes back with `showPicture(index, record picture)`.
@@ -33,15 +36,24 @@ signals:
     void overlayReleased(int componentIndex, QMouseEvent *event);
     void overlayMoved(int componentIndex, QMouseEvent *event);
     void pictureReleased(int componentIndex, QMouseEvent *event);
+    void textPressed(int textId, QMouseEvent *event);
+    void textReleased(int textId, QMouseEvent *event);
+    void textMoved(int textId, QMouseEvent *event);
 
 private:
     void addComponent(int index);
     void showComponentRect(int index);
     void showComponentBag(int index);
     void showComponentPicture(int index);
+    void removeComponent(int index);
+    void addText(int id);
+    void showTextRect(int id);
+    void showTextCaption(int id);
+    void removeText(int id);
     void showBackground();
 
     Composition &m_composition;
     const MainWindowWidgets &m_widgets;
     std::vector<ComponentPicture *> m_pictures;
+    std::vector<TextLabel *> m_textLabels;
 };

@@ -4,7 +4,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "export/SaveFlow.h"
-#include "layers/ComponentLifecycle.h"
+#include "layers/ElementCommands.h"
 #include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
 
@@ -48,14 +48,6 @@ KeyboardShortcuts::KeyboardShortcuts(Editor &editor) : QObject(&editor), m_edito
     const MainWindowWidgets &w = editor.window().widgets();
     w.focusHolder->installEventFilter(this);
     w.textFocusHolder->installEventFilter(this);
-    // The layer menu's copy item is the same command as Ctrl+D.
-    QAction *copy = editor.window().contextMenus().copy;
-    copy->setEnabled(true);
-    connect(copy, &QAction::triggered, this, [this] {
-        const ElementRef selection = m_editor.selection().element;
-        if (selection.isComponent() && m_editor.composition().hasComponent(selection.index))
-            copyComponent(m_editor, selection.index);
-    });
     for (const char16_t *name : focusTakingNames) {
         if (QWidget *widget = editor.window().findChild<QWidget *>(QString::fromUtf16(name)))
             widget->installEventFilter(this);
@@ -74,19 +66,26 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
 
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (nudge(watched == w.textFocusHolder, key))
+    const bool forText = watched == w.textFocusHolder;
+    if (nudge(forText, key))
         return true;
-    const Selection &selection = m_editor.selection();
-    if (watched == w.focusHolder && key->key() == Qt::Key_D && withCtrlAlone(key) && selection.hasComponent()
-        && selection.kind == SelectionKind::Component && m_editor.composition().hasComponent(selection.element.index)) {
-        copyComponent(m_editor, selection.element.index);
-        return true;
-    }
-    if (key->key() == Qt::Key_S && withCtrlAlone(key)) {
-        m_editor.saveFlow().saveComposition();
+    // Each command checks that its element is selected; menus run the same ones.
+    ElementCommands &commands = m_editor.elementCommands();
+    if (key->key() == Qt::Key_Delete) {
+        forText ? commands.deleteText() : commands.deleteComponent();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    if (!withCtrlAlone(key))
+        return QObject::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_D:
+        if (!forText)
+            commands.copyComponent();
+        return true;
+    case Qt::Key_T: commands.addText(); return true;
+    case Qt::Key_S: m_editor.saveFlow().saveComposition(); return true;
+    default: return QObject::eventFilter(watched, event);
+    }
 }
 
 bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)

@@ -6,9 +6,9 @@ class Editor;
 class QKeyEvent;
 
 /// The shortcuts of the main window, received by the two focus holders: arrows nudge
-/// the selected component (or, on the text holder, the selected text) by one unit, Ctrl+D
-/// copies the selected component and Ctrl+S saves. Clicks on the panels hand the focus
-/// to the component holder.
+/// the selected component (or, on the text holder, the selected text) by one unit, Delete
+/// removes it, Ctrl+D copies the selected component, Ctrl+T adds a text and Ctrl+S saves.
+/// Clicks on the panels hand the focus to the component holder.
 class KeyboardShortcuts : public QObject
 {
     Q_OBJECT

@@ -166,6 +166,22 @@ void PropertyPanel::showSelectedComponent(int index)
     m_editor.layers().highlight(m_editor.layers().componentRow(index));
 }
 
+void PropertyPanel::showSelectedText(int textId)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    for (QLineEdit *edit : {m_edits.height, m_edits.width, m_edits.path, m_edits.path2, m_edits.name}) {
+        edit->setEnabled(false);
+        edit->clear();
+    }
+    const AttributeBag &bag = m_editor.composition().text(textId).bag;
+    m_edits.y->setEnabled(true);
+    m_edits.x->setEnabled(true);
+    m_edits.y->setText(bagGet(bag, u"y"));
+    m_edits.x->setText(bagGet(bag, u"x"));
+    w.clickAction->setEnabled(false);
+    w.hoverText->setEnabled(true);
+}
+
 void PropertyPanel::clearComponentPanel()
 {
     const MainWindowWidgets &w = m_editor.window().widgets();

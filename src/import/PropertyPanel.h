@@ -26,6 +26,9 @@ public:
     /// Selects a component as a layer row or the Canvas does: the panel shows the stored
     /// x and y and, for a button, its second texture and name; its row is highlighted.
     void showSelectedComponent(int index);
+    /// Shows a text: only its stored x and y; the boxes a text has no use for are emptied
+    /// and disabled, and so is the click action.
+    void showSelectedText(int textId);
     /// The empty state: boxes emptied and disabled, kind unset, no row highlighted.
     void clearComponentPanel();
 

@@ -5,6 +5,8 @@
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "model/Numbers.h"
 
@@ -13,6 +15,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+/// A texture's file name: the path after its last backslash.
+QString textureFileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
+} // namespace
 
 int instantiateComponent(Editor &editor, const NewComponent &component)
 {
@@ -32,9 +44,7 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
     w.buttonKind->setEnabled(true);
     w.imageKind->setEnabled(true);
 
-    // The row's title is the texture's file name: the path after its last backslash.
-    const QString path = edits.path->text();
-    const QString title = component.title.isEmpty() ? path.mid(path.lastIndexOf(u'\\') + 1) : component.title;
+    const QString title = component.title.isEmpty() ? textureFileName(edits.path->text()) : component.title;
     LayersPanel &layers = editor.layers();
     layers.addComponentRow(index, component.tab, title, component.picture);
     layers.showTab(component.tab);
@@ -71,4 +81,15 @@ int copyComponent(Editor &editor, int source)
         writePreviewPage(editor.runFolder(), editor.previewKey(ElementRef::component(index)), hoverText);
     editor.logActivity(QStringLiteral("已复制组件"));
     return index;
+}
+
+void deleteComponent(Editor &editor, int index)
+{
+    const QString path = editor.window().widgets().component.path->text();
+    editor.layers().removeComponentRow(index);
+    editor.composition().removeComponent(index);
+    editor.handles().hide();
+    editor.selection().element = ElementRef::background();
+    editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
+    editor.canvasInteraction().canvasReleased();
 }

@@ -27,3 +27,7 @@ int instantiateComponent(Editor &editor, const NewComponent &component);
 /// Appends a copy of a component, centred on the Canvas, and selects it. The copy has no
 /// record of the source's saved files, so a save writes it as a component of its own.
 int copyComponent(Editor &editor, int source);
+
+/// Removes a component with its row: later components take the index one lower and
+/// nothing stays selected.
+void deleteComponent(Editor &editor, int index);

@@ -2,6 +2,7 @@
 
 #include "LayerRow.h"
 #include "RowPictures.h"
+#include "TextRow.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/ResizeHandles.h"
@@ -54,6 +55,11 @@ LayersPanel::LayersPanel(Editor &editor)
         if (LayerRow *row = componentRow(index))
             row->thumbnail()->setPicture(m_editor.composition().component(index).picture);
     });
+    Composition &composition = editor.composition();
+    connect(&composition, &Composition::textAdded, this, &LayersPanel::addTextRow);
+    connect(&composition, &Composition::textCaptionChanged, this,
+            [this](int id) { textRow(id)->setCaption(m_editor.composition().text(id).caption); });
+    connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
 }
 
 LayerRow *LayersPanel::addComponentRow(int componentIndex, LayerTab tab, const QString &title,
@@ -90,6 +96,54 @@ void LayersPanel::moveRowToTab(int componentIndex, LayerTab tab)
     row->setTabPosition(int(m_tabRows[tab].size()));
     row->show();
     highlight(row);
+}
+
+void LayersPanel::removeComponentRow(int componentIndex)
+{
+    LayerRow *row = componentRow(componentIndex);
+    if (!row)
+        return;
+    for (std::vector<LayerRow *> &rows : m_tabRows) {
+        const auto found = std::find(rows.begin(), rows.end(), row);
+        if (found == rows.end())
+            continue;
+        for (auto later = found + 1; later != rows.end(); ++later) {
+            (*later)->setTabPosition((*later)->tabPosition() - 1);
+            (*later)->setPicture(m_normalPicture);
+        }
+        rows.erase(found);
+    }
+    delete row;
+    m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
+    for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
+        m_rowsByComponent[later - 1]->setComponentIndex(later);
+}
+
+TextRow *LayersPanel::textRow(int textId) const
+{
+    if (textId < 1 || textId > int(m_textRows.size()))
+        return nullptr;
+    return m_textRows[textId - 1];
+}
+
+void LayersPanel::addTextRow(int textId)
+{
+    auto *row = new TextRow(m_widgets.layerLists[TextTab], m_normalPicture, textId);
+    m_textRows.push_back(row);
+    row->setCaption(m_editor.composition().text(textId).caption);
+    connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
+    row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
+    row->show();
+}
+
+void LayersPanel::removeTextRow(int textId)
+{
+    delete m_textRows[textId - 1];
+    m_textRows.erase(m_textRows.begin() + (textId - 1));
+    for (int later = textId; later <= int(m_textRows.size()); ++later) {
+        m_textRows[later - 1]->setTextId(later);
+        m_textRows[later - 1]->setPicture(m_normalPicture);
+    }
 }
 
 LayerRow *LayersPanel::componentRow(int componentIndex) const
@@ -183,6 +237,26 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
     m_editor.handles().show();
     if (button == Qt::RightButton)
         m_window.contextMenus().layer->popup(globalPos);
+}
+
+void LayersPanel::selectText(int textId)
+{
+    m_widgets.textFocusHolder->setFocus();
+    Selection &selection = m_editor.selection();
+    selection.text = textId;
+    selection.kind = SelectionKind::Text;
+    m_editor.handles().hide();
+    m_editor.propertyPanel().showSelectedText(textId);
+    highlight(textRow(textId));
+}
+
+void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos)
+{
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    selectText(textId);
+    if (button == Qt::RightButton)
+        m_window.contextMenus().text->popup(globalPos);
 }
 
 void LayersPanel::wheel(int tab, int notches)

@@ -12,11 +12,12 @@
 
 class Editor;
 class LayerRow;
+class TextRow;
 class MainWindow;
 class PictureBox;
 
-/// The layers panel: one row per component under the image and button tabs, the tab
-/// that shows, the row highlight and the scroll bar of each tab.
+/// The layers panel: one row per component under the image and button tabs and one per
+/// text under the text tab, the tab that shows, the row highlight and each tab's bar.
 class LayersPanel : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,13 @@ public:
     /// Moves a component's row to the end of the other tab: later rows of its old tab
     /// move up one place and show the normal picture; the moved row is highlighted.
     void moveRowToTab(int componentIndex, LayerTab tab);
+    /// Removes a component's row: later rows of its tab move up one place and show the
+    /// normal picture, and every later component's row takes the index one lower.
+    void removeComponentRow(int componentIndex);
     /// The row of a component, or null.
     LayerRow *componentRow(int componentIndex) const;
+    /// The row of a text, or null.
+    TextRow *textRow(int textId) const;
     int rowCount(LayerTab tab) const { return int(m_tabRows[tab].size()); }
     const std::vector<LayerRow *> &tabRows(LayerTab tab) const { return m_tabRows[tab]; }
 
@@ -51,6 +57,15 @@ public:
     /// A press on a component's row: selects it (a left press not during a drag-move)
     /// and, for the right button, opens the layer menu at the pointer.
     void selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos);
+    /// Selects a text: the text focus holder takes the keys, the panel shows only its
+    /// place, its row is highlighted. The component selection and the tab stay.
+    void selectText(int textId);
+
+private:
+    void addTextRow(int textId);
+    void removeTextRow(int textId);
+    /// A press on a text's row: selects it and, for the right button, opens the text menu.
+    void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +79,7 @@ private:
     const MainWindowWidgets &m_widgets;
     std::array<std::vector<LayerRow *>, 2> m_tabRows;
     std::vector<LayerRow *> m_rowsByComponent;
+    std::vector<TextRow *> m_textRows;
     QPointer<PictureBox> m_highlighted;
     QImage m_normalPicture;
     QImage m_highlightPicture;

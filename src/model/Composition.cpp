@@ -31,6 +31,12 @@ void Composition::setComponentPicture(int index, const QImage &picture)
     emit componentPictureChanged(index);
 }
 
+void Composition::removeComponent(int index)
+{
+    m_components.erase(m_components.begin() + (index - 1));
+    emit componentRemoved(index);
+}
+
 int Composition::addText(TextRecord record)
 {
     m_texts.push_back(std::move(record));
@@ -52,6 +58,23 @@ void Composition::setTextBag(int id, const AttributeBag &bag)
 {
     m_texts.at(id - 1).bag = bag;
     emit textBagChanged(id);
+}
+
+void Composition::setTextCaption(int id, const QString &caption)
+{
+    m_texts.at(id - 1).caption = caption;
+    emit textCaptionChanged(id);
+}
+
+void Composition::removeText(int id)
+{
+    m_texts.erase(m_texts.begin() + (id - 1));
+    // The saved configuration numbers texts by their place.
+    for (int later = id; later <= textCount(); ++later) {
+        AttributeBag &bag = m_texts[later - 1].bag;
+        bag = bagSet(bag, u"id", QString::number(later));
+    }
+    emit textRemoved(id);
 }
 
 void Composition::setBackgroundRect(const QRect &rect)

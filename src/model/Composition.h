@@ -69,12 +69,17 @@ public:
     void setComponentRect(int index, const QRect &rect);
     void setComponentBag(int index, const AttributeBag &bag);
     void setComponentPicture(int index, const QImage &picture);
+    /// Removes a component; every later one takes the index one lower.
+    void removeComponent(int index);
 
     int textCount() const { return int(m_texts.size()); }
     const TextRecord &text(int id) const { return m_texts.at(id - 1); }
     int addText(TextRecord record);
     void setTextRect(int id, const QRect &rect);
     void setTextBag(int id, const AttributeBag &bag);
+    void setTextCaption(int id, const QString &caption);
+    /// Removes a text; every later one takes the id one lower, in its bag's "id" too.
+    void removeText(int id);
 
     const BackgroundRecord &background() const { return m_background; }
     QRect backgroundRect() const { return m_background.rect; }
@@ -97,9 +102,14 @@ signals:
     void componentRectChanged(int index);
     void componentBagChanged(int index);
     void componentPictureChanged(int index);
+    /// Sent after the removal: `index` now names the component that followed, if any.
+    void componentRemoved(int index);
     void textAdded(int id);
     void textRectChanged(int id);
     void textBagChanged(int id);
+    void textCaptionChanged(int id);
+    /// Sent after the removal and the renumbering of the later texts.
+    void textRemoved(int id);
     void backgroundChanged();
 
 private:

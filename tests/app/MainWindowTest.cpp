@@ -142,7 +142,7 @@ void MainWindowTest::controls_data()
     row(u"纵向滚动条_图层_图片", u"分组框_图层", {169, 32, 20, 265}, none, Hidden, Disabled);
     row(u"纵向滚动条_图层_按钮", u"分组框_图层", {169, 32, 20, 265}, none, Hidden, Disabled);
     row(u"纵向滚动条_图层_文字", u"分组框_图层", {169, 32, 20, 265}, none, Hidden, Disabled);
-    row(u"按钮_添加文本", u"分组框_图层", {45, 92, 80, 30}, u"添加文本(Ctrl+T)", Visible, Disabled);
+    row(u"按钮_添加文本", u"分组框_图层", {45, 92, 80, 30}, u"添加文本(Ctrl+T)");
 
     for (const char16_t *handle : {u"图片框_大小_左上", u"图片框_大小_右上", u"图片框_大小_左下", u"图片框_大小_右下",
                                    u"图片框_大小_左", u"图片框_大小_上", u"图片框_大小_右", u"图片框_大小_下"}) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class Editor;
+
+/// The commands on the selected element that a menu item, a button and a key share:
+/// copy and delete a component, add, edit and delete a text. Each one does nothing when
+/// its element is not selected.
+class ElementCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ElementCommands(Editor &editor);
+
+    void copyComponent();
+    void deleteComponent();
+    void addText();
+    void editText();
+    void deleteText();
+
+private:
+    /// The selected component's index, or 0 when the last selection was not a component.
+    int selectedComponent() const;
+    /// The selected text's id, or 0 when the last selection was not a text.
+    int selectedText() const;
+
+    Editor &m_editor;
+};

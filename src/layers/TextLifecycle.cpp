@@ -1,0 +1,72 @@
+#include "TextLifecycle.h"
+
+#include "LayersPanel.h"
+#include "TextRow.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/ResizeHandles.h"
+#include "import/PropertyPanel.h"
+#include "model/Numbers.h"
+#include "model/TextSizing.h"
+
+#include <QFrame>
+
+namespace {
+const QString noBackgroundMessage = QStringLiteral("尚未设置GUI底图");
+const QString textAddedMessage = QStringLiteral("添加文本");
+const QString textEditedMessage = QStringLiteral("修改文本");
+} // namespace
+
+int addText(Editor &editor)
+{
+    Composition &composition = editor.composition();
+    if (!composition.background().set) {
+        editor.logActivity(noBackgroundMessage);
+        return 0;
+    }
+    editor.canvasInteraction().backgroundReleased();
+    LayersPanel &layers = editor.layers();
+    layers.showTab(TextTab);
+
+    // There is no cancel: whatever the box holds when it closes becomes the text.
+    const QString caption = editor.prompts().editText(QString());
+
+    const QSize size = textBoxSize(caption);
+    const QSize canvas = editor.window().widgets().canvas->size();
+    // Centred on the Canvas, half pixels rounded up.
+    const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
+    const QPoint background = composition.backgroundRect().topLeft();
+    AttributeBag bag = bagSet({}, u"id", QString::number(composition.textCount() + 1));
+    bag = bagSet(bag, u"x", pixelsAsUnits(place.x() - background.x()));
+    bag = bagSet(bag, u"y", pixelsAsUnits(place.y() - background.y()));
+    const int id = composition.addText({bag, caption, QRect(place, size)});
+    layers.refreshLayerPanel();
+
+    editor.propertyPanel().showSelectedText(id);
+    editor.handles().hide();
+    layers.highlight(layers.textRow(id));
+    Selection &selection = editor.selection();
+    selection.text = id;
+    selection.kind = SelectionKind::Text;
+    editor.logActivity(textAddedMessage);
+    return id;
+}
+
+void editText(Editor &editor, int textId)
+{
+    Composition &composition = editor.composition();
+    const QString caption = editor.prompts().editText(composition.text(textId).caption);
+    composition.setTextCaption(textId, caption);
+    composition.setTextRect(textId, QRect(composition.text(textId).rect.topLeft(), textBoxSize(caption)));
+    editor.logActivity(textEditedMessage);
+}
+
+void deleteText(Editor &editor, int textId)
+{
+    editor.composition().removeText(textId);
+    Selection &selection = editor.selection();
+    selection.kind = SelectionKind::Component;
+    selection.text = 0;
+    editor.canvasInteraction().canvasReleased();
+}

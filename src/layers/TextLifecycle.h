@@ -1,0 +1,16 @@
+#pragma once
+
+class Editor;
+
+/// Asks for a new text, puts it at the Canvas's centre with its row under the text tab,
+/// and selects it. Without a background only a message is logged. Returns the text's id,
+/// or 0 when none was added.
+int addText(Editor &editor);
+
+/// Asks for a text's new caption; its box keeps its top-left corner and follows the size
+/// of the new caption.
+void editText(Editor &editor, int textId);
+
+/// Removes a text: later texts take the id one lower, their rows move up one place, and
+/// nothing stays selected.
+void deleteText(Editor &editor, int textId);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/PictureBox.h"
+
+class RowEventLabel;
+
+/// One text's row in the text tab: the row picture with the whole text beside a margin.
+/// Its name label takes the pointer for the row; both carry the text's id.
+class TextRow : public PictureBox
+{
+    Q_OBJECT
+
+public:
+    TextRow(QWidget *list, const QImage &rowPicture, int textId);
+
+    int textId() const { return m_textId; }
+    /// The id decides the row's place: rows start under the add-text button.
+    void setTextId(int id);
+    RowEventLabel *nameLabel() const { return m_nameLabel; }
+    void setCaption(const QString &caption);
+
+signals:
+    void pressed(int textId, Qt::MouseButton button, QPoint globalPos);
+
+private:
+    int m_textId = 0;
+    RowEventLabel *m_nameLabel;
+};
