@@ -1,9 +1,11 @@
 #include "CopyTest.h"
+#include "DeleteTest.h"
 #include "KindConversionTest.h"
 #include "LayersPanelTest.h"
+#include "TextTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<LayersPanelTest, KindConversionTest, CopyTest>(argc, argv);
+    return runTestClasses<LayersPanelTest, KindConversionTest, CopyTest, TextTest, DeleteTest>(argc, argv);
 }

@@ -1,8 +1,9 @@
 #include "AttributeBagTest.h"
 #include "NumbersTest.h"
+#include "TextSizingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<AttributeBagTest, NumbersTest>(argc, argv);
+    return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest>(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "layers/LayersPanel.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QTest>
 
 CanvasFixture::CanvasFixture(PageViewFactory pageViews) : EditorFixture(std::move(pageViews))
@@ -28,4 +29,11 @@ void CanvasFixture::clickEmptyCanvas()
 {
     press(widgets().canvas, {100, 100});
     release({100, 100});
+}
+
+int CanvasFixture::addText(const QString &caption)
+{
+    prompts().editAnswers << caption;
+    QTest::mouseClick(widgets().addText, Qt::LeftButton);
+    return composition().textCount();
 }

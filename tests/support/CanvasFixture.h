@@ -15,4 +15,8 @@ struct CanvasFixture : EditorFixture
     void makeButton(int index = 1);
     /// A click on the empty Canvas: nothing selected, no handles over the component.
     void clickEmptyCanvas();
+    /// Clicks "添加文本" and types `caption` (CR LF line breaks); returns the new text's id.
+    int addText(const QString &caption);
+    QRect textRect(int id) { return composition().text(id).rect; }
+    QString textBag(const char16_t *key, int id) { return bagGet(composition().text(id).bag, key); }
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noTextWithoutBackground();
+    void addedTextIsCentredAndSelected_data();
+    void addedTextIsCentredAndSelected();
+    void editKeepsTheTopLeftCorner();
+    void rowPressSelectsTheTextOnly();
+    void labelAnswersTheMouse();
+};

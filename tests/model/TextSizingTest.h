@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TextSizingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textBoxSize_data();
+    void textBoxSize();
+};
