@@ -2,35 +2,46 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
-#include "support/EditorFixture.h"
+#include "canvas/TextLabel.h"
+#include "layers/LayersPanel.h"
+#include "layers/LayerRow.h"
+#include "layers/TextRow.h"
+#include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 void AlignmentTest::centre_data()
 {
+    QTest::addColumn<int>("backgroundWidth");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("expected");
 
-    // Canvas 684 × 711.
-    QTest::newRow("horizontal, even") << true << QSize(100, 20) << 292;
-    QTest::newRow("horizontal, odd half made even") << true << QSize(94, 20) << 296;
-    QTest::newRow("wider than the Canvas") << true << QSize(710, 20) << -12;
-    QTest::newRow("vertical") << false << QSize(20, 100) << 306;
+    // A 100-wide background leaves the Canvas at 684 × 711; a 400-wide one makes it 700 wide.
+    QTest::newRow("Canvas 684, horizontal, even") << 100 << true << QSize(100, 20) << 292;
+    QTest::newRow("Canvas 684, odd half made even") << 100 << true << QSize(94, 20) << 296;
+    QTest::newRow("Canvas 684, wider than the Canvas") << 100 << true << QSize(710, 20) << -12;
+    QTest::newRow("Canvas 684, vertical") << 100 << false << QSize(20, 100) << 306;
+    QTest::newRow("Canvas 700, 100 wide") << 400 << true << QSize(100, 20) << 300;
+    QTest::newRow("Canvas 700, 94 wide: 303 made 304") << 400 << true << QSize(94, 20) << 304;
+    QTest::newRow("Canvas 700, 710 wide: -5 made -4") << 400 << true << QSize(710, 20) << -4;
 }
 
 void AlignmentTest::centre()
 {
+    QFETCH(int, backgroundWidth);
     QFETCH(bool, horizontal);
     QFETCH(QSize, size);
     QFETCH(int, expected);
 
     EditorFixture f;
-    f.drop({f.texture(QStringLiteral("bg.png"), {100, 100})});
+    f.drop({f.texture(QStringLiteral("bg.png"), {backgroundWidth, 100})});
+    QCOMPARE(f.widgets().canvas->width(), qMax(684, backgroundWidth + 300));
     f.drop({f.texture(QStringLiteral("c.png"), size)});
     f.enter(horizontal ? f.widgets().component.x : f.widgets().component.y, QStringLiteral("7"));
     const ContextMenus &menus = f.window().contextMenus();
@@ -54,4 +65,25 @@ void AlignmentTest::dragAfterCentringStoresANumber()
     f.moveTo(start + QPoint(4, 0));
     f.release(start + QPoint(4, 0));
     QCOMPARE(bagGet(f.composition().component(1).bag, u"x"), QStringLiteral("2"));
+}
+
+void AlignmentTest::textCentringKeepsTheTextKeys()
+{
+    CanvasFixture f;
+    f.addText(QStringLiteral("abc")); // 24 × 16
+    f.press(f.editor().canvasView().textLabel(1), f.textRect(1).center(), Qt::RightButton);
+    f.release(f.textRect(1).center());
+    f.window().contextMenus().text->close();
+    f.enter(f.widgets().component.y, QStringLiteral("3"));
+    QTest::mouseClick(f.editor().layers().textRow(1)->nameLabel(), Qt::LeftButton);
+    f.window().contextMenus().centreTextVertically->trigger();
+
+    // 711 - 16 = 695, halved to 347 and made even.
+    QCOMPARE(f.textRect(1).top(), 348);
+    QCOMPARE(f.textBag(u"y", 1), QStringLiteral("-1"));
+    QCOMPARE(f.rect().top(), 350); // the component is not touched
+    QVERIFY(f.widgets().textFocusHolder->hasFocus());
+    QTest::keyClick(f.widgets().textFocusHolder, Qt::Key_Up);
+    QCOMPARE(f.textRect(1).top(), 346);
+    QCOMPARE(f.textBag(u"y", 1), QStringLiteral("20"));
 }

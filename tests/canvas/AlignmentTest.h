@@ -10,4 +10,5 @@ private slots:
     void centre_data();
     void centre();
     void dragAfterCentringStoresANumber();
+    void textCentringKeepsTheTextKeys();
 };

@@ -1,9 +1,13 @@
 #include "KeyboardTest.h"
 
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "layers/TextRow.h"
 #include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -106,4 +110,88 @@ void KeyboardTest::pressOnAPanelTakesTheFocus()
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY2(f.widgets().focusHolder->hasFocus(), name);
     }
+}
+
+void KeyboardTest::shortcutsBySelection_data()
+{
+    QTest::addColumn<QString>("selected"); // "nothing", "component" or "text"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+
+    const int ctrl = Qt::ControlModifier;
+    const struct
+    {
+        const char *name;
+        const char *selected;
+        int key;
+        int modifiers;
+        const char *effect;
+    } rows[] = {
+        {"nothing: Right", "nothing", Qt::Key_Right, 0, "none"},
+        {"nothing: Delete", "nothing", Qt::Key_Delete, 0, "none"},
+        {"nothing: Ctrl+D", "nothing", Qt::Key_D, ctrl, "none"},
+        {"nothing: Ctrl+T", "nothing", Qt::Key_T, ctrl, "text added"},
+        {"nothing: Ctrl+S", "nothing", Qt::Key_S, ctrl, "save"},
+        {"component: Right", "component", Qt::Key_Right, 0, "component moved"},
+        {"component: Ctrl+Left", "component", Qt::Key_Left, ctrl, "component moved"},
+        {"component: Delete", "component", Qt::Key_Delete, 0, "component deleted"},
+        {"component: Ctrl+D", "component", Qt::Key_D, ctrl, "component copied"},
+        {"component: Ctrl+Shift+D", "component", Qt::Key_D, ctrl | Qt::ShiftModifier, "none"},
+        {"component: a lone D", "component", Qt::Key_D, 0, "none"},
+        {"component: Ctrl+T", "component", Qt::Key_T, ctrl, "text added"},
+        {"component: Ctrl+S", "component", Qt::Key_S, ctrl, "save"},
+        {"component: Ctrl+Alt+S", "component", Qt::Key_S, ctrl | Qt::AltModifier, "none"},
+        {"text: Left", "text", Qt::Key_Left, 0, "text moved"},
+        {"text: Delete", "text", Qt::Key_Delete, 0, "text deleted"},
+        {"text: Ctrl+D copies no text", "text", Qt::Key_D, ctrl, "none"},
+        {"text: Ctrl+T", "text", Qt::Key_T, ctrl, "text added"},
+        {"text: Ctrl+S", "text", Qt::Key_S, ctrl, "save"},
+        {"text: Ctrl+Shift+T", "text", Qt::Key_T, ctrl | Qt::ShiftModifier, "none"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.selected << row.key << row.modifiers << row.effect;
+}
+
+void KeyboardTest::shortcutsBySelection()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+
+    CanvasFixture f;
+    f.addText(QStringLiteral("ab"));
+    if (selected == QStringLiteral("component"))
+        QTest::mousePress(f.editor().layers().componentRow(1)->eventLabel(), Qt::LeftButton);
+    else if (selected == QStringLiteral("text"))
+        QTest::mouseClick(f.editor().layers().textRow(1)->nameLabel(), Qt::LeftButton);
+    else
+        f.clickEmptyCanvas();
+    const QRect component = f.rect();
+    const QRect text = f.textRect(1);
+
+    // The keys go to whichever holder the selection gave the focus.
+    QWidget *holder = QApplication::focusWidget();
+    QCOMPARE(holder, selected == QStringLiteral("text") ? static_cast<QWidget *>(f.widgets().textFocusHolder)
+                                                         : static_cast<QWidget *>(f.widgets().focusHolder));
+    QTest::keyClick(holder, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QString observed = QStringLiteral("none");
+    Composition &composition = f.composition();
+    if (composition.componentCount() == 0)
+        observed = QStringLiteral("component deleted");
+    else if (composition.componentCount() == 2)
+        observed = QStringLiteral("component copied");
+    else if (f.rect() != component)
+        observed = QStringLiteral("component moved");
+    else if (composition.textCount() == 0)
+        observed = QStringLiteral("text deleted");
+    else if (composition.textCount() == 2)
+        observed = QStringLiteral("text added");
+    else if (f.textRect(1) != text)
+        observed = QStringLiteral("text moved");
+    else if (!f.prompts().askedOf(QStringLiteral("saveFolder")).isEmpty())
+        observed = QStringLiteral("save");
+    QCOMPARE(observed, effect);
 }

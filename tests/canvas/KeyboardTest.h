@@ -14,4 +14,6 @@ private slots:
     void ctrlSSavesWhateverIsSelected_data();
     void ctrlSSavesWhateverIsSelected();
     void pressOnAPanelTakesTheFocus();
+    void shortcutsBySelection_data();
+    void shortcutsBySelection();
 };
