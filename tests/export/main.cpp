@@ -1,9 +1,10 @@
 #include "ConfigWriterTest.h"
+#include "EndToEndTest.h"
 #include "SaveFlowTest.h"
 #include "SavingWindowTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ConfigWriterTest, SaveFlowTest, SavingWindowTest>(argc, argv);
+    return runTestClasses<ConfigWriterTest, SaveFlowTest, SavingWindowTest, EndToEndTest>(argc, argv);
 }

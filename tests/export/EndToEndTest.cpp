@@ -1,0 +1,261 @@
+#include "EndToEndTest.h"
+
+#include "actions/ClickActionDialog.h"
+#include "canvas/CanvasView.h"
+#include "export/SaveFlow.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "layers/TextRow.h"
+#include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+/// Fills in and confirms the click-action dialog of the selected button.
+void setClickActions(EditorFixture &f, const QString &commands, bool asOperator, bool closeMenu, const QString &target)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<ClickActionDialog *>(dialog));
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("编辑框_指令"))->setPlainText(commands);
+        dialog->findChild<QLineEdit *>(QStringLiteral("编辑框_跳转到GUI"))->setText(target);
+        dialog->findChild<QCheckBox *>(QStringLiteral("选择框_越权执行"))->setChecked(asOperator);
+        dialog->findChild<QCheckBox *>(QStringLiteral("选择框_关闭菜单"))->setChecked(closeMenu);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("按钮_确认")), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.widgets().clickAction, Qt::LeftButton);
+    // The window system gives the activation back after a modal dialog; here it is asked for.
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+}
+
+void setHoverText(EditorFixture &f, const QString &text)
+{
+    f.prompts().editAnswers << text;
+    QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
+}
+
+void selectRow(EditorFixture &f, int index)
+{
+    QTest::mousePress(f.editor().layers().componentRow(index)->eventLabel(), Qt::LeftButton);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void EndToEndTest::wholeCompositionIsSavedByteForByte()
+{
+    EditorFixture f({}, [](EditorOptions &options) {
+        options.randomSeed = 20261215;
+        options.savePauseMilliseconds = 0;
+    });
+    // Background 176 × 166 at (254, 272) on the 684 × 711 Canvas.
+    f.drop({f.texture(QStringLiteral("gui/chest.png"), {176, 166})});
+
+    // 1: an image, moved by the keyboard, with a two-line coloured hover text.
+    f.drop({f.texture(QStringLiteral("parts/logo.png"), {40, 20})});
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Up);
+    setHoverText(f, QStringLiteral("&a绿色\r\n第二行"));
+
+    // 2: a button with a name, a second texture, click actions and a hover text.
+    f.drop({f.texture(QStringLiteral("parts/start.png"), {31, 14})});
+    f.texture(QStringLiteral("parts/start_on.png"), {31, 14});
+    QTest::mouseClick(f.widgets().buttonKind, Qt::LeftButton);
+    f.enter(f.widgets().component.name, QStringLiteral("开始"));
+    f.enter(f.widgets().component.path2, QStringLiteral("[local]parts\\start_on.png"));
+    f.enter(f.widgets().component.x, QStringLiteral("10"));
+    f.enter(f.widgets().component.y, QStringLiteral("20"));
+    setClickActions(f, QStringLiteral("say hi\n\ngive @p 1"), true, false, QStringLiteral("shop"));
+    setHoverText(f, QStringLiteral("点击开始"));
+
+    // 3: a plain button, centred horizontally, with no second texture and no actions.
+    f.drop({f.texture(QStringLiteral("parts/exit.png"), {20, 20})});
+    QTest::mouseClick(f.widgets().buttonKind, Qt::LeftButton);
+    f.window().contextMenus().centreHorizontally->trigger();
+
+    // 4: an image made by copying the first one.
+    selectRow(f, 1);
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_D, Qt::ControlModifier);
+
+    // Texts: a two-line title moved by the keyboard with a hover text, and a centred one.
+    f.prompts().editAnswers << QStringLiteral("标题\r\nline 2");
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_T, Qt::ControlModifier);
+    QTest::mouseClick(f.editor().layers().textRow(1)->nameLabel(), Qt::LeftButton);
+    QTest::keyClick(f.widgets().textFocusHolder, Qt::Key_Left);
+    setHoverText(f, QStringLiteral("文本提示"));
+    f.prompts().editAnswers << QStringLiteral("it's");
+    QTest::mouseClick(f.widgets().addText, Qt::LeftButton);
+    f.window().contextMenus().centreTextVertically->trigger();
+
+    const QString out = f.folder() + QStringLiteral("/out");
+    f.prompts().saveFolderAnswers << out;
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("menu");
+    QTest::keyClick(f.widgets().textFocusHolder, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+
+    // The button ids and the stems' second numbers come from the seeded generator.
+    const struct
+    {
+        const char *path;
+        const char *bytes;
+    } expected[] = {
+        {"button/menu/1_9764.yml",
+         "#此组件由Tarnel生成\r\n"
+         "id: 79181026\r\n"
+         "\r\n"
+         "name: '开始'\r\n"
+         "\r\n"
+         "url: '[local]parts\\start.png'\r\n"
+         "url2: '[local]parts\\start_on.png'\r\n"
+         "\r\n"
+         "x: 10\r\n"
+         "y: 20\r\n"
+         "\r\n"
+         "width: 16\r\n"
+         "high: 7\r\n"
+         "\r\n"
+         "commands:\r\n"
+         "- 'say hi'\r\n"
+         "- ''\r\n"
+         "- 'give @p 1'\r\n"
+         "\r\n"
+         "asop: true\r\n"
+         "\r\n"
+         "close: false\r\n"
+         "\r\n"
+         "to: 'shop'\r\n"
+         "\r\n"
+         "hovertext: 'hovertext/menu/button/1_9764'"},
+        {"button/menu/2_7744.yml",
+         "#此组件由Tarnel生成\r\n"
+         "id: 191888118\r\n"
+         "\r\n"
+         "name: ''\r\n"
+         "\r\n"
+         "url: '[local]parts\\exit.png'\r\n"
+         "url2: '[local]parts\\exit.png'\r\n"
+         "\r\n"
+         "x: -1\r\n"
+         "y: 37\r\n"
+         "\r\n"
+         "width: 10\r\n"
+         "high: 10\r\n"},
+        {"gui/menu.yml",
+         "#此GUI由Tarnel生成\r\n"
+         "gui: '[local]gui/chest.png'\r\n"
+         "\r\n"
+         "x: -1\r\n"
+         "y: -1\r\n"
+         "\r\n"
+         "width: 88\r\n"
+         "high: 83\r\n"
+         "\r\n"
+         "xshow: 88\r\n"
+         "yshow: 83\r\n"
+         "\r\n"
+         "\r\n"
+         "buttons:\r\n"
+         "- menu/1_9764\r\n"
+         "- menu/2_7744\r\n"
+         "\r\n"
+         "image:\r\n"
+         "- menu/1_7456\r\n"
+         "- menu/2_6750\r\n"
+         "\r\n"
+         "text:\r\n"
+         "- menu/1_544\r\n"
+         "- menu/2_2531\r\n"},
+        {"image/menu/1_7456.yml",
+         "#此组件由Tarnel生成\r\n"
+         "image: '[local]parts\\logo.png'\r\n"
+         "\r\n"
+         "x: 35\r\n"
+         "y: 36\r\n"
+         "\r\n"
+         "width: 20\r\n"
+         "high: 10\r\n"
+         "\r\n"
+         "xshow: 20\r\n"
+         "yshow: 10\r\n"
+         "\r\n"
+         "hovertext: 'hovertext/menu/image/1_7456'"},
+        {"image/menu/2_6750.yml",
+         "#此组件由Tarnel生成\r\n"
+         "image: '[local]parts\\logo.png'\r\n"
+         "\r\n"
+         "x: 34\r\n"
+         "y: 37\r\n"
+         "\r\n"
+         "width: 20\r\n"
+         "high: 10\r\n"
+         "\r\n"
+         "xshow: 20\r\n"
+         "yshow: 10\r\n"
+         "\r\n"
+         "hovertext: 'hovertext/menu/image/2_6750'"},
+        {"text/hovertext/menu/button/1_9764.yml",
+         "#此hovertext由Tarnel生成\r\n"
+         "text:\r\n"
+         "- '点击开始'\r\n"},
+        {"text/hovertext/menu/image/1_7456.yml",
+         "#此hovertext由Tarnel生成\r\n"
+         "text:\r\n"
+         "- '§a绿色'\r\n"
+         "- '第二行'\r\n"},
+        {"text/hovertext/menu/image/2_6750.yml",
+         "#此hovertext由Tarnel生成\r\n"
+         "text:\r\n"
+         "- '§a绿色'\r\n"
+         "- '第二行'\r\n"},
+        {"text/hovertext/menu/text/1_544.yml",
+         "#此hovertext由Tarnel生成\r\n"
+         "text:\r\n"
+         "- '文本提示'\r\n"},
+        {"text/menu/1_544.yml",
+         "#此文本组件由Tarnel生成\r\n"
+         "x: 31\r\n"
+         "y: 34\r\n"
+         "text:\r\n"
+         "- '标题'\r\n"
+         "- 'line 2'\r\n"
+         "\r\n"
+         "hovertext: 'hovertext/menu/text/1_544'"},
+        {"text/menu/2_2531.yml",
+         "#此文本组件由Tarnel生成\r\n"
+         "x: 36\r\n"
+         "y: -1\r\n"
+         "text:\r\n"
+         "- 'it''s'\r\n"},
+    };
+    const QString quillon = out + QStringLiteral("/Quillon/");
+    QStringList written;
+    QDirIterator files(quillon, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << files.next().mid(quillon.size());
+    written.sort();
+    QStringList names;
+    for (const auto &file : expected)
+        names << QString::fromUtf8(file.path);
+    QCOMPARE(written, names);
+    for (const auto &file : expected)
+        QCOMPARE(readFile(quillon + QString::fromUtf8(file.path)), QByteArray(file.bytes));
+}

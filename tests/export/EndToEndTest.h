@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeCompositionIsSavedByteForByte();
+};
