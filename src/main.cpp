@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "web/WebPageView.h"
+#include "app/WebViewsModule.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,7 +34,10 @@ int main(int argc, char *argv[])
 
     QApplication::setFont(interfaceFont());
     EditorOptions options = *commandLine.options;
-    options.pageViews = makeWebPageView;
+    options.pageViews = webViewsFromModule(QApplication::applicationDirPath(), [](const QString &why) {
+        std::fputs(qPrintable(QStringLiteral("tarnel: hover previews and notices cannot be shown: ") + why + u'\n'),
+                   stderr);
+    });
     Editor editor(options);
     editor.window().show();
     if (!editor.start())

@@ -22,7 +22,10 @@ void HoverPreview::present(const QString &pageFile, const PreviewSize &size, QPo
 {
     if (!m_view && m_makeView) {
         m_view = m_makeView(this);
-        m_view->widget()->setObjectName(QStringLiteral("超文本浏览框1"));
+        if (m_view)
+            m_view->widget()->setObjectName(QStringLiteral("超文本浏览框1"));
+        else
+            m_makeView = nullptr; // no engine: the box shows without a page, and is not asked again
     }
     m_pageFile = pageFile;
     if (m_view) {

@@ -40,6 +40,8 @@ void NoticePanels::showNotices(const QString &savePath, const QString &indexPath
     if (!m_views)
         return;
     m_save = makeView(m_saveArea, m_saveRule);
+    if (!m_save)
+        return; // no engine to show notices with
     m_save->widget()->setGeometry(m_saveArea->rect());
     m_save->load(savePath);
     // A GUI background closes the panel for the rest of the run, even before the notice came.
@@ -56,6 +58,8 @@ void NoticePanels::showNotices(const QString &savePath, const QString &indexPath
 std::unique_ptr<PageView> NoticePanels::makeView(QWidget *parent, FirstNavigationOnly &rule)
 {
     std::unique_ptr<PageView> view = m_views(parent);
+    if (!view)
+        return view;
     view->setNavigationFilter([&rule](const QUrl &url) { return rule.allow(url); });
     view->widget()->show();
     return view;

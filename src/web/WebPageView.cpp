@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PageView> makeWebPageView(QWidget *parent)
+extern "C" Q_DECL_EXPORT PageView *tarnelMakeWebPageView(QWidget *parent)
 {
-    return std::make_unique<WebPageView>(parent);
+    return new WebPageView(parent);
 }

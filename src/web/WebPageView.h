@@ -2,5 +2,8 @@
 
 #include "actions/PageView.h"
 
-/// Page views rendered by the web engine.
-std::unique_ptr<PageView> makeWebPageView(QWidget *parent);
+#include <QtGlobal>
+
+/// The module's one entry point: a page view rendered by the web engine, owned by the
+/// caller. Loaded by name, so it is a plain C symbol.
+extern "C" Q_DECL_EXPORT PageView *tarnelMakeWebPageView(QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "actions/HoverPreview.h"
 #include "actions/TextInputDialog.h"
+#include "app/WebViewsModule.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "support/CanvasFixture.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -148,4 +150,23 @@ void HoverTextTest::previewViewIsMadeOnFirstUse()
     f.moveTo(inside);
     QCOMPARE(f.viewsMade, 1);
     QCOMPARE(f.view()->widget()->objectName(), QStringLiteral("超文本浏览框1"));
+}
+
+void HoverTextTest::previewWithoutTheWebModule()
+{
+    // A program folder without the module: the loader says why once and makes no view.
+    QTemporaryDir empty;
+    QStringList reports;
+    const PageViewFactory views =
+        webViewsFromModule(empty.path(), [&reports](const QString &why) { reports << why; });
+    QWidget owner;
+    HoverPreview preview(&owner, views);
+    for (int shown = 0; shown < 2; ++shown)
+        preview.present(QStringLiteral("page.htm"), previewSize(QStringLiteral("tip")), {10, 10});
+    QVERIFY(preview.isVisible());
+    QVERIFY(!preview.view());
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(reports.first().contains(u"tarnel_webviews"));
+    QVERIFY(!views(&owner));
+    QCOMPARE(reports.size(), 1);
 }

@@ -13,4 +13,5 @@ private slots:
     void previewFollowsThePointer();
     void previewDuringADrag();
     void previewViewIsMadeOnFirstUse();
+    void previewWithoutTheWebModule();
 };
