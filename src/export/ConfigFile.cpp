@@ -1,13 +1,35 @@
 #include "ConfigFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 bool writeConfigFile(const QString &path, const QByteArray &bytes)
 {
     // A folder that cannot be made shows as the failed open below.
     QDir().mkpath(QFileInfo(path).absolutePath());
+#ifdef Q_OS_UNIX
+    // The new bytes go beside the file and are renamed over it, which replaces it in one
+    // step. Unlike QSaveFile this does not sync every file to the disk: a save writes one
+    // file per element, and the writer syncs once when all are written.
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+#else
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -16,4 +38,17 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+#endif
+}
+
+void syncConfigFiles(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    // One sync of the file system that holds the save, instead of one per file.
+    QFile handle(folder);
+    if (handle.open(QIODevice::ReadOnly))
+        ::syncfs(handle.handle());
+#else
+    Q_UNUSED(folder);
+#endif
 }

@@ -302,6 +302,7 @@ void ConfigurationWriter::finishGui(const QString &guiHead)
     m_report(guiFileReport + relative);
     if (writeFile(relative, text))
         m_report(guiSavedReport);
+    syncConfigFiles(m_target.saveFolder);
     m_report(completionMessage(m_outcome));
 }
 

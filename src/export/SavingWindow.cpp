@@ -8,12 +8,14 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 const QString savingCaption = QStringLiteral("保存中请稍等...");
 const QString doneCaption = QStringLiteral("保存完毕,请选择");
 const QSize windowSize(400, 500);
+constexpr int logFrameMilliseconds = 40;
 
 } // namespace
 
@@ -28,6 +30,10 @@ SavingWindow::SavingWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     m_continue = placeControl<QPushButton>(this, u"按钮_继续编辑", {238, 162, 120, 64}, QStringLiteral("继续编辑"));
     m_log = placeControl<QPlainTextEdit>(this, u"编辑框_日志", {0, 240, 400, 230});
     m_log->setReadOnly(true);
+    m_logShowing = new QTimer(this);
+    m_logShowing->setSingleShot(true);
+    connect(m_logShowing, &QTimer::timeout, this, &SavingWindow::showLog);
+    m_sinceLogShown.start();
 
     connect(m_continue, &QPushButton::clicked, this, &SavingWindow::dismiss);
     connect(m_newGui, &QPushButton::clicked, this, &SavingWindow::newGuiRequested);
@@ -42,6 +48,7 @@ void SavingWindow::showSaving()
 
 void SavingWindow::showDone()
 {
+    showLog();
     setEndButtonsEnabled(true);
     setWindowTitle(doneCaption);
 }
@@ -49,14 +56,27 @@ void SavingWindow::showDone()
 void SavingWindow::appendLog(const QString &line)
 {
     m_logText = withSaveLogLine(m_logText, line);
-    m_log->setPlainText(activityLogDisplayText(m_logText));
+    // A save reports several lines per element and lets events run between elements:
+    // the box shows them at most once a frame, so a save of a thousand elements spends its
+    // time writing files rather than laying out the log.
+    if (!m_logShowing->isActive())
+        m_logShowing->start(int(qMax<qint64>(0, logFrameMilliseconds - m_sinceLogShown.elapsed())));
+}
+
+void SavingWindow::showLog()
+{
+    m_logShowing->stop();
+    m_sinceLogShown.restart();
+    const QString shown = activityLogDisplayText(m_logText);
+    if (m_log->toPlainText() != shown)
+        m_log->setPlainText(shown);
 }
 
 void SavingWindow::dismiss()
 {
     hide();
     m_logText.clear();
-    m_log->clear();
+    showLog();
 }
 
 void SavingWindow::closeEvent(QCloseEvent *event)

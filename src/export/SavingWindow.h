@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QFrame;
 class QPlainTextEdit;
+class QTimer;
 class QPushButton;
 
 /// The window a save shows its progress in: the save notice on top, the two end
@@ -40,10 +42,14 @@ protected:
 
 private:
     void setEndButtonsEnabled(bool enabled);
+    /// Shows the log as it now is; lines that came since the last showing appear together.
+    void showLog();
 
     QFrame *m_notice = nullptr;
     QPushButton *m_newGui = nullptr;
     QPushButton *m_continue = nullptr;
     QPlainTextEdit *m_log = nullptr;
     QString m_logText;
+    QTimer *m_logShowing = nullptr;
+    QElapsedTimer m_sinceLogShown;
 };

@@ -38,7 +38,11 @@ void SavingWindowTest::saveLogKeeps52Lines()
         expected.chop(1);
     QCOMPARE(window.logText(), expected);
 
-    const QString shown = window.findChild<QPlainTextEdit *>(QStringLiteral("编辑框_日志"))->toPlainText();
+    // The box shows the lines together within a frame, once the event loop runs.
+    auto *box = window.findChild<QPlainTextEdit *>(QStringLiteral("编辑框_日志"));
+    QVERIFY(box->toPlainText().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!box->toPlainText().isEmpty(), 1000);
+    const QString shown = box->toPlainText();
     QCOMPARE(shown.split(u'\n').size(), lines - oldestKept + 1);
     QVERIFY(shown.startsWith(QStringLiteral(" >> line %1\n").arg(lines)));
 }

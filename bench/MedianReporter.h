@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+/// Prints one line per figure: its median over the repetitions, in the unit it was
+/// measured in, its counters (also medians), and the goal it is held against.
+class MedianReporter : public benchmark::BenchmarkReporter
+{
+public:
+    /// Goals by benchmark name, as text shown after the figure.
+    explicit MedianReporter(std::map<std::string, std::string> goals);
+
+    bool ReportContext(const Context &context) override;
+    void ReportRuns(const std::vector<Run> &runs) override;
+
+private:
+    std::map<std::string, std::string> m_goals;
+};
+
+/// Resident set size of a process and all its descendants, in mebibytes.
+double processTreeResidentMiB(long pid);
