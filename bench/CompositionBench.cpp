@@ -32,6 +32,12 @@ EditorFixture &f()
     return *editorFixture;
 }
 
+/// Lets the event loop run, as it does between two actions of a user.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
 void load()
 {
     f().drop({f().texture(QStringLiteral("gui/chest.png"), {176, 166})});
@@ -42,10 +48,12 @@ void load()
         f().drop({textures[i % textures.size()]});
         if (i % 2 == 0)
             QTest::mouseClick(f().widgets().buttonKind, Qt::LeftButton);
+        settle();
     }
     for (int i = 1; i <= textCount; ++i) {
         f().prompts().editAnswers << QStringLiteral("文本 %1").arg(i);
         QTest::mouseClick(f().widgets().addText, Qt::LeftButton);
+        settle();
     }
 }
 
@@ -54,9 +62,15 @@ double elapsedSeconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+/// A left press on a component's row, delivered to the row as the window system would,
+/// whether or not its tab shows.
 void selectRow(int index)
 {
-    QTest::mousePress(f().editor().layers().componentRow(index)->eventLabel(), Qt::LeftButton);
+    QWidget *label = f().editor().layers().componentRow(index)->eventLabel();
+    const QPointF local(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, local, label->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
 }
 
 void windowResize(benchmark::State &state)
@@ -64,6 +78,7 @@ void windowResize(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         const QSize size = ++step % 2 ? QSize(1100, 770) : QSize(1080, 750);
+        settle();
         QElapsedTimer timer;
         timer.start();
         f().window().resize(size);
@@ -84,6 +99,7 @@ void dragStep(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         const QPointF pointer = inside + QPointF(++step % 2 ? 6 : 0, 0);
+        settle();
         QElapsedTimer timer;
         timer.start();
         send(QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
@@ -96,7 +112,9 @@ void selectFromLayerRow(benchmark::State &state)
 {
     int step = 0;
     for (auto _ : state) {
-        const int index = ++step % 2 ? 10 : componentCount - 10; // the image and button tabs in turn
+        // Rows far apart in the image tab; only the rows of the tab that shows can be pressed.
+        const int index = ++step % 2 ? 11 : componentCount - 9;
+        settle();
         QElapsedTimer timer;
         timer.start();
         selectRow(index);
@@ -108,6 +126,7 @@ void deleteFirstComponent(benchmark::State &state)
 {
     for (auto _ : state) {
         selectRow(1);
+        settle();
         QElapsedTimer timer;
         timer.start();
         f().editor().elementCommands().deleteComponent();
@@ -121,6 +140,7 @@ void copyComponent(benchmark::State &state)
 {
     for (auto _ : state) {
         selectRow(componentCount / 2);
+        settle();
         QElapsedTimer timer;
         timer.start();
         f().editor().elementCommands().copyComponent();
@@ -129,20 +149,34 @@ void copyComponent(benchmark::State &state)
     }
 }
 
-void writeConfiguration(benchmark::State &state)
+/// Saves the composition; after the first save the question whether to write over the
+/// files of the last save gets `answer`: Ok rewrites the same files, Cancel a new set.
+void save(benchmark::State &state, Prompts::Answer answer)
 {
-    static int save = 0;
+    static int saves = 0;
     for (auto _ : state) {
         ScriptedPrompts &prompts = f().prompts();
         prompts.saveFolderAnswers << f().folder() + QStringLiteral("/out");
         prompts.encodingAnswers << EncodingChoice{ExportEncoding::Utf8, true};
-        prompts.textAnswers << QStringLiteral("bench%1").arg(++save);
-        prompts.messageAnswers << Prompts::Answer::Ok; // later saves write over the files of the last
+        prompts.textAnswers << QStringLiteral("bench%1").arg(++saves);
+        prompts.messageAnswers.clear();
+        prompts.messageAnswers << answer;
+        settle();
         QElapsedTimer timer;
         timer.start();
         f().editor().saveFlow().saveComposition();
         state.SetIterationTime(elapsedSeconds(timer));
     }
+}
+
+void saveNewFiles(benchmark::State &state)
+{
+    save(state, Prompts::Answer::Cancel);
+}
+
+void saveOverTheLastFiles(benchmark::State &state)
+{
+    save(state, Prompts::Answer::Ok);
 }
 
 void add(const char *name, void (*function)(benchmark::State &), int iterations, benchmark::TimeUnit unit)
@@ -178,14 +212,16 @@ int main(int argc, char **argv)
     add("composition/select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
     add("composition/delete_component_1", deleteFirstComponent, 5, benchmark::kMillisecond);
     add("composition/copy_component", copyComponent, 5, benchmark::kMillisecond);
-    add("composition/write_configuration", writeConfiguration, 1, benchmark::kMillisecond);
+    add("composition/write_new_files", saveNewFiles, 1, benchmark::kMillisecond);
+    add("composition/write_over_last_files", saveOverTheLastFiles, 1, benchmark::kMillisecond);
 
     MedianReporter reporter(std::map<std::string, std::string>{{"composition/window_resize_relayout", "< 10 ms"},
                              {"composition/drag_step", "< 1 ms"},
                              {"composition/select_from_layer_row", "< 2 ms"},
                              {"composition/delete_component_1", "< 20 ms"},
                              {"composition/copy_component", "< 5 ms"},
-                             {"composition/write_configuration", "< 1 s, pause 0"}});
+                             {"composition/write_new_files", "< 1 s, pause 0"},
+                             {"composition/write_over_last_files", "< 1 s, pause 0"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("%-34s %10.1f MiB\n", "memory/after_start_up", startedMiB);

@@ -15,7 +15,7 @@ namespace {
 const QString savingCaption = QStringLiteral("保存中请稍等...");
 const QString doneCaption = QStringLiteral("保存完毕,请选择");
 const QSize windowSize(400, 500);
-constexpr int logFrameMilliseconds = 40;
+constexpr int logFrameMilliseconds = 100;
 
 } // namespace
 

@@ -11,6 +11,10 @@ PictureBox::PictureBox(QWidget *parent, Fit fit) : QWidget(parent), m_fit(fit) {
 
 void PictureBox::setPicture(const QImage &picture)
 {
+    // Rows and pictures are often given the picture they already show (a renumbering
+    // restores every later one); keeping the scaled copy saves scaling it again.
+    if (picture.cacheKey() == m_picture.cacheKey() && !picture.isNull())
+        return;
     m_picture = picture;
     m_scaled = QPixmap();
     update();
