@@ -98,14 +98,13 @@ void end(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-void measureStartUp(benchmark::State &state, std::vector<std::string> command)
+void measureStartUp(benchmark::State &state, Display *display, std::vector<std::string> command)
 {
-    Display display;
     for (auto _ : state) {
         const Clock::time_point started = Clock::now();
         const pid_t pid = launch(command);
         bool shown = false;
-        while (!(shown = display.windowShown(pid)) && Clock::now() - started < std::chrono::seconds(60)) {
+        while (!(shown = display->windowShown(pid)) && Clock::now() - started < std::chrono::seconds(60)) {
             if (waitpid(pid, nullptr, WNOHANG) == pid)
                 break;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -143,8 +142,9 @@ int main(int argc, char **argv)
     const std::string emptyWindow = argument(argc, argv, "empty-window");
     const std::string tiled = argument(argc, argv, "tiled");
 
-    auto add = [](const char *name, std::vector<std::string> command) {
-        benchmark::RegisterBenchmark(name, measureStartUp, std::move(command))
+    Display display; // one connection serves every run
+    auto add = [&display](const char *name, std::vector<std::string> command) {
+        benchmark::RegisterBenchmark(name, measureStartUp, &display, std::move(command))
             ->Iterations(1)
             ->Repetitions(5)
             ->UseManualTime()

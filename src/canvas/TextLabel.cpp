@@ -1,10 +1,13 @@
 #include "TextLabel.h"
 
+#include "model/GbkText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 constexpr int lineHeight = 16;
+constexpr int pixelsPerByte = 8;
 } // namespace
 
 QFont canvasTextFont()
@@ -31,14 +34,24 @@ void TextLabel::setCaption(const QString &caption)
 
 void TextLabel::paintEvent(QPaintEvent *)
 {
-    // Lines at the sizing rule's pitch rather than the face's own line spacing, which is
-    // taller and would push the last line out of the box.
+    // Each character in a cell of the sizing rule (8 pixels a GBK byte, 16 a line): faces
+    // differ in their own advances and line spacing, and the text must fill its box as the
+    // box was sized, whichever face renders it.
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QStringList lines = m_caption.split(QStringLiteral("\r\n"));
-    for (int line = 0; line < lines.size(); ++line)
-        painter.drawText(QRect(0, line * lineHeight, width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         lines[line]);
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString &text = lines[line];
+        int left = 0;
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(at, length);
+            const int cell = pixelsPerByte * int(gbkByteLength(character));
+            painter.drawText(QRect(left, line * lineHeight, cell, lineHeight), Qt::AlignCenter, character);
+            left += cell;
+            at += length;
+        }
+    }
 }
 
 void TextLabel::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,154 @@
+// Makes the README's pictures with the real editor under an X server (scripts/screenshots):
+// a menu built from the example textures, and the hover preview of one of its buttons.
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "app/WebViewsModule.h"
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+#include "import/DropImport.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "widgets/FocusHolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+namespace {
+
+/// Answers the editor's questions from a list, as a user typing them would.
+class TourPrompts : public Prompts
+{
+public:
+    QStringList texts;
+
+    Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Ok; }
+    QString chooseFolder(const QString &) override { return {}; }
+    QString editText(const QString &text) override { return texts.isEmpty() ? text : texts.takeFirst(); }
+    QString chooseSaveFolder(const QString &, const QString &) override { return {}; }
+    std::optional<QString> askText(const QString &, const QString &) override { return std::nullopt; }
+    EncodingChoice chooseEncoding() override { return {}; }
+};
+
+void wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// Types into a property box and leaves it, which applies it.
+void enter(Editor &editor, QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->setText(text);
+    editor.window().widgets().focusHolder->setFocus();
+}
+
+void selectRow(Editor &editor, int index)
+{
+    QWidget *label = editor.layers().componentRow(index)->eventLabel();
+    const QPointF local(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, local, label->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+}
+
+void place(Editor &editor, int index, int x, int y)
+{
+    selectRow(editor, index);
+    const ComponentEdits &edits = editor.window().widgets().component;
+    enter(editor, edits.x, QString::number(x));
+    enter(editor, edits.y, QString::number(y));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fputs("usage: tarnel_screenshots TEXTURES OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+
+    auto prompts = std::make_unique<TourPrompts>();
+    TourPrompts &answers = *prompts;
+    EditorOptions options;
+    options.texturesRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    options.programFolder = QDir::tempPath();
+    options.pageViews = webViewsFromModule(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+                                           [](const QString &why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
+    Editor editor(options, std::move(prompts));
+    editor.window().move(0, 0);
+    editor.window().show();
+    editor.window().activateWindow();
+    editor.start();
+    wait(300);
+
+    const QString root = editor.texturesRoot();
+    for (const char *file : {"gui/main_menu.png", "buttons/start.png", "buttons/exit.png", "icons/diamond.png",
+                             "icons/heart.png", "banner.jpg"})
+        editor.dropImport().importImageFile(root + QDir::toNativeSeparators(QString::fromLatin1(file)));
+    const ComponentEdits &edits = editor.window().widgets().component;
+    // Components 1 and 2 become buttons with names and hover textures; 3 and 4 are icons,
+    // 5 the banner.
+    const struct
+    {
+        int index;
+        const char16_t *name;
+        const char16_t *hover;
+    } buttons[] = {{1, u"开始游戏", u"buttons\\start_hover.png"}, {2, u"离开", u"buttons\\exit_hover.png"}};
+    for (const auto &button : buttons) {
+        selectRow(editor, button.index);
+        editor.window().widgets().buttonKind->click();
+        enter(editor, edits.name, QString::fromUtf16(button.name));
+        enter(editor, edits.path2, QStringLiteral("[local]") + QString::fromUtf16(button.hover));
+    }
+    place(editor, 1, 44, 70);
+    place(editor, 2, 44, 96);
+    place(editor, 3, 12, 24);
+    place(editor, 4, 148, 24);
+    place(editor, 5, 28, 30);
+    selectRow(editor, 1);
+    answers.texts << QStringLiteral("&6&l钻石商店\r\n&7点击开始 &a进入游戏");
+    editor.window().widgets().hoverText->click();
+
+    answers.texts << QStringLiteral("在线 12 人") << QStringLiteral("v1.0");
+    editor.window().widgets().addText->click();
+    enter(editor, edits.x, QStringLiteral("128"));
+    enter(editor, edits.y, QStringLiteral("6"));
+    editor.window().widgets().addText->click();
+    enter(editor, edits.x, QStringLiteral("140"));
+    enter(editor, edits.y, QStringLiteral("104"));
+
+    selectRow(editor, 1);
+    wait(500);
+    if (!editor.window().grab().save(output.filePath(QStringLiteral("main-window.png"))))
+        return 1;
+
+    // The pointer rests on the start button: its hover texture and its tooltip show.
+    ComponentOverlay *overlay = editor.canvasView().overlay(1);
+    const QPointF inside(overlay->width() / 2.0, overlay->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, inside, overlay->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    wait(8000); // the web engine starts and renders the page
+    const QPoint corner = overlay->mapTo(&editor.window(), QPoint(0, 0)) + editor.window().geometry().topLeft();
+    const QRect area(corner - QPoint(160, 90), QSize(520, 260));
+    const QPixmap screen = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return screen.save(output.filePath(QStringLiteral("hover-preview.png"))) ? 0 : 1;
+}
