@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QStringList>
 #include <QOpenGLContext>
 #include <QtGui/private/qopenglcontext_p.h>
 #include <memory>
@@ -39,14 +40,15 @@ void provideSharedContext()
     qAddPostRoutine(deleteSharedContext);
 }
 
-} // namespace
-
+/// Where the module may lie, relative to the program's folder.
 QStringList webViewsModuleCandidates(const QString &programFolder)
 {
     const QDir program(programFolder);
     return {program.filePath(moduleName),
             QDir::cleanPath(program.filePath(QStringLiteral(TARNEL_RELATIVE_MODULE_DIR) + u'/' + moduleName))};
 }
+
+} // namespace
 
 PageViewFactory webViewsFromModule(const QString &programFolder, std::function<void(const QString &)> report)
 {

@@ -8,10 +8,8 @@
 #include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 

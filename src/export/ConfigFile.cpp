@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -44,10 +45,13 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes)
 void syncConfigFiles(const QString &folder)
 {
 #ifdef Q_OS_LINUX
-    // One sync of the file system that holds the save, instead of one per file.
-    QFile handle(folder);
-    if (handle.open(QIODevice::ReadOnly))
-        ::syncfs(handle.handle());
+    // One sync of the file system that holds the save, instead of one per file. QFile
+    // refuses to open a folder, so the handle comes from the system.
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::syncfs(handle);
+        ::close(handle);
+    }
 #else
     Q_UNUSED(folder);
 #endif

@@ -242,6 +242,11 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
 void LayersPanel::selectText(int textId)
 {
     m_widgets.textFocusHolder->setFocus();
+    markTextSelected(textId);
+}
+
+void LayersPanel::markTextSelected(int textId)
+{
     Selection &selection = m_editor.selection();
     selection.text = textId;
     selection.kind = SelectionKind::Text;

@@ -60,6 +60,8 @@ public:
     /// Selects a text: the text focus holder takes the keys, the panel shows only its
     /// place, its row is highlighted. The component selection and the tab stay.
     void selectText(int textId);
+    /// The same without moving the keyboard focus, as a new text is selected.
+    void markTextSelected(int textId);
 
 private:
     void addTextRow(int textId);

@@ -1,12 +1,9 @@
 #include "TextLifecycle.h"
 
 #include "LayersPanel.h"
-#include "TextRow.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
-#include "canvas/ResizeHandles.h"
-#include "import/PropertyPanel.h"
 #include "model/Numbers.h"
 #include "model/TextSizing.h"
 
@@ -42,13 +39,7 @@ int addText(Editor &editor)
     bag = bagSet(bag, u"y", pixelsAsUnits(place.y() - background.y()));
     const int id = composition.addText({bag, caption, QRect(place, size)});
     layers.refreshLayerPanel();
-
-    editor.propertyPanel().showSelectedText(id);
-    editor.handles().hide();
-    layers.highlight(layers.textRow(id));
-    Selection &selection = editor.selection();
-    selection.text = id;
-    selection.kind = SelectionKind::Text;
+    layers.markTextSelected(id); // the keyboard focus stays where it was
     editor.logActivity(textAddedMessage);
     return id;
 }
