@@ -135,13 +135,16 @@ void CanvasInteraction::followPointer(QPoint globalPointer)
     const QPoint pointer = canvasPointer(globalPointer);
     const QPoint background = composition.backgroundRect().topLeft();
     const ComponentEdits &edits = m_editor.window().widgets().component;
-    if (const auto left = dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x())) {
-        box.moveLeft(*left);
-        edits.x->setText(pixelsAsUnits(*left - background.x()));
+    // An axis the pointer has not moved along keeps its box text, so a centred "-1" survives.
+    const int left = dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x());
+    if (left != box.left()) {
+        box.moveLeft(left);
+        edits.x->setText(pixelsAsUnits(left - background.x()));
     }
-    if (const auto top = dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y())) {
-        box.moveTop(*top);
-        edits.y->setText(pixelsAsUnits(*top - background.y()));
+    const int top = dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y());
+    if (top != box.top()) {
+        box.moveTop(top);
+        edits.y->setText(pixelsAsUnits(top - background.y()));
     }
     composition.setElementRect(element, box);
 }

@@ -34,11 +34,14 @@ void setHeightFromTop(QRect &box, int height)
 
 } // namespace
 
-std::optional<int> dragStep(int startPosition, int startPointer, int pointer)
+int evenTravel(int pixels)
 {
-    if (pointer == startPointer || !isEven(pointer))
-        return std::nullopt;
-    return startPosition + pointer - startPointer;
+    return pixels / 2 * 2;
+}
+
+int dragStep(int startPosition, int startPointer, int pointer)
+{
+    return startPosition + evenTravel(pointer - startPointer);
 }
 
 QPoint handlePosition(HandleKind kind, const QRect &box)
@@ -64,35 +67,26 @@ QPoint handlePosition(HandleKind kind, const QRect &box)
 QRect resizeStep(HandleKind kind, const QRect &box, QPoint delta, QSize startSize)
 {
     QRect result = box;
+    const QPoint travel(evenTravel(delta.x()), evenTravel(delta.y()));
     if (movesRightEdge(kind)) {
-        const int width = box.width() + delta.x();
-        if (isEven(width))
-            result.setWidth(width);
+        result.setWidth(box.width() + travel.x());
     } else if (movesLeftEdge(kind)) {
-        const int width = box.width() - delta.x();
-        if (isEven(width)) {
-            result.moveLeft(box.left() + delta.x());
-            result.setWidth(width);
-        }
+        result.moveLeft(box.left() + travel.x());
+        result.setWidth(box.width() - travel.x());
     } else if (kind == HandleKind::Bottom) {
-        const int height = box.height() + delta.y();
-        if (isEven(height))
-            result.setHeight(height);
+        result.setHeight(box.height() + travel.y());
     } else if (kind == HandleKind::Top) {
-        const int height = box.height() - delta.y();
-        if (isEven(height))
-            setHeightFromTop(result, height);
+        setHeightFromTop(result, box.height() - travel.y());
     }
 
     // A box that had no width at the press has no proportions to keep.
     if (isCorner(kind) && startSize.width() != 0) {
-        const int height = int(std::round(double(startSize.height()) * result.width() / startSize.width()));
-        if (isEven(height)) {
-            if (kind == HandleKind::RightBottom || kind == HandleKind::LeftBottom)
-                result.setHeight(height);
-            else
-                setHeightFromTop(result, height);
-        }
+        const double proportional = double(startSize.height()) * result.width() / startSize.width();
+        const int height = evenTravel(int(std::round(proportional)));
+        if (kind == HandleKind::RightBottom || kind == HandleKind::LeftBottom)
+            result.setHeight(height);
+        else
+            setHeightFromTop(result, height);
     }
     return result;
 }

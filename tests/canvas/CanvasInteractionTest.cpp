@@ -26,8 +26,14 @@ void CanvasInteractionTest::dragMovesInEvenSteps_data()
         slowlyBack << i;
     for (int i = 9; i >= 0; --i)
         slowlyBack << i;
-    QTest::newRow("slowly right and back to the start") << slowlyBack << 334 << "21";
+    QTest::newRow("slowly right and back to the start") << slowlyBack << 332 << "20";
     QTest::newRow("left of the background") << QList<int>{-30, -60} << 272 << "-10";
+    // Mouse-move events come pixels apart; the element must end where the pointer did.
+    QTest::newRow("odd samples only, 101 right") << QList<int>{17, 45, 73, 101} << 432 << "70";
+    QTest::newRow("a flick of 161") << QList<int>{63, 161} << 492 << "100";
+    QTest::newRow("odd samples only, left") << QList<int>{-9, -31} << 302 << "5";
+    QTest::newRow("mixed, ending odd") << QList<int>{4, 9, 22, 35} << 366 << "37";
+    QTest::newRow("mixed, ending even") << QList<int>{3, 8, 13, 20} << 352 << "30";
 }
 
 void CanvasInteractionTest::dragMovesInEvenSteps()

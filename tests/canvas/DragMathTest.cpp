@@ -9,23 +9,25 @@ Q_DECLARE_METATYPE(HandleKind)
 void DragMathTest::dragStep_data()
 {
     QTest::addColumn<int>("pointer");
-    QTest::addColumn<int>("expected"); // -1: no change
+    QTest::addColumn<int>("expected");
 
     // Element at 100, pointer pressed at 40.
-    QTest::newRow("back at the press position") << 40 << -1;
-    QTest::newRow("one pixel") << 41 << -1;
+    QTest::newRow("back at the press position") << 40 << 100;
+    QTest::newRow("one pixel") << 41 << 100;
     QTest::newRow("two pixels") << 42 << 102;
+    QTest::newRow("three pixels") << 43 << 102;
     QTest::newRow("left, even") << 30 << 90;
-    QTest::newRow("left, odd") << 31 << -1;
+    QTest::newRow("left, odd, never ahead of the pointer") << 31 << 92;
+    QTest::newRow("odd flick of 161") << 201 << 260;
     QTest::newRow("negative pointer") << -2 << 58;
+    QTest::newRow("negative odd pointer") << -3 << 58;
 }
 
 void DragMathTest::dragStep()
 {
     QFETCH(int, pointer);
     QFETCH(int, expected);
-    const std::optional<int> step = ::dragStep(100, 40, pointer);
-    QCOMPARE(step.value_or(-1), expected);
+    QCOMPARE(::dragStep(100, 40, pointer), expected);
 }
 
 void DragMathTest::handlePlacement_data()
@@ -68,6 +70,14 @@ void DragMathTest::resizeStep_data()
     QTest::newRow("top keeps the bottom edge") << HandleKind::Top << box << QPoint(0, 6) << start
                                                << QRect(10, 26, 100, 44);
     QTest::newRow("bottom") << HandleKind::Bottom << box << QPoint(0, -10) << start << QRect(10, 20, 100, 40);
+    QTest::newRow("right by 3 takes the whole unit") << HandleKind::Right << box << QPoint(3, 0) << start
+                                                     << QRect(10, 20, 102, 50);
+    QTest::newRow("left by -5 takes two units") << HandleKind::Left << box << QPoint(-5, 0) << start
+                                                << QRect(6, 20, 104, 50);
+    QTest::newRow("top by 7 takes three units") << HandleKind::Top << box << QPoint(0, 7) << start
+                                                << QRect(10, 26, 100, 44);
+    QTest::newRow("corner by 11 jumps to 110 by 54") << HandleKind::RightBottom << box << QPoint(11, 3) << start
+                                                     << QRect(10, 20, 110, 54);
     QTest::newRow("corner at 102 keeps the odd 51 out") << HandleKind::RightBottom << box << QPoint(2, 0) << start
                                                         << QRect(10, 20, 102, 50);
     QTest::newRow("corner at 104 gives 52") << HandleKind::RightBottom << QRect(10, 20, 102, 50) << QPoint(2, 0)

@@ -27,22 +27,27 @@ void dragHandle(CanvasFixture &f, HandleKind kind, const QList<QPoint> &offsets,
 
 void ResizeHandlesTest::rightHandle_data()
 {
-    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QList<int>>("pixels"); // pointer offsets from the grab, in order
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one pixel changes nothing") << 1 << 20 << "10";
-    QTest::newRow("two pixels widen by two") << 2 << 22 << "11";
-    QTest::newRow("narrower") << -6 << 14 << "7";
+    QTest::newRow("one pixel changes nothing") << QList<int>{1} << 20 << "10";
+    QTest::newRow("two pixels widen by two") << QList<int>{2} << 22 << "11";
+    QTest::newRow("narrower") << QList<int>{-6} << 14 << "7";
+    QTest::newRow("odd samples follow the pointer") << QList<int>{3, 7, 11} << 30 << "15";
+    QTest::newRow("mixed samples") << QList<int>{5, 6, 15, 21} << 40 << "20";
 }
 
 void ResizeHandlesTest::rightHandle()
 {
-    QFETCH(int, pixels);
+    QFETCH(QList<int>, pixels);
     QFETCH(int, width);
     QFETCH(QString, shown);
 
     CanvasFixture f;
-    dragHandle(f, HandleKind::Right, {QPoint(pixels, 5)}, false);
+    QList<QPoint> offsets;
+    for (int x : pixels)
+        offsets << QPoint(x, 5);
+    dragHandle(f, HandleKind::Right, offsets, false);
     QCOMPARE(f.rect(), QRect(332, 350, width, 10));
     QCOMPARE(f.widgets().component.width->text(), shown);
     QCOMPARE(f.widgets().component.height->text(), QStringLiteral("5"));
