@@ -9,6 +9,7 @@
 #include "model/Numbers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 namespace {
 const QString unsupportedTypeMessage = QStringLiteral("添加失败:不支持的图片类型");
 const QString outsideTexturesMessage = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
+const QString unreadableMessage = QStringLiteral("添加失败:无法作为图片读取 %1");
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
 const QString componentLoadedMessage = QStringLiteral("已载入组件");
 const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
@@ -52,19 +54,24 @@ void DropImport::importImageFile(const QString &path)
         m_editor.logActivity(outsideTexturesMessage);
         return;
     }
+    // A file that is no picture would become an invisible element saved into the menu.
+    const Texture texture = readTexture(path);
+    if (!isReadable(texture)) {
+        m_editor.logActivity(unreadableMessage.arg(QFileInfo(path).fileName()));
+        return;
+    }
     const QString reference = textureReference(path, m_editor.texturesRoot());
     if (!m_editor.composition().background().set)
-        importBackground(path, reference);
+        importBackground(texture, reference);
     else
-        importComponent(path, reference);
+        importComponent(texture, reference);
 }
 
-void DropImport::importBackground(const QString &path, const QString &reference)
+void DropImport::importBackground(const Texture &texture, const QString &reference)
 {
     const MainWindowWidgets &w = m_editor.window().widgets();
     Composition &composition = m_editor.composition();
     w.gui.path->setText(reference);
-    const Texture texture = readTexture(path);
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), size});
     w.gui.height->setText(pixelsAsUnits(size.height()));
@@ -78,9 +85,8 @@ void DropImport::importBackground(const QString &path, const QString &reference)
     m_editor.logActivity(backgroundLoadedMessage);
 }
 
-void DropImport::importComponent(const QString &path, const QString &reference)
+void DropImport::importComponent(const Texture &texture, const QString &reference)
 {
-    const Texture texture = readTexture(path);
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
     const QSize canvas = m_editor.window().widgets().canvas->size();
     // Integer division truncates toward zero, as the centring of a new component wants.

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class Editor;
+struct Texture;
 
 /// Brings textures into the composition: files dropped anywhere on the main window and
 /// the background path typed into the GUI settings. The first accepted texture becomes
@@ -27,8 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void importBackground(const QString &path, const QString &reference);
-    void importComponent(const QString &path, const QString &reference);
+    void importBackground(const Texture &texture, const QString &reference);
+    void importComponent(const Texture &texture, const QString &reference);
     void applyTypedBackgroundPath();
 
     Editor &m_editor;

@@ -19,3 +19,10 @@ constexpr int largestDecodedSide = 2048;
 /// Reads a JPEG, BMP, GIF or PNG file. A file that cannot be decoded has size 0 × 0.
 /// A file too large to decode whole keeps its stored size and shows what could be read.
 Texture readTexture(const QString &filePath);
+
+/// Whether the file is a picture the editor can show: a damaged or mislabelled file, or
+/// a folder with a picture's name, is not.
+inline bool isReadable(const Texture &texture)
+{
+    return !texture.size.isEmpty();
+}

@@ -9,7 +9,7 @@ const QString localPrefix = QStringLiteral("[local]");
 bool hasTextureFileName(const QString &path)
 {
     for (const char16_t *ending : {u"jpg", u"bmp", u"gif", u"png", u"jpeg"}) {
-        if (path.endsWith(QString::fromUtf16(ending), Qt::CaseSensitive))
+        if (path.endsWith(QString::fromUtf16(ending), Qt::CaseInsensitive))
             return true;
     }
     return false;

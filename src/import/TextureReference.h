@@ -2,8 +2,8 @@
 
 #include <QString>
 
-/// The file types a texture may have, judged by the name's exact lower-case ending
-/// ("jpg", "jpeg", "bmp", "gif", "png"; "PNG" does not pass).
+/// The file types a texture may have, judged by the name's ending in any letter case
+/// ("jpg", "jpeg", "bmp", "gif", "png"; "START.PNG" passes).
 bool hasTextureFileName(const QString &path);
 
 /// "[local]" + the path with every occurrence of the textures root removed, with "\" as

@@ -1,5 +1,6 @@
 #include "TypedTexturePath.h"
 
+#include "TextureFile.h"
 #include "TextureReference.h"
 #include "app/Editor.h"
 
@@ -8,6 +9,7 @@
 
 namespace {
 const QString missingFileMessage = QStringLiteral("图片文件不存在");
+const QString unreadableMessage = QStringLiteral("图片文件无法作为图片读取:%1");
 } // namespace
 
 QString changedTextureFile(Editor &editor, QLineEdit *edit, const QString &remembered)
@@ -18,6 +20,11 @@ QString changedTextureFile(Editor &editor, QLineEdit *edit, const QString &remem
     const QString file = textureFilePath(typed, editor.texturesRoot());
     if (!QFileInfo::exists(file)) {
         editor.logActivity(missingFileMessage);
+        edit->setText(remembered);
+        return {};
+    }
+    if (!isReadable(readTexture(file))) {
+        editor.logActivity(unreadableMessage.arg(QFileInfo(file).fileName()));
         edit->setText(remembered);
         return {};
     }

@@ -33,11 +33,10 @@ void DropImportTest::firstDropSetsTheBackground_data()
     QTest::newRow("spaces, Chinese, quotes and brackets")
         << "界面/菜单 [1] 'x' \"y\".png" << QByteArray() << QSize(10, 10) << "[local]界面\\菜单 [1] 'x' \"y\".png"
         << QSize(10, 10);
-    QTest::newRow("text with an image name") << "broken.png" << QByteArray("not a picture") << QSize()
-                                             << "[local]broken.png" << QSize(0, 0);
-    QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << QSize() << "[local]empty.jpg" << QSize(0, 0);
-    QTest::newRow("truncated png") << "cut.png" << TextureBytes::pngWithoutPixels({64, 32}) << QSize()
-                                   << "[local]cut.png" << QSize(0, 0);
+    QTest::newRow("upper-case ending keeps its spelling") << "gui/START.PNG" << QByteArray() << QSize(12, 8)
+                                                          << "[local]gui\\START.PNG" << QSize(12, 8);
+    QTest::newRow("mixed-case jpeg") << "Photo.JpEg" << QByteArray() << QSize(6, 6) << "[local]Photo.JpEg"
+                                     << QSize(6, 6);
     QTest::newRow("header claims 40000 x 40000") << "huge.png" << TextureBytes::pngWithoutPixels({40000, 40000})
                                                  << QSize() << "[local]huge.png" << QSize(40000, 40000);
 }
@@ -125,8 +124,12 @@ void DropImportTest::refusedDrops_data()
 
     const QString unsupported = QStringLiteral("添加失败:不支持的图片类型");
     const QString outside = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
-    QTest::newRow("upper-case ending") << "start.PNG" << unsupported;
+    const QString unreadable = QStringLiteral("添加失败:无法作为图片读取 %1");
     QTest::newRow("not an image name") << "notes.txt" << unsupported;
+    QTest::newRow("text with an image name") << "broken.png" << unreadable.arg("broken.png");
+    QTest::newRow("empty file") << "empty.jpg" << unreadable.arg("empty.jpg");
+    QTest::newRow("truncated png") << "cut.png" << unreadable.arg("cut.png");
+    QTest::newRow("folder with an image name") << "folder.PNG" << unreadable.arg("folder.PNG");
     QTest::newRow("several files at once") << "two files" << unsupported;
     QTest::newRow("outside the textures folder") << "outside" << outside;
     QTest::newRow("root in other letter case") << "other case" << outside;
@@ -146,6 +149,16 @@ void DropImportTest::refusedDrops()
     } else if (kind == QStringLiteral("other case")) {
         QString path = f.texture(QStringLiteral("a.png"), {4, 4});
         paths << path.replace(QStringLiteral("textures"), QStringLiteral("Textures"));
+    } else if (kind == QStringLiteral("broken.png")) {
+        paths << f.file(QStringLiteral("program/textures/broken.png"), "not a picture");
+    } else if (kind == QStringLiteral("empty.jpg")) {
+        paths << f.file(QStringLiteral("program/textures/empty.jpg"), "");
+    } else if (kind == QStringLiteral("cut.png")) {
+        paths << f.file(QStringLiteral("program/textures/cut.png"), TextureBytes::pngWithoutPixels({64, 32}));
+    } else if (kind == QStringLiteral("folder.PNG")) {
+        const QString folder = f.texturesRoot() + kind;
+        QVERIFY(QDir().mkpath(folder));
+        paths << QDir::toNativeSeparators(folder);
     } else {
         paths << f.texture(kind, {4, 4});
     }
@@ -154,6 +167,24 @@ void DropImportTest::refusedDrops()
     QVERIFY(!f.composition().background().set);
     QVERIFY(f.widgets().gui.path->text().isEmpty());
     QVERIFY(f.widgets().dropHint->isVisible());
+}
+
+void DropImportTest::unreadableTexturesAreNoComponents()
+{
+    EditorFixture f;
+    f.drop({f.texture(QStringLiteral("bg.png"), {20, 20})});
+    f.drop({f.file(QStringLiteral("program/textures/cut.png"), TextureBytes::pngWithoutPixels({64, 32}))});
+    QCOMPARE(f.log().first(), QStringLiteral("添加失败:无法作为图片读取 cut.png"));
+    QCOMPARE(f.composition().componentCount(), 0);
+    QCOMPARE(f.editor().layers().rowCount(ImageTab), 0);
+
+    // Typed into a path box, such a file is refused the same way and the box keeps its text.
+    QLineEdit *path = f.widgets().gui.path;
+    const QString before = path->text();
+    f.enter(path, QStringLiteral("[local]cut.png"));
+    QCOMPARE(f.log().first(), QStringLiteral("图片文件无法作为图片读取:cut.png"));
+    QCOMPARE(path->text(), before);
+    QCOMPARE(f.composition().background().picture.size(), QSize(20, 20));
 }
 
 void DropImportTest::dropOnAnEditBoxImportsToo()

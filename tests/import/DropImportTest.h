@@ -12,6 +12,7 @@ private slots:
     void laterDropsAddComponents();
     void refusedDrops_data();
     void refusedDrops();
+    void unreadableTexturesAreNoComponents();
     void dropOnAnEditBoxImportsToo();
     void typedBackgroundPath();
     void typedPathAfterTheBackgroundSwapsOnlyThePicture();
