@@ -45,7 +45,6 @@ QString previewPageFile(const QString &runFolder, const QString &key)
 
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText)
 {
-    QDir().mkpath(runFolder);
     QSaveFile file(previewPageFile(runFolder, key));
     if (file.open(QIODevice::WriteOnly)) {
         file.write(previewPageBytes(hoverText));

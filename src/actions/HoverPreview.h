@@ -31,6 +31,6 @@ private:
 /// + componentIndex for components and "2" + textId for texts.
 QString previewPageFile(const QString &runFolder, const QString &key);
 
-/// Writes the page of a hover text to its file, creating the run's folder when needed.
+/// Writes the page of a hover text to its file in the run's folder, made at start-up.
 /// A failure only means the preview shows what the file held before.
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText);

@@ -3,6 +3,7 @@
 #include "CanvasLayout.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
+#include "RunFolder.h"
 #include "TexturesRootFinder.h"
 #include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
@@ -74,9 +75,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
 
 Editor::~Editor()
 {
-    const QString folder = runFolder();
-    if (!folder.isEmpty())
-        QDir(folder).removeRecursively();
+    if (m_ownsRunFolder)
+        removeRunFolder(m_runFolder);
 }
 
 bool Editor::start()
@@ -99,12 +99,21 @@ bool Editor::start()
         m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(), m_options.pageViews,
         m_options.openLink, [this] { return !m_composition.background().set; }, this);
     m_noticePanels->start(m_remote, m_options.remoteBounds, m_options.programFolder);
-    m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
+    m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
+    QDir().mkpath(m_tempFolder);
+    if (const auto folder =
+            createRunFolder(m_tempFolder, runFolderPrefix, m_random, lowestRunNumber, highestRunNumber)) {
+        m_runNumber = folder->number;
+        m_runFolder = folder->path;
+        m_ownsRunFolder = true;
+    } else {
+        // Preview pages then cannot be written, and no folder of another is ever removed.
+        m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
+        m_runFolder = m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
+    }
     m_window->widgets().focusHolder->setFocus();
     logActivity(loadedMessage);
 
-    m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
-    QDir().mkpath(m_tempFolder); // a failure shows later, when a preview page cannot be written
     startUsagePing(m_remote, startedPing, m_options.remoteBounds);
     return true;
 }
@@ -120,13 +129,6 @@ void Editor::layoutCanvas(bool replaceElements)
         computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size());
     m_window->applyCanvasLayout(layout);
     applyLayoutToComposition(m_composition, layout, replaceElements);
-}
-
-QString Editor::runFolder() const
-{
-    if (m_runNumber == 0)
-        return {};
-    return m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
 }
 
 QString Editor::previewKey(ElementRef element) const

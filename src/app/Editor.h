@@ -95,7 +95,7 @@ public:
     const QString &tempFolder() const { return m_tempFolder; }
     int runNumber() const { return m_runNumber; }
     /// This run's own folder below tempFolder(); empty before start-up drew the run number.
-    QString runFolder() const;
+    const QString &runFolder() const { return m_runFolder; }
     /// The name of an element's hover text page: "1" + componentIndex or "2" + textId.
     QString previewKey(ElementRef element) const;
 
@@ -130,4 +130,7 @@ private:
     QString m_texturesRoot;
     QString m_tempFolder;
     int m_runNumber = 0;
+    QString m_runFolder;
+    /// Whether this run made its folder, and so may remove it.
+    bool m_ownsRunFolder = false;
 };

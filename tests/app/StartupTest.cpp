@@ -233,10 +233,12 @@ void StartupTest::runStateAndShutdown()
         ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
         ScriptedEditor twin(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
         QVERIFY(run.editor->start());
-        QVERIFY(twin.editor->start());
         const int number = run.editor->runNumber();
         QVERIFY(number >= 999 && number <= 99999);
-        QCOMPARE(twin.editor->runNumber(), number); // the seed fixes the draw
+        // The same seed draws the same number, whose folder is taken: the twin draws again.
+        QVERIFY(twin.editor->start());
+        QVERIFY(twin.editor->runNumber() != number);
+        QVERIFY(QFileInfo(twin.editor->runFolder()).isDir());
 
         QCOMPARE(run.editor->tempFolder(), tempFolder);
         QVERIFY(QFileInfo(tempFolder).isDir());
@@ -247,6 +249,47 @@ void StartupTest::runStateAndShutdown()
     }
     QVERIFY(!QFileInfo::exists(runFolder));
     QVERIFY(QFileInfo(tempFolder).isDir());
+}
+
+void StartupTest::plantedLinksKeepTheirTargets_data()
+{
+    QTest::addColumn<bool>("beforeStart"); // planted where the run folder will be, or swapped in later
+    QTest::newRow("link at the first drawn name") << true;
+    QTest::newRow("run folder replaced by a link") << false;
+}
+
+void StartupTest::plantedLinksKeepTheirTargets()
+{
+    QFETCH(bool, beforeStart);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("program/textures"))));
+    const QString victim = path(QStringLiteral("victim"));
+    QVERIFY(QDir().mkpath(victim));
+    writeFile(victim + QStringLiteral("/precious.txt"), "keep me");
+    const QString tempFolder = path(QStringLiteral("temp/tarnel_temp"));
+    QVERIFY(QDir().mkpath(tempFolder));
+
+    int firstDraw = 0;
+    {
+        ScriptedEditor probe(path(QStringLiteral("program")), path(QStringLiteral("elsewhere")), 7);
+        QVERIFY(probe.editor->start());
+        firstDraw = probe.editor->runNumber();
+    }
+    const QString plantedAt = tempFolder + QStringLiteral("/tatemp_%1").arg(firstDraw);
+    if (beforeStart)
+        QVERIFY(QFile::link(victim, plantedAt));
+    {
+        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
+        QVERIFY(run.editor->start());
+        if (beforeStart) {
+            QVERIFY(run.editor->runNumber() != firstDraw);
+        } else {
+            QCOMPARE(run.editor->runFolder(), QDir::toNativeSeparators(plantedAt));
+            QVERIFY(QDir(plantedAt).removeRecursively());
+            QVERIFY(QFile::link(victim, plantedAt));
+        }
+    }
+    QCOMPARE(readFile(victim + QStringLiteral("/precious.txt")), QByteArray("keep me"));
+    QVERIFY(QFileInfo(plantedAt).isSymLink());
 }
 
 void StartupTest::focusGoesToTheFocusHolder()

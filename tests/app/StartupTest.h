@@ -19,6 +19,8 @@ private slots:
     void unusableSettingsFileIsNoValue();
     void unwritableSettingsFileStillRuns();
     void runStateAndShutdown();
+    void plantedLinksKeepTheirTargets_data();
+    void plantedLinksKeepTheirTargets();
     void focusGoesToTheFocusHolder();
     void commandLine_data();
     void commandLine();
