@@ -1,6 +1,7 @@
 #include "Editor.h"
 
 #include "CanvasLayout.h"
+#include "IniFile.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "RunFolder.h"
@@ -29,6 +30,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
+#include <cstdio>
 
 namespace {
 const QString loadedMessage = QStringLiteral("载入完成...");
@@ -82,10 +84,11 @@ Editor::~Editor()
 bool Editor::start()
 {
     const LogFunction log = [this](const QString &message) { logActivity(message); };
+    const IniFile settings = IniFile::read(settingsFilePath(m_options.programFolder));
     if (!m_options.texturesRoot.isEmpty()) {
         m_texturesRoot = asFolderPath(m_options.texturesRoot);
     } else {
-        const std::optional<QString> found = findTexturesRoot(m_options.programFolder, *m_prompts, log);
+        const std::optional<QString> found = findTexturesRoot(m_options.programFolder, settings, *m_prompts, log);
         if (!found)
             return false;
         m_texturesRoot = *found;
@@ -94,7 +97,9 @@ bool Editor::start()
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
     m_saveFlow->createSavingWindow();
-    m_remote = readRemoteSettings(settingsFilePath(m_options.programFolder));
+    m_remote = readRemoteSettings(settings, [](const QString &why) {
+        std::fputs(qPrintable(why + u'\n'), stderr);
+    });
     m_noticePanels = new NoticePanels(
         m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(), m_options.pageViews,
         m_options.openLink, [this] { return !m_composition.background().set; }, this);

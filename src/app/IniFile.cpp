@@ -1,18 +1,15 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
-QStringList readLines(const QString &filePath)
+QStringList linesOf(const QByteArray &bytes)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -48,10 +45,33 @@ bool sameName(const QString &a, const QString &b)
 
 } // namespace
 
-QString readIniValue(const QString &filePath, const QString &section, const QString &key)
+IniFile IniFile::read(const QString &filePath)
+{
+    IniFile ini;
+    const QFileInfo info(filePath);
+    if (!info.exists())
+        return ini;
+    // Checked before opening: opening a FIFO for reading waits for a writer.
+    if (!info.isFile() || info.size() > largestSize) {
+        ini.m_refused = true;
+        return ini;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ini;
+    const QByteArray bytes = file.read(largestSize + 1);
+    if (bytes.size() > largestSize) {
+        ini.m_refused = true; // it grew since it was measured
+        return ini;
+    }
+    ini.m_lines = linesOf(bytes);
+    return ini;
+}
+
+QString IniFile::value(const QString &section, const QString &key) const
 {
     bool inSection = false;
-    for (const QString &line : readLines(filePath)) {
+    for (const QString &line : m_lines) {
         const QString name = sectionName(line);
         if (!name.isNull()) {
             inSection = sameName(name, section);
@@ -70,7 +90,10 @@ QString readIniValue(const QString &filePath, const QString &section, const QStr
 bool writeIniValue(const QString &filePath, const QString &section, const QString &key,
                    const QString &value)
 {
-    QStringList lines = readLines(filePath);
+    const IniFile existing = IniFile::read(filePath);
+    if (existing.refused())
+        return false;
+    QStringList lines = existing.m_lines;
     const QString keyLine = key + u'=' + value;
     qsizetype sectionStart = -1;
     qsizetype insertAt = -1;

@@ -69,7 +69,7 @@ QString asFolderPath(const QString &path)
     return endsWithSeparator(native) ? native : native + QDir::separator();
 }
 
-std::optional<QString> findTexturesRoot(const QString &programFolder, Prompts &prompts,
+std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings, Prompts &prompts,
                                         const LogFunction &log)
 {
     const QDir program(programFolder);
@@ -79,8 +79,7 @@ std::optional<QString> findTexturesRoot(const QString &programFolder, Prompts &p
             return asFolderPath(candidate);
     }
 
-    const QString settings = settingsFilePath(programFolder);
-    const QString stored = readIniValue(settings, settingsSection, texturesSourceKey);
+    const QString stored = settings.value(settingsSection, texturesSourceKey);
     if (!stored.isEmpty()) {
         log(logFromSettings);
         // A hand-edited value without its final separator would break every reference.
@@ -97,7 +96,7 @@ std::optional<QString> findTexturesRoot(const QString &programFolder, Prompts &p
     if (!chosen)
         return std::nullopt;
     const QString root = asFolderPath(*chosen);
-    writeIniValue(settings, settingsSection, texturesSourceKey, root);
+    writeIniValue(settingsFilePath(programFolder), settingsSection, texturesSourceKey, root);
     log(logChosen);
     log(logRemembered);
     return root;

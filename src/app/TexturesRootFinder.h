@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class IniFile;
 class Prompts;
 
 using LogFunction = std::function<void(const QString &message)>;
@@ -17,8 +18,9 @@ extern const QString texturesSourceKey;
 QString asFolderPath(const QString &path);
 
 /// Finds the plug-in's textures folder: beside the program (three layouts, first match),
-/// then the settings file, then by asking the user, who may end the program instead
-/// (nullopt). A folder chosen by hand is remembered in the settings file; a failed write
-/// is ignored. The result is a native absolute path ending in a separator.
-std::optional<QString> findTexturesRoot(const QString &programFolder, Prompts &prompts,
+/// then the settings file (`settings`, read from it), then by asking the user, who may end
+/// the program instead (nullopt). A folder chosen by hand is remembered in the settings
+/// file; a failed write is ignored. The result is a native absolute path ending in a
+/// separator.
+std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings, Prompts &prompts,
                                         const LogFunction &log);

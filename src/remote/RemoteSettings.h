@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class IniFile;
 
 /// Where the notices and the usage pings go: the section "remote" of the settings file,
 /// which the editor only reads. Without a host the matching service is off.
@@ -22,4 +25,8 @@ struct RemoteSettings
     QString statUrl(int id) const;
 };
 
-RemoteSettings readRemoteSettings(const QString &settingsFile);
+/// Reads the section "remote". A value the services cannot use (a host or port that is
+/// none, an identifier with spaces, a value that still holds a "; comment") switches its
+/// service off and is reported once through `reportUnusable`.
+RemoteSettings readRemoteSettings(const IniFile &settings,
+                                  const std::function<void(const QString &why)> &reportUnusable);

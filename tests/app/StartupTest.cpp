@@ -7,8 +7,12 @@
 #include "widgets/FocusHolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -194,19 +198,37 @@ void StartupTest::unusableSettingsFileIsNoValue_data()
     QTest::newRow("key outside its section") << QByteArray("textures_src=/x/\r\n[other]\r\n");
     QTest::newRow("empty value") << QByteArray("[config]\r\ntextures_src=\r\n");
     QTest::newRow("unreadable") << QByteArray("<dir>");
+    QTest::newRow("100 MB") << QByteArray("<100 MB>");
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << QByteArray("<fifo>");
+#endif
 }
 
 void StartupTest::unusableSettingsFileIsNoValue()
 {
     QFETCH(QByteArray, content);
     const QString settings = path(QStringLiteral("program/Tarnel.ini"));
-    if (content == "<dir>")
+    if (content == "<dir>") {
         QVERIFY(QDir().mkpath(settings));
-    else if (!content.isNull())
+    } else if (content == "<100 MB>") {
+        QFile big(settings);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("[config]\r\ntextures_src=/x/\r\n");
+        QVERIFY(big.resize(100 * 1024 * 1024));
+    } else if (content == "<fifo>") {
+#ifdef Q_OS_UNIX
+        QVERIFY(::mkfifo(QFile::encodeName(settings).constData(), 0600) == 0);
+#endif
+    } else if (!content.isNull()) {
         writeFile(settings, content);
+    }
 
     ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(!run.editor->start());
+    // Not a speed goal: a settings file is never read at length, nor waited for.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(run.prompts->asked.size(), 1);
     QCOMPARE(run.prompts->asked.first().text, notBesideClient);
     QCOMPARE(run.logLines(), logged({u"程序不在客户端目录"}));

@@ -1,10 +1,11 @@
 #include "ActivityLogTest.h"
 #include "CanvasLayoutTest.h"
 #include "MainWindowTest.h"
+#include "SettingsFileTest.h"
 #include "StartupTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, MainWindowTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest>(argc, argv);
 }

@@ -1,0 +1,96 @@
+#include "SettingsFileTest.h"
+
+#include "app/IniFile.h"
+#include "remote/RemoteSettings.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QByteArray usableSection = "[remote]\r\n"
+                                 "; the notice service\r\n"
+                                 "api_host=notices.example.org:8080\r\n"
+                                 "login_api=1111aaaa\r\nnotice_api=2222bbbb\r\nlogout_api=3333cccc\r\n"
+                                 "account=abcdef\r\npassword=a secret; with spaces\r\n"
+                                 "stat_host=stats.example.org\r\nstat_port=80\r\n";
+
+IniFile iniOf(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    file.close();
+    return IniFile::read(path);
+}
+
+} // namespace
+
+void SettingsFileTest::remoteValues_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("notices");
+    QTest::addColumn<bool>("pings");
+    QTest::addColumn<QStringList>("reported"); // the keys named on the standard error
+
+    QTest::newRow("comments on lines of their own") << usableSection << true << true << QStringList();
+    QTest::newRow("inline comments, as an old example had them")
+        << QByteArray("[remote]\r\napi_host=notices.example.org      ; notice service\r\n"
+                      "login_api=1111aaaa                ; the three identifiers\r\nnotice_api=2222bbbb\r\n"
+                      "logout_api=3333cccc\r\naccount=abcdef                    ; the service account\r\n"
+                      "password=x\r\nstat_host=stats.example.org       ; statistics server\r\nstat_port=80\r\n")
+        << false << false << QStringList{"api_host", "login_api", "account", "stat_host"};
+    QTest::newRow("port that is none") << QByteArray(usableSection).replace("stat_port=80", "stat_port=http")
+                                       << true << false << QStringList{"stat_port"};
+    QTest::newRow("api port out of range")
+        << QByteArray(usableSection).replace(":8080", ":99999") << false << true << QStringList{"api_host"};
+    QTest::newRow("URL instead of a host")
+        << QByteArray(usableSection).replace("stat_host=", "stat_host=http://") << true << false
+        << QStringList{"stat_host"};
+    QTest::newRow("password holding a comment, its text never shown")
+        << QByteArray(usableSection).replace("password=a secret; with spaces", "password=hunter2 ; mine")
+        << false << true << QStringList{"password"};
+    QTest::newRow("services off are not checked")
+        << QByteArray("[remote]\r\nlogin_api=a b\r\nstat_port=x\r\n") << false << false << QStringList();
+}
+
+void SettingsFileTest::remoteValues()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, notices);
+    QFETCH(bool, pings);
+    QFETCH(QStringList, reported);
+
+    QStringList lines;
+    const RemoteSettings settings = readRemoteSettings(iniOf(m_dir.filePath(QStringLiteral("Tarnel.ini")), ini),
+                                                       [&](const QString &why) { lines << why; });
+    QCOMPARE(settings.noticesOn(), notices);
+    QCOMPARE(settings.pingsOn(), pings);
+    QCOMPARE(lines.size(), reported.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].contains(QStringLiteral("[remote] ") + reported[i] + u'='), qPrintable(lines[i]));
+        QVERIFY(!lines[i].contains(QStringLiteral("hunter2")));
+    }
+    if (notices)
+        QCOMPARE(settings.password, QStringLiteral("a secret; with spaces"));
+}
+
+void SettingsFileTest::refusedFileIsNotWrittenOver()
+{
+    const QString path = m_dir.filePath(QStringLiteral("big.ini"));
+    QFile big(path);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write("[config]\r\ntextures_src=/x/\r\n");
+    QVERIFY(big.resize(IniFile::largestSize + 1));
+    big.close();
+
+    const IniFile ini = IniFile::read(path);
+    QVERIFY(ini.refused());
+    QCOMPARE(ini.value(QStringLiteral("config"), QStringLiteral("textures_src")), QString());
+    QVERIFY(!writeIniValue(path, QStringLiteral("config"), QStringLiteral("textures_src"), QStringLiteral("/y/")));
+    QCOMPARE(QFileInfo(path).size(), IniFile::largestSize + 1);
+
+    QVERIFY(big.resize(IniFile::largestSize)); // the largest that is read
+    QCOMPARE(IniFile::read(path).value(QStringLiteral("CONFIG"), QStringLiteral("Textures_Src")),
+             QStringLiteral("/x/"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class SettingsFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void remoteValues_data();
+    void remoteValues();
+    void refusedFileIsNotWrittenOver();
+
+private:
+    QTemporaryDir m_dir;
+};
