@@ -18,6 +18,7 @@
 
 namespace {
 const QString textureChangedMessage = QStringLiteral("已更换组件图片");
+const QString outOfCanvasMessage = QStringLiteral("输入无效:%1 超出画布范围(-%2~%2)");
 const QString buttonType = QStringLiteral("bt");
 const QString imageType = QStringLiteral("img");
 
@@ -55,6 +56,8 @@ bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
             m_rememberedPath = edit->text();
         else if (edit == m_edits.path2)
             m_rememberedPath2 = edit->text();
+        else
+            m_rememberedNumber = edit->text();
     } else if (event->type() == QEvent::FocusOut
                && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
                && edit->isEnabled()) {
@@ -64,9 +67,22 @@ bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool PropertyPanel::refusedOutsideTheCanvas(QLineEdit *edit)
+{
+    if (fitsTheCanvas(edit->text()))
+        return false;
+    // Drawn, shown and saved must agree, so the box gets back what it held.
+    m_editor.logActivity(outOfCanvasMessage.arg(edit->text()).arg(largestCanvasUnits));
+    edit->setText(m_rememberedNumber);
+    return true;
+}
+
 void PropertyPanel::apply(QLineEdit *edit)
 {
     const MainWindowWidgets &w = m_editor.window().widgets();
+    const bool numberBox = edit != m_edits.path && edit != m_edits.path2 && edit != m_edits.name;
+    if (numberBox && refusedOutsideTheCanvas(edit))
+        return;
     if (edit == w.gui.width)
         applyGuiSize(Axis::Horizontal);
     else if (edit == w.gui.height)

@@ -42,6 +42,8 @@ private:
     bool showKind(const QString &type);
     void enableSizeAndPlaceBoxes();
     void apply(QLineEdit *edit);
+    /// Logs a number beyond the Canvas and puts back the box's text from its focus-in.
+    bool refusedOutsideTheCanvas(QLineEdit *edit);
     void applyGuiSize(Axis axis);
     void applyTexture(QLineEdit *edit, const QString &remembered);
     void applyName();
@@ -52,4 +54,5 @@ private:
     const ComponentEdits &m_edits;
     QString m_rememberedPath;
     QString m_rememberedPath2;
+    QString m_rememberedNumber;
 };

@@ -49,6 +49,12 @@ int readWholeNumber(QStringView text)
     return int(negative ? -magnitude : magnitude);
 }
 
+bool fitsTheCanvas(QStringView text)
+{
+    // readWholeNumber saturates at the int range, far beyond the bound, so nothing wraps.
+    return qAbs(qint64(readWholeNumber(text))) <= largestCanvasUnits;
+}
+
 QString formatNumber(double value)
 {
     char buffer[32];

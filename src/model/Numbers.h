@@ -12,6 +12,13 @@ int evenUp(int value);
 /// A text without leading digits is 0; "12.7" is 12. Saturates at the int range.
 int readWholeNumber(QStringView text);
 
+/// The largest place or size, in configuration units either way, that the Canvas shows
+/// and the pixel arithmetic holds; a typed number beyond it is refused.
+constexpr int largestCanvasUnits = 1000000;
+
+/// Whether a typed number, read as readWholeNumber reads it, lies within the Canvas.
+bool fitsTheCanvas(QStringView text);
+
 /// Writes a number as printf's "%.13g" does: whole numbers plain, halves as ".5".
 QString formatNumber(double value);
 

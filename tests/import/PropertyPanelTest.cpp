@@ -185,6 +185,56 @@ void PropertyPanelTest::guiSizeBoxesRelayTheCanvas()
     QCOMPARE(f.composition().component(1).rect.topLeft(), QPoint(292 + 2 * 4, 100 + 2 * 22));
 }
 
+void PropertyPanelTest::numbersBeyondTheCanvas_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("width past the int range") << "width" << "99999999999" << true;
+    QTest::newRow("height just past the bound") << "height" << "1000001" << true;
+    QTest::newRow("x far left") << "x" << "-99999999999" << true;
+    QTest::newRow("y full-width digits") << "y" << "２０００００００" << true;
+    QTest::newRow("GUI width") << "gui width" << "99999999999" << true;
+    QTest::newRow("GUI height") << "gui height" << "-3000000" << true;
+    QTest::newRow("width at the bound") << "width" << "1000000" << false;
+    QTest::newRow("x at the bound, negative") << "x" << "-1000000" << false;
+}
+
+void PropertyPanelTest::numbersBeyondTheCanvas()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    OneComponent f;
+    const MainWindowWidgets &w = f.widgets();
+    QLineEdit *edit = box == "width"    ? w.component.width
+                      : box == "height" ? w.component.height
+                      : box == "x"      ? w.component.x
+                      : box == "y"      ? w.component.y
+                      : box == "gui width" ? w.gui.width
+                                           : w.gui.height;
+    const QString before = edit->text();
+    const QRect component = f.rect();
+    const QRect background = f.composition().backgroundRect();
+    const QString bagBefore = f.composition().component(1).bag.text();
+    f.enter(edit, typed);
+
+    if (!refused) {
+        QCOMPARE(edit->text(), typed);
+        const QRect after = f.rect();
+        QCOMPARE(box == "width" ? after.width() : after.left() - background.left(), 2 * typed.toInt());
+        return;
+    }
+    QCOMPARE(f.log().first(), QStringLiteral("输入无效:%1 超出画布范围(-1000000~1000000)").arg(typed));
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(f.rect(), component);
+    QCOMPARE(f.composition().backgroundRect(), background);
+    QCOMPARE(f.composition().component(1).bag.text(), bagBefore);
+    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), component);
+}
+
 void PropertyPanelTest::enterInEveryBoxMovesTheFocus()
 {
     OneComponent f;

@@ -16,6 +16,8 @@ private slots:
     void secondTextureOfAButton();
     void nameBox();
     void guiSizeBoxesRelayTheCanvas();
+    void numbersBeyondTheCanvas_data();
+    void numbersBeyondTheCanvas();
     void enterInEveryBoxMovesTheFocus();
     void rowPressShowsTheComponent_data();
     void rowPressShowsTheComponent();
