@@ -18,6 +18,7 @@ Prompts::Answer QtPrompts::showMessageOver(QWidget *owner, const QString &title,
     const QMessageBox::StandardButtons shown =
         buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
     QMessageBox box(QMessageBox::Information, title, text, shown, owner);
+    box.setTextFormat(Qt::PlainText); // texts may carry a name the user typed
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 

@@ -16,6 +16,7 @@ ComponentOverlay::ComponentOverlay(ComponentPicture *picture, int componentIndex
 {
     setObjectName(QStringLiteral("透明标签_按钮名称"));
     setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText); // the button's name as typed
     setMouseTracking(true);
 }
 

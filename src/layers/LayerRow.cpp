@@ -7,6 +7,7 @@
 RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
 {
     setObjectName(QStringLiteral("透明标签_图层_事件"));
+    setTextFormat(Qt::PlainText); // a text's caption is what the user typed, markup included
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true); // moving over rows ends the Canvas's hover effects
 }
@@ -41,6 +42,7 @@ LayerRow::LayerRow(QWidget *list, const QImage &rowPicture, const QString &title
     m_nameLabel->setObjectName(QStringLiteral("透明标签_图层_名称"));
     m_nameLabel->setGeometry(70, 12, 120, 32);
     m_nameLabel->setFont(rowNameFont());
+    m_nameLabel->setTextFormat(Qt::PlainText);
 
     // Topmost in the row, so that every press on the row reaches it.
     m_eventLabel->setGeometry(rect());

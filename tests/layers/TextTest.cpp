@@ -1,6 +1,7 @@
 #include "TextTest.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
 #include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +28,24 @@ void TextTest::noTextWithoutBackground()
     QVERIFY(f.prompts().askedOf(QStringLiteral("edit")).isEmpty());
     QCOMPARE(f.log().mid(0, 2), QStringList({"尚未设置GUI底图", "尚未设置GUI底图"}));
     QVERIFY(f.widgets().layerLists[TextTab]->findChildren<TextRow *>().isEmpty());
+}
+
+void TextTest::markupShowsAsTyped()
+{
+    CanvasFixture f;
+    const QString markup = QStringLiteral("<h1>big</h1><font color=red>x</font>");
+    f.addText(markup);
+    f.setBag(u"name", markup);
+    f.setBag(u"type", QStringLiteral("bt"));
+    f.drop({f.texture(QStringLiteral("<i>slanted.png"), {8, 8})});
+
+    const QList<QLabel *> labels{f.editor().layers().textRow(1)->nameLabel(),
+                                 f.editor().canvasView().overlay(1),
+                                 f.editor().layers().componentRow(2)->nameLabel()};
+    for (QLabel *label : labels) {
+        QVERIFY2(label->text().contains(QStringLiteral("<")), qPrintable(label->objectName()));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
 }
 
 void TextTest::addedTextIsCentredAndSelected_data()

@@ -8,6 +8,7 @@ class TextTest : public QObject
 
 private slots:
     void noTextWithoutBackground();
+    void markupShowsAsTyped();
     void addedTextIsCentredAndSelected_data();
     void addedTextIsCentredAndSelected();
     void editKeepsTheTopLeftCorner();
