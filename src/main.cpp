@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "app/QuitOnSignals.h"
 #include "app/WebViewsModule.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ QFont interfaceFont()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quitOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("tarnel"));
     QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
 

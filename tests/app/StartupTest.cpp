@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QProcess>
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #endif
 
@@ -325,6 +327,44 @@ void StartupTest::focusGoesToTheFocusHolder()
     QVERIFY(run.editor->start());
     QCOMPARE(QApplication::focusWidget(), window.widgets().focusHolder);
     QCOMPARE(window.widgets().focusHolder->objectName(), QStringLiteral("按钮_焦点"));
+}
+
+void StartupTest::terminationSignalsCleanUp_data()
+{
+    QTest::addColumn<int>("signal");
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+#endif
+}
+
+void StartupTest::terminationSignalsCleanUp()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, signal);
+    const QString textures = path(QStringLiteral("program/textures"));
+    QVERIFY(QDir().mkpath(textures));
+    const QString systemTemp = path(QStringLiteral("system temp"));
+    QVERIFY(QDir().mkpath(systemTemp));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), systemTemp);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TARNEL_EXECUTABLE), {QStringLiteral("--textures"), textures});
+    QVERIFY(program.waitForStarted());
+
+    const QDir temp(systemTemp + QStringLiteral("/tarnel_temp"));
+    const QStringList runFolders{QStringLiteral("tatemp_*")};
+    QTRY_COMPARE_WITH_TIMEOUT(temp.entryList(runFolders, QDir::Dirs).size(), 1, 20000);
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(temp.entryList(runFolders, QDir::Dirs), QStringList());
+#else
+    QSKIP("no termination signals here");
+#endif
 }
 
 void StartupTest::commandLine_data()

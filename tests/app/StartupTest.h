@@ -22,6 +22,8 @@ private slots:
     void plantedLinksKeepTheirTargets_data();
     void plantedLinksKeepTheirTargets();
     void focusGoesToTheFocusHolder();
+    void terminationSignalsCleanUp_data();
+    void terminationSignalsCleanUp();
     void commandLine_data();
     void commandLine();
 
