@@ -32,12 +32,18 @@ struct Rows : EditorFixture
     QFrame *list(LayerTab tab) { return widgets().layerLists[tab]; }
 };
 
-void turnWheel(QWidget *target, int notches)
+/// Turns the wheel by `eighths` of a degree; a notch is 120.
+void turnWheelBy(QWidget *target, int eighths)
 {
     const QPointF centre(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+    QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, eighths), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
+}
+
+void turnWheel(QWidget *target, int notches)
+{
+    turnWheelBy(target, 120 * notches);
 }
 
 } // namespace
@@ -85,6 +91,24 @@ void LayersPanelTest::wheel()
     turnWheel(overList ? static_cast<QWidget *>(f.editor().layers().componentRow(2)->eventLabel()) : bar, notches);
     QCOMPARE(bar->value(), position);
     QCOMPARE(f.list(ImageTab)->y(), 15 - position);
+}
+
+void LayersPanelTest::halfNotchesOverTheRowsAddUp()
+{
+    Rows f(5);
+    QScrollBar *bar = f.bar(ImageTab);
+    QWidget *row = f.editor().layers().componentRow(2)->eventLabel();
+    turnWheelBy(row, -60);
+    QCOMPARE(bar->value(), 1); // half a notch scrolls nothing yet
+    turnWheelBy(row, -60);
+    QCOMPARE(bar->value(), 11);
+    turnWheelBy(row, -60);
+    turnWheelBy(row, 60); // back: the half turn is taken back, nothing scrolls
+    QCOMPARE(bar->value(), 11);
+    turnWheelBy(row, -90);
+    turnWheelBy(row, -90);
+    QCOMPARE(bar->value(), 21);
+    QCOMPARE(f.list(ImageTab)->y(), 15 - 21);
 }
 
 void LayersPanelTest::tabsKeepTheirOwnBar()

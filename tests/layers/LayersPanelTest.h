@@ -10,6 +10,7 @@ private slots:
     void barShowsWhenRowsDoNotFit();
     void wheel_data();
     void wheel();
+    void halfNotchesOverTheRowsAddUp();
     void tabsKeepTheirOwnBar();
     void fittingRowsPutTheListAtRest();
     void addTextButtonWidth();
