@@ -8,6 +8,7 @@
 
 namespace {
 const QString hoverTextSetMessage = QStringLiteral("置悬浮文字");
+const QString hoverTextRemovedMessage = QStringLiteral("已删除悬浮文字");
 } // namespace
 
 HoverTextEditor::HoverTextEditor(Editor &editor) : QObject(&editor), m_editor(editor)
@@ -29,8 +30,14 @@ void HoverTextEditor::editSelection()
     AttributeBag bag = composition.elementBag(target);
     const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
     const QString text = bagValueFromLines(m_editor.prompts().editText(initial)).replace(u'&', u'§');
-    if (text.isEmpty())
-        return; // nothing typed keeps the hover text there was
+    if (text.isEmpty()) {
+        // An emptied box is the user's last edit: the element has no hover text any more.
+        if (!initial.isEmpty()) {
+            composition.setElementBag(target, bagRemove(bag, u"hovertext"));
+            m_editor.logActivity(hoverTextRemovedMessage);
+        }
+        return;
+    }
     composition.setElementBag(target, bagSet(bag, u"hovertext", text));
     writePreviewPage(m_editor.runFolder(), m_editor.previewKey(target), text);
     m_editor.logActivity(hoverTextSetMessage);

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int nudgePixels = 2;
+// Shift moves by ten units, for crossing a menu quickly.
+constexpr int shiftedNudgeFactor = 10;
 
 // Panels and captions whose left press only takes the focus away from the edits.
 const char16_t *const focusTakingNames[] = {
@@ -28,13 +30,14 @@ bool withCtrlAlone(const QKeyEvent *key)
     return (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
 }
 
-QPoint arrowStep(int key)
+QPoint arrowStep(const QKeyEvent *key)
 {
-    switch (key) {
-    case Qt::Key_Up: return {0, -nudgePixels};
-    case Qt::Key_Down: return {0, nudgePixels};
-    case Qt::Key_Left: return {-nudgePixels, 0};
-    case Qt::Key_Right: return {nudgePixels, 0};
+    const int pixels = key->modifiers() & Qt::ShiftModifier ? nudgePixels * shiftedNudgeFactor : nudgePixels;
+    switch (key->key()) {
+    case Qt::Key_Up: return {0, -pixels};
+    case Qt::Key_Down: return {0, pixels};
+    case Qt::Key_Left: return {-pixels, 0};
+    case Qt::Key_Right: return {pixels, 0};
     default: return {};
     }
 }
@@ -88,7 +91,7 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
 
 bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
 {
-    const QPoint step = arrowStep(key->key());
+    const QPoint step = arrowStep(key);
     if (step.isNull())
         return false;
     const Selection &selection = m_editor.selection();

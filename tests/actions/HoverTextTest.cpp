@@ -69,14 +69,19 @@ void HoverTextTest::editStoresTheTypedText()
     QCOMPARE(f.prompts().asked.last().text, QStringLiteral("§cHello\r\n§lworld"));
 }
 
-void HoverTextTest::emptyResultKeepsTheOldText()
+void HoverTextTest::emptiedTextRemovesTheHoverText()
 {
     CanvasFixture f;
     f.setBag(u"hovertext", QStringLiteral("old"));
     f.prompts().editAnswers = {QString()};
+    QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
+    QVERIFY(!f.composition().component(1).bag.text().contains(QStringLiteral("hovertext")));
+    QCOMPARE(f.log().first(), QStringLiteral("已删除悬浮文字"));
+
+    // Nothing to remove: nothing happens.
+    f.prompts().editAnswers = {QString()};
     const int logged = f.log().size();
     QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
-    QCOMPARE(f.bag(u"hovertext"), QStringLiteral("old"));
     QCOMPARE(f.log().size(), logged);
 }
 

@@ -8,7 +8,7 @@ class HoverTextTest : public QObject
 
 private slots:
     void editStoresTheTypedText();
-    void emptyResultKeepsTheOldText();
+    void emptiedTextRemovesTheHoverText();
     void textInputDialog();
     void previewFollowsThePointer();
     void previewDuringADrag();

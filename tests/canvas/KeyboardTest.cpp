@@ -25,7 +25,11 @@ void KeyboardTest::arrowsNudgeTheComponent_data()
     QTest::newRow("left with Ctrl moves as left") << int(Qt::Key_Left) << int(Qt::ControlModifier)
                                                   << QPoint(330, 350) << "19" << "22";
     QTest::newRow("up keeps a centred x") << int(Qt::Key_Up) << 0 << QPoint(332, 348) << "-1" << "21";
-    QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(332, 352) << "-1" << "23";
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << QPoint(332, 352) << "-1" << "23";
+    QTest::newRow("Shift+down moves ten units") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(332, 370)
+                                                << "-1" << "32";
+    QTest::newRow("Ctrl+Shift+left moves ten units")
+        << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << QPoint(312, 350) << "10" << "22";
 }
 
 void KeyboardTest::arrowsNudgeTheComponent()
