@@ -2,6 +2,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
+#include "app/Translations.h"
 #include "app/WebViewsModule.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
         return commandLine.exitStatus;
 
     QApplication::setFont(interfaceFont());
+    installChineseQtTranslations();
     EditorOptions options = *commandLine.options;
     options.pageViews = webViewsFromModule(QApplication::applicationDirPath(), [](const QString &why) {
         std::fputs(qPrintable(QStringLiteral("tarnel: hover previews and notices cannot be shown: ") + why + u'\n'),

@@ -3,6 +3,7 @@
 #include "ActivityLogText.h"
 #include "CanvasLayout.h"
 #include "MainWindowColumns.h"
+#include "ToolTips.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
@@ -39,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     buildLeftColumn(this, m_widgets);
     buildRightColumn(this, m_widgets);
     m_menus = buildContextMenus(this);
+    addToolTips(m_widgets);
 
     move(initialOuterPos);
     resize(initialOuterSize);

@@ -9,6 +9,7 @@ RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
     setObjectName(QStringLiteral("透明标签_图层_事件"));
     setTextFormat(Qt::PlainText); // a text's caption is what the user typed, markup included
     setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("点击选中；右键打开菜单"));
     setMouseTracking(true); // moving over rows ends the Canvas's hover effects
 }
 

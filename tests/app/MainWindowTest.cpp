@@ -2,6 +2,7 @@
 
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "support/ScriptedPrompts.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
@@ -202,6 +203,55 @@ void MainWindowTest::pointerShapes()
     QWidget *widget = control(window, name);
     QVERIFY(widget);
     QCOMPARE(widget->cursor().shape(), shape);
+}
+
+void MainWindowTest::toolTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("contains");
+    QTest::newRow("save with its key") << QStringLiteral("按钮_保存") << QStringLiteral("保存 (Ctrl+S)");
+    QTest::newRow("add text with its key") << QStringLiteral("按钮_添加文本") << QStringLiteral("添加文本 (Ctrl+T)");
+    QTest::newRow("x with the arrows") << QStringLiteral("编辑框_坐标x") << QStringLiteral("Shift+方向键");
+    QTest::newRow("GUI x") << QStringLiteral("编辑框_GUI坐标x") << QStringLiteral("-1为居中");
+    QTest::newRow("GUI width") << QStringLiteral("编辑框_GUI宽") << QStringLiteral("GUI宽度");
+    QTest::newRow("width") << QStringLiteral("编辑框_宽") << QStringLiteral("组件宽度");
+    QTest::newRow("height") << QStringLiteral("编辑框_高") << QStringLiteral("组件高度");
+    QTest::newRow("name") << QStringLiteral("编辑框_名称") << QStringLiteral("按钮名称");
+    QTest::newRow("button kind") << QStringLiteral("单选框_按钮") << QStringLiteral("设置为按钮");
+    QTest::newRow("image kind") << QStringLiteral("单选框_图片") << QStringLiteral("设置为图片");
+    QTest::newRow("click action") << QStringLiteral("按钮_点击事件") << QStringLiteral("点击事件");
+    QTest::newRow("hover text") << QStringLiteral("按钮_悬浮文字") << QStringLiteral("&为颜色符号");
+    QTest::newRow("empty path box") << QStringLiteral("编辑框_路径2") << QStringLiteral("拖到这里");
+}
+
+void MainWindowTest::toolTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, contains);
+    MainWindow window;
+    QWidget *widget = control(window, name);
+    QVERIFY(widget);
+    QVERIFY2(widget->toolTip().contains(contains), qPrintable(widget->toolTip()));
+}
+
+void MainWindowTest::pathBoxesShowTheWholePath()
+{
+    MainWindow window;
+    const QString path = QStringLiteral("[local]a very long folder name\\and another one\\start_hover.png");
+    for (QLineEdit *box : {window.widgets().gui.path, window.widgets().component.path,
+                           window.widgets().component.path2}) {
+        box->setText(path);
+        QCOMPARE(box->toolTip(), path);
+    }
+    const QTabBar *tabs = window.widgets().layerTabs;
+    QCOMPARE(tabs->tabToolTip(2), QStringLiteral("文本"));
+}
+
+void MainWindowTest::chineseStandardDialogs()
+{
+    QVERIFY(installChineseQtTranslations());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
 }
 
 void MainWindowTest::contextMenus()

@@ -12,6 +12,10 @@ private slots:
     void controls();
     void pointerShapes_data();
     void pointerShapes();
+    void toolTips_data();
+    void toolTips();
+    void pathBoxesShowTheWholePath();
+    void chineseStandardDialogs();
     void contextMenus();
     void startUpArrangesThePanels();
     void resizeFollowsTheWindow();
