@@ -28,6 +28,7 @@ const QString startLine = QStringLiteral("开始保存...");
 const QString newGuiTitle = QStringLiteral("请选择o(>ω<)o");
 const QString newGuiText = QStringLiteral("是否销毁当前配置");
 const QString quillonFolderName = QStringLiteral("Quillon");
+const QString texturesOption = QStringLiteral("--textures");
 
 // The plug-in's own folder is used as it is; any other gets one made inside it.
 QString quillonFolder(const QString &chosen)
@@ -44,8 +45,8 @@ QString quillonFolder(const QString &chosen)
 
 SaveFlow::InstanceControl processInstances()
 {
-    return {[] {
-                QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
+    return {[](const QStringList &arguments) {
+                QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
                                         QCoreApplication::applicationDirPath());
             },
             // exit(), not quit(): a quit first asks every window to close, which the SavingWindow refuses.
@@ -148,7 +149,9 @@ void SaveFlow::startNewGui()
     const bool discard = m_editor.prompts().showMessageOver(m_savingWindow, newGuiTitle, newGuiText,
                                                             Prompts::Buttons::OkCancel)
                          == Prompts::Answer::Ok;
-    m_instances.startNew();
+    // The new window works on the same textures. A folder given with --textures is not
+    // remembered, so without being told the new window would ask for one.
+    m_instances.startNew({texturesOption, QDir::toNativeSeparators(QDir::cleanPath(m_editor.texturesRoot()))});
     if (discard)
         m_instances.endThis();
     else

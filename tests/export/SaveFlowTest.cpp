@@ -1,5 +1,7 @@
 #include "SaveFlowTest.h"
 
+#include "app/CommandLine.h"
+#include "app/TexturesRootFinder.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "support/EditorFixture.h"
@@ -30,7 +32,11 @@ struct SavingEditor : EditorFixture
     SavingEditor()
     {
         drop({texture(QStringLiteral("gui/bg.png"), {176, 166})});
-        flow().setInstanceControl({[this] { ++started; }, [this] { ++ended; }});
+        flow().setInstanceControl({[this](const QStringList &arguments) {
+                                       ++started;
+                                       startArguments = arguments;
+                                   },
+                                   [this] { ++ended; }});
         QDir().mkpath(out());
     }
 
@@ -58,6 +64,7 @@ struct SavingEditor : EditorFixture
     }
 
     int started = 0;
+    QStringList startArguments;
     int ended = 0;
 };
 
@@ -293,6 +300,10 @@ void SaveFlowTest::newGui()
     QCOMPARE(f.prompts().asked[0].text, QStringLiteral("是否销毁当前配置"));
     QCOMPARE(f.prompts().asked[0].buttons, Prompts::Buttons::OkCancel);
     QCOMPARE(f.started, 1);
+    // The new instance reads its arguments as any start does, and works on the same textures.
+    const CommandLine commandLine = readCommandLine(QStringList{QStringLiteral("tarnel")} + f.startArguments);
+    QVERIFY2(commandLine.options, qPrintable(commandLine.error));
+    QCOMPARE(asFolderPath(commandLine.options->texturesRoot), f.texturesRoot());
     QCOMPARE(f.ended, ended);
     QCOMPARE(f.savingWindow().isHidden(), windowHidden);
     QCOMPARE(f.savingWindow().logText().isEmpty(), windowHidden);
