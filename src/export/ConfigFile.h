@@ -6,7 +6,8 @@
 /// Writes a configuration file, creating the folders on its way. The old file is
 /// replaced only once the new bytes are completely written, so a failed save never
 /// leaves a deleted or half-written file behind. Returns false when the file could not
-/// be written; the old file, if any, is then untouched.
+/// be written; the old file, if any, is then untouched. A replaced file keeps its
+/// permissions; a new one gets those of any newly created file.
 bool writeConfigFile(const QString &path, const QByteArray &bytes);
 
 /// Puts every file written below `folder` on the disk; called once at the end of a save.

@@ -1,3 +1,4 @@
+#include "ConfigFileTest.h"
 #include "ConfigWriterTest.h"
 #include "EndToEndTest.h"
 #include "SaveFlowTest.h"
@@ -6,5 +7,6 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ConfigWriterTest, SaveFlowTest, SavingWindowTest, EndToEndTest>(argc, argv);
+    return runTestClasses<ConfigWriterTest, ConfigFileTest, SaveFlowTest, SavingWindowTest,
+                          EndToEndTest>(argc, argv);
 }
