@@ -99,6 +99,17 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes)
 #endif
 }
 
+qsizetype writtenFileNameBytes(const QString &fileName)
+{
+    const qsizetype own = QFile::encodeName(fileName).size();
+#ifdef Q_OS_UNIX
+    return qMax(own, qsizetype(temporaryPrefix.size() + temporaryRandomLength));
+#else
+    // QSaveFile writes beside the file under its name followed by "." and six characters.
+    return own + 7;
+#endif
+}
+
 void syncConfigFiles(const QString &folder)
 {
 #ifdef Q_OS_LINUX

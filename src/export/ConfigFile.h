@@ -10,5 +10,9 @@
 /// permissions; a new one gets those of any newly created file.
 bool writeConfigFile(const QString &path, const QByteArray &bytes);
 
+/// The longest name, in bytes of the file system's encoding, that writing a file called
+/// `fileName` puts into its folder: the file's own or that of the temporary file beside it.
+qsizetype writtenFileNameBytes(const QString &fileName);
+
 /// Puts every file written below `folder` on the disk; called once at the end of a save.
 void syncConfigFiles(const QString &folder);

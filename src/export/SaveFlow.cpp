@@ -1,6 +1,7 @@
 #include "SaveFlow.h"
 
 #include "ConfigurationWriter.h"
+#include "GuiNameCheck.h"
 #include "SavingWindow.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
@@ -19,6 +20,7 @@ const QString chooseFolderMessage = QStringLiteral("选择保存目录");
 const QString cancelledMessage = QStringLiteral("保存失败:已取消");
 const QString noNameMessage = QStringLiteral("保存失败:未输入GUI名称");
 const QString emptyNameMessage = QStringLiteral("GUI名称不能为空");
+const QString unusableNameMessage = QStringLiteral("GUI名称不可用:%1");
 const QString folderTitle = QStringLiteral("选择保存quillon配置的目录：");
 const QString nameTitle = QStringLiteral("最后一步啦o(>ω<)o");
 const QString namePrompt = QStringLiteral("请输入GUI名称，不需要输入后缀");
@@ -112,6 +114,10 @@ std::optional<QString> SaveFlow::askGuiName(const QString &saveFolder)
         }
         if (name->isEmpty()) {
             m_editor.logActivity(emptyNameMessage);
+            continue;
+        }
+        if (const std::optional<QString> problem = guiNameProblem(*name, saveFolder, m_encoding)) {
+            m_editor.logActivity(unusableNameMessage.arg(*problem));
             continue;
         }
         if (!QFileInfo::exists(configFilePath(saveFolder, guiFileRelative(*name))))
