@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 
@@ -60,6 +61,13 @@ QString configFilePath(const QString &saveFolder, const QString &relative)
 QString guiFileRelative(const QString &guiName)
 {
     return guiFolder + u'\\' + guiName + fileSuffix;
+}
+
+QString deepestFileRelative(const QString &guiName)
+{
+    // Ordinals count elements; a stem never outgrows the largest int.
+    const QString longestStem = number(std::numeric_limits<int>::max()) + u'_' + number(highestStemNumber);
+    return QStringLiteral("text\\hovertext\\") + guiName + QStringLiteral("\\button\\") + longestStem + fileSuffix;
 }
 
 struct ConfigurationWriter::Kind

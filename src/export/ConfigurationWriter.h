@@ -26,6 +26,9 @@ struct SaveTarget
 QString configFilePath(const QString &saveFolder, const QString &relative);
 /// The GUI file of a name, as the reports name it: gui\‹name›.yml.
 QString guiFileRelative(const QString &guiName);
+/// The longest path a save under a name can write to, as the reports name it: a button's
+/// hover text with the longest stem.
+QString deepestFileRelative(const QString &guiName);
 
 /// What a save achieved. A component counts as failed when one of its files could not
 /// be written or lost characters to the encoding.

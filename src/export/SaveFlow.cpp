@@ -1,6 +1,7 @@
 #include "SaveFlow.h"
 
 #include "ConfigurationWriter.h"
+#include "GuiNameCheck.h"
 #include "SavingWindow.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
@@ -19,6 +20,7 @@ const QString chooseFolderMessage = QStringLiteral("选择保存目录");
 const QString cancelledMessage = QStringLiteral("保存失败:已取消");
 const QString noNameMessage = QStringLiteral("保存失败:未输入GUI名称");
 const QString emptyNameMessage = QStringLiteral("GUI名称不能为空");
+const QString unusableNameMessage = QStringLiteral("GUI名称不可用:%1");
 const QString folderTitle = QStringLiteral("选择保存quillon配置的目录：");
 const QString nameTitle = QStringLiteral("最后一步啦o(>ω<)o");
 const QString namePrompt = QStringLiteral("请输入GUI名称，不需要输入后缀");
@@ -28,6 +30,7 @@ const QString startLine = QStringLiteral("开始保存...");
 const QString newGuiTitle = QStringLiteral("请选择o(>ω<)o");
 const QString newGuiText = QStringLiteral("是否销毁当前配置");
 const QString quillonFolderName = QStringLiteral("Quillon");
+const QString texturesOption = QStringLiteral("--textures");
 
 // The plug-in's own folder is used as it is; any other gets one made inside it.
 QString quillonFolder(const QString &chosen)
@@ -44,8 +47,8 @@ QString quillonFolder(const QString &chosen)
 
 SaveFlow::InstanceControl processInstances()
 {
-    return {[] {
-                QProcess::startDetached(QCoreApplication::applicationFilePath(), {},
+    return {[](const QStringList &arguments) {
+                QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
                                         QCoreApplication::applicationDirPath());
             },
             // exit(), not quit(): a quit first asks every window to close, which the SavingWindow refuses.
@@ -113,6 +116,10 @@ std::optional<QString> SaveFlow::askGuiName(const QString &saveFolder)
             m_editor.logActivity(emptyNameMessage);
             continue;
         }
+        if (const std::optional<QString> problem = guiNameProblem(*name, saveFolder, m_encoding)) {
+            m_editor.logActivity(unusableNameMessage.arg(*problem));
+            continue;
+        }
         if (!QFileInfo::exists(configFilePath(saveFolder, guiFileRelative(*name))))
             return name;
         if (prompts.showMessage(existingNameTitle, existingNameText.arg(*name), Prompts::Buttons::OkCancel)
@@ -148,7 +155,9 @@ void SaveFlow::startNewGui()
     const bool discard = m_editor.prompts().showMessageOver(m_savingWindow, newGuiTitle, newGuiText,
                                                             Prompts::Buttons::OkCancel)
                          == Prompts::Answer::Ok;
-    m_instances.startNew();
+    // The new window works on the same textures. A folder given with --textures is not
+    // remembered, so without being told the new window would ask for one.
+    m_instances.startNew({texturesOption, QDir::toNativeSeparators(QDir::cleanPath(m_editor.texturesRoot()))});
     if (discard)
         m_instances.endThis();
     else

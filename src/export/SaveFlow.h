@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -31,7 +32,8 @@ public:
     /// What "新建GUI" does to processes; tests replace it so that nothing is spawned.
     struct InstanceControl
     {
-        std::function<void()> startNew;
+        /// Starts the editor anew with these command-line arguments.
+        std::function<void(const QStringList &arguments)> startNew;
         std::function<void()> endThis;
     };
 

@@ -19,7 +19,9 @@ constexpr int logFrameMilliseconds = 100;
 
 } // namespace
 
-SavingWindow::SavingWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+// A dialog rather than a plain window: window systems keep an owned dialog above its
+// owner, where a plain window may fall behind the main window. It stays modeless.
+SavingWindow::SavingWindow(QWidget *owner) : QWidget(owner, Qt::Dialog)
 {
     setWindowTitle(savingCaption);
     setFixedSize(windowSize);

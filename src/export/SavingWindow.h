@@ -10,7 +10,8 @@ class QPushButton;
 
 /// The window a save shows its progress in: the save notice on top, the two end
 /// buttons, and the SaveLog (newest line first, the 52 newest kept). Created hidden at
-/// start-up and reused; closing it only hides it.
+/// start-up and reused; closing it only hides it. It stays above its owner, the main
+/// window, without blocking it.
 class SavingWindow : public QWidget
 {
     Q_OBJECT

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -57,6 +61,32 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
+
+#ifdef Q_OS_UNIX
+/// While it lives, no file of this process can grow past a few bytes: a write beyond
+/// fails as on a full disk, even for a user whom permissions do not stop.
+class WritesFail
+{
+public:
+    WritesFail()
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit small = m_limit;
+        small.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~WritesFail()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int) = nullptr;
+};
+#endif
 
 /// A composition, a Quillon folder and a writer whose reports are collected.
 struct WriterRun
@@ -454,15 +484,24 @@ void ConfigWriterTest::copiedComponentGetsItsOwnFile()
 void ConfigWriterTest::failedReplaceKeepsTheOldFile()
 {
     QTemporaryDir dir;
-    // The name leaves no room for the temporary file written beside it, so the new
-    // content cannot be made ready; the old file must survive that.
+#ifdef Q_OS_UNIX
+    const QString path = dir.filePath(QStringLiteral("menu.yml"));
+#else
+    // The name leaves no room for the temporary file QSaveFile writes beside it.
     const QString path = dir.filePath(QString(250, u'x') + QStringLiteral(".yml"));
+#endif
     {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old\r\n");
     }
-    QVERIFY(!writeConfigFile(path, "new\r\n"));
+    {
+        // The new content cannot be made ready; the old file must survive that.
+#ifdef Q_OS_UNIX
+        const WritesFail failing;
+#endif
+        QVERIFY(!writeConfigFile(path, "new content\r\n"));
+    }
     QCOMPARE(readFile(path), QByteArray("old\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 

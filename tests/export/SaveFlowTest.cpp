@@ -1,14 +1,19 @@
 #include "SaveFlowTest.h"
 
+#include "app/CommandLine.h"
+#include "app/TexturesRootFinder.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "support/EditorFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -30,7 +35,11 @@ struct SavingEditor : EditorFixture
     SavingEditor()
     {
         drop({texture(QStringLiteral("gui/bg.png"), {176, 166})});
-        flow().setInstanceControl({[this] { ++started; }, [this] { ++ended; }});
+        flow().setInstanceControl({[this](const QStringList &arguments) {
+                                       ++started;
+                                       startArguments = arguments;
+                                   },
+                                   [this] { ++ended; }});
         QDir().mkpath(out());
     }
 
@@ -58,6 +67,7 @@ struct SavingEditor : EditorFixture
     }
 
     int started = 0;
+    QStringList startArguments;
     int ended = 0;
 };
 
@@ -154,6 +164,124 @@ void SaveFlowTest::nameIsAskedUntilAccepted()
     QVERIFY(f.log().contains(QStringLiteral("GUI名称不能为空")));
     QVERIFY(readFile(f.quillon() + QStringLiteral("gui/menu.yml")).startsWith("#"));
     QCOMPARE(f.log().first(), activityLogTop);
+}
+
+namespace {
+
+/// Every file, folder and link below `folder`.
+QSet<QString> entriesBelow(const QString &folder)
+{
+    QSet<QString> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.insert(it.next());
+    return entries;
+}
+
+/// What a save added outside the Quillon folder.
+QStringList addedOutside(const SavingEditor &f, const QSet<QString> &before)
+{
+    QStringList outside;
+    for (const QString &entry : entriesBelow(f.folder()) - before) {
+        if (!(entry + u'/').startsWith(f.quillon()))
+            outside << entry;
+    }
+    return outside;
+}
+
+} // namespace
+
+void SaveFlowTest::refusedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("logLine");
+
+    const int utf8 = int(ExportEncoding::Utf8);
+    QStringList deep;
+    for (int i = 0; i < 21; ++i)
+        deep << QString(200, u'x');
+    QTest::newRow("up with /") << "../../up" << utf8 << "GUI名称不可用:各级名称不能是.或..";
+    QTest::newRow("up with \\") << "..\\..\\..\\up" << utf8 << "GUI名称不可用:各级名称不能是.或..";
+    QTest::newRow("absolute") << "/tmp/menu" << utf8 << "GUI名称不可用:不能以\\或/开头或结尾，也不能连用\\或/";
+    QTest::newRow("drive") << "C:\\menu" << utf8 << "GUI名称不可用:不能含有字符“:”";
+    QTest::newRow("bar") << "a|b" << utf8 << "GUI名称不可用:不能含有字符“|”";
+    QTest::newRow("tab") << "a\tb" << utf8 << "GUI名称不可用:不能含有控制字符U+0009";
+    QTest::newRow("folder of spaces") << "a/ /b" << utf8 << "GUI名称不可用:各级名称不能只有空格";
+    QTest::newRow("final dot") << "menu." << utf8 << "GUI名称不可用:各级名称不能以.或空格结尾";
+    QTest::newRow("device") << "aux" << utf8 << "GUI名称不可用:各级名称不能是系统保留的“aux”";
+    QTest::newRow("emoji in ANSI") << "菜单😀" << int(ExportEncoding::Ansi)
+                                   << "GUI名称不可用:含ANSI无法保存的字符“😀”，可改用UTF8保存";
+    QTest::newRow("file name too long") << QString(252, u'x') << utf8 << "GUI名称不可用:各级名称过长，文件名最多255字节";
+    QTest::newRow("path too long") << deep.join(u'/') << utf8 << "GUI名称不可用:保存路径过长，最多4095字节";
+    QTest::newRow("leading hash") << "#menu" << utf8 << "GUI名称不可用:不能以“#”开头";
+    QTest::newRow("leading space") << " menu" << utf8 << "GUI名称不可用:不能以空格开头";
+    QTest::newRow("comment") << "a #b" << utf8 << "GUI名称不可用:空格后不能紧跟#";
+}
+
+void SaveFlowTest::refusedName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, encoding);
+    QFETCH(QString, logLine);
+
+    SavingEditor f;
+    f.drop({f.texture(QStringLiteral("i.png"), {20, 10})}); // an image: its own file in a folder of the name
+    const QSet<QString> before = entriesBelow(f.folder());
+    f.script(name, {ExportEncoding(encoding), false});
+    f.prompts().textAnswers << QStringLiteral("menu");
+    f.save();
+
+    QCOMPARE(f.askedKinds(), QStringList({"saveFolder", "encoding", "text", "text"}));
+    QCOMPARE(f.log().mid(0, 3), QStringList({activityLogTop, logLine, "选择保存目录"}));
+    QCOMPARE(addedOutside(f, before), QStringList());
+    QVERIFY(QFile::exists(f.quillon() + QStringLiteral("gui/menu.yml")));
+}
+
+void SaveFlowTest::acceptedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("listed"); // the name as the GUI file lists it
+
+    const int utf8 = int(ExportEncoding::Utf8);
+    const int ansi = int(ExportEncoding::Ansi);
+    QTest::newRow("sub-folder with \\") << "a\\b" << ansi << "a/b";
+    QTest::newRow("sub-folder with /") << "a/b" << utf8 << "a/b";
+    QTest::newRow("Chinese in ANSI") << "主菜单\\商店" << ansi << "主菜单/商店";
+    QTest::newRow("Chinese in UTF8") << "主菜单" << utf8 << "主菜单";
+    QTest::newRow("inner spaces") << "主 菜单/my menu" << ansi << "主 菜单/my menu";
+    QTest::newRow("inner dots and hash") << "v1.2/a#b" << utf8 << "v1.2/a#b";
+    QTest::newRow("GUI file of 255 bytes") << QString(251, u'x') << utf8 << QString(251, u'x');
+    QTest::newRow("GUI file of 253 bytes in Chinese") << QString(83, u'长') << utf8 << QString(83, u'长');
+    QTest::newRow("folder of 255 bytes") << QString(255, u'x') + QStringLiteral("\\a") << utf8
+                                         << QString(255, u'x') + QStringLiteral("/a");
+}
+
+void SaveFlowTest::acceptedName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, encoding);
+    QFETCH(QString, listed);
+
+    SavingEditor f;
+    f.drop({f.texture(QStringLiteral("i.png"), {20, 10})});
+    const QSet<QString> before = entriesBelow(f.folder());
+    f.script(name, {ExportEncoding(encoding), false});
+    f.save();
+
+    QCOMPARE(f.askedKinds(), QStringList({"saveFolder", "encoding", "text"}));
+    QCOMPARE(f.log().mid(0, 2), QStringList({activityLogTop, "选择保存目录"}));
+    QCOMPARE(addedOutside(f, before), QStringList());
+    const QString src = bagGet(f.composition().component(1).bag, u"src");
+    QVERIFY(QFile::exists(f.quillon() + QStringLiteral("image/") + QString(src).replace(u'\\', u'/')
+                          + QStringLiteral(".yml")));
+    const QByteArray gui = readFile(f.quillon() + QStringLiteral("gui/") + listed + QStringLiteral(".yml"));
+    QStringDecoder decode(encoding == int(ExportEncoding::Ansi) ? "GBK" : "UTF-8");
+    const QString stem = src.section(u'/', -1);
+    QVERIFY(QString(decode(gui)).endsWith(QStringLiteral("\r\nimage:\r\n- ") + listed + u'/' + stem
+                                          + QStringLiteral("\r\n")));
 }
 
 void SaveFlowTest::encodingChoice_data()
@@ -293,6 +421,10 @@ void SaveFlowTest::newGui()
     QCOMPARE(f.prompts().asked[0].text, QStringLiteral("是否销毁当前配置"));
     QCOMPARE(f.prompts().asked[0].buttons, Prompts::Buttons::OkCancel);
     QCOMPARE(f.started, 1);
+    // The new instance reads its arguments as any start does, and works on the same textures.
+    const CommandLine commandLine = readCommandLine(QStringList{QStringLiteral("tarnel")} + f.startArguments);
+    QVERIFY2(commandLine.options, qPrintable(commandLine.error));
+    QCOMPARE(asFolderPath(commandLine.options->texturesRoot), f.texturesRoot());
     QCOMPARE(f.ended, ended);
     QCOMPARE(f.savingWindow().isHidden(), windowHidden);
     QCOMPARE(f.savingWindow().logText().isEmpty(), windowHidden);

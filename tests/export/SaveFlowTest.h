@@ -13,6 +13,10 @@ private slots:
     void quillonFolder_data();
     void quillonFolder();
     void nameIsAskedUntilAccepted();
+    void refusedName_data();
+    void refusedName();
+    void acceptedName_data();
+    void acceptedName();
     void encodingChoice_data();
     void encodingChoice();
     void savingWindowCaptionsAndButtons();

@@ -3,10 +3,12 @@
 #include "export/EncodingDialog.h"
 #include "export/SavingWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 void SavingWindowTest::saveLogKeeps52Lines_data()
 {
@@ -71,6 +73,23 @@ void SavingWindowTest::windowControls()
         if (control.text)
             QCOMPARE(static_cast<QPushButton *>(widget)->text(), QString::fromUtf16(control.text));
     }
+}
+
+void SavingWindowTest::ownedModelessDialog()
+{
+    QWidget owner;
+    owner.show();
+    SavingWindow window(&owner);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // A dialog is what window systems keep above its owner; a plain window may fall behind.
+    QCOMPARE(window.windowType(), Qt::Dialog);
+    QCOMPARE(window.parentWidget(), &owner);
+    QCOMPARE(window.windowHandle()->transientParent(), owner.windowHandle());
+    QVERIFY(!window.isModal());
+    QCOMPARE(window.windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void SavingWindowTest::encodingDialog_data()

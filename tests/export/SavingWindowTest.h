@@ -10,6 +10,7 @@ private slots:
     void saveLogKeeps52Lines_data();
     void saveLogKeeps52Lines();
     void windowControls();
+    void ownedModelessDialog();
     void encodingDialog_data();
     void encodingDialog();
 };

@@ -1,10 +1,13 @@
+#include "ConfigFileTest.h"
 #include "ConfigWriterTest.h"
 #include "EndToEndTest.h"
+#include "GuiNameCheckTest.h"
 #include "SaveFlowTest.h"
 #include "SavingWindowTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ConfigWriterTest, SaveFlowTest, SavingWindowTest, EndToEndTest>(argc, argv);
+    return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
+                          EndToEndTest>(argc, argv);
 }

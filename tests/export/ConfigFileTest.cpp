@@ -1,0 +1,128 @@
+#include "ConfigFileTest.h"
+
+#include "export/ConfigFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::WriteOther | QFile::ExeOther;
+
+QFile::Permissions modeOf(const QString &path)
+{
+    return QFile::permissions(path) & modeBits;
+}
+
+} // namespace
+
+void ConfigFileTest::plantedLinkIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<bool>("oldFile");
+
+    // The name the temporary file once had, beside a file that exists or not yet.
+    QTest::newRow("old temporary name, file replaced") << "menu.yml.part" << true;
+    QTest::newRow("old temporary name, new file") << "menu.yml.part" << false;
+    // The file itself: the link is replaced, not written through.
+    QTest::newRow("the file itself") << "menu.yml" << false;
+}
+
+void ConfigFileTest::plantedLinkIsNotFollowed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("planting links needs no privilege only on Unix");
+#endif
+    QFETCH(QString, linkName);
+    QFETCH(bool, oldFile);
+
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    QVERIFY(writeFile(victim, "precious"));
+    QVERIFY(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+    const QString folder = dir.filePath(QStringLiteral("gui"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/menu.yml");
+    if (oldFile)
+        QVERIFY(writeFile(path, "old\r\n"));
+    const QString link = folder + u'/' + linkName;
+    QVERIFY(QFile::link(victim, link));
+
+    QVERIFY(writeConfigFile(path, "new\r\n"));
+
+    QCOMPARE(readFile(victim), QByteArray("precious"));
+    QCOMPARE(modeOf(victim), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(readFile(path), QByteArray("new\r\n"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    // Nothing left behind but the file and what was planted.
+    QStringList expected{QStringLiteral("menu.yml")};
+    if (link != path)
+        expected << linkName;
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDir::Name),
+             expected);
+}
+
+void ConfigFileTest::permissions_data()
+{
+    QTest::addColumn<int>("oldMode"); // octal; -1: no old file
+
+    QTest::newRow("new file: as any new file") << -1;
+    QTest::newRow("0640 stays") << 0640;
+    QTest::newRow("0600 stays") << 0600;
+    QTest::newRow("0666 stays, whatever the umask") << 0666;
+    QTest::newRow("0604 stays") << 0604;
+}
+
+void ConfigFileTest::permissions()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps only a read-only mark");
+#endif
+    QFETCH(int, oldMode);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("menu.yml"));
+    QFile::Permissions expected;
+    if (oldMode < 0) {
+        // What the system gives any new file here.
+        const QString plain = dir.filePath(QStringLiteral("plain"));
+        QVERIFY(writeFile(plain, "x"));
+        expected = modeOf(plain);
+        if (expected == (QFile::ReadOwner | QFile::WriteOwner))
+            QSKIP("the umask keeps every new file to its owner: nothing to tell apart");
+    } else {
+        QVERIFY(writeFile(path, "old\r\n"));
+        const QFile::Permissions bits[] = {QFile::ExeOther,  QFile::WriteOther, QFile::ReadOther,
+                                           QFile::ExeGroup,  QFile::WriteGroup, QFile::ReadGroup,
+                                           QFile::ExeOwner,  QFile::WriteOwner, QFile::ReadOwner};
+        for (int bit = 0; bit < 9; ++bit) {
+            if (oldMode & (1 << bit))
+                expected |= bits[bit];
+        }
+        QVERIFY(QFile::setPermissions(path, expected));
+        QCOMPARE(modeOf(path), expected);
+    }
+
+    QVERIFY(writeConfigFile(path, "new\r\n"));
+    QCOMPARE(readFile(path), QByteArray("new\r\n"));
+    QCOMPARE(modeOf(path), expected);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class ConfigFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plantedLinkIsNotFollowed_data();
+    void plantedLinkIsNotFollowed();
+    void permissions_data();
+    void permissions();
+};
