@@ -80,7 +80,8 @@ void SaveFlow::saveComposition()
         return;
     }
     m_editor.logActivity(chooseFolderMessage);
-    const QString chosen = m_editor.prompts().chooseSaveFolder(folderTitle, m_settings.programFolder);
+    const QString startFolder = m_lastChosenFolder.isEmpty() ? m_settings.programFolder : m_lastChosenFolder;
+    const QString chosen = m_editor.prompts().chooseSaveFolder(folderTitle, startFolder);
     if (chosen.isEmpty()) {
         m_editor.logActivity(cancelledMessage);
         return;
@@ -90,6 +91,7 @@ void SaveFlow::saveComposition()
     const std::optional<QString> guiName = askGuiName(saveFolder);
     if (!guiName)
         return;
+    m_lastChosenFolder = chosen; // the next save of this run starts there
     write(saveFolder, *guiName);
 }
 

@@ -66,6 +66,8 @@ private:
     Editor &m_editor;
     Random &m_random;
     SaveFlowSettings m_settings;
+    /// The folder the last save of this run was written to, as chosen.
+    QString m_lastChosenFolder;
     SavingWindow *m_savingWindow = nullptr;
     ExportEncoding m_encoding = ExportEncoding::NotChosen;
     bool m_rememberEncoding = false;

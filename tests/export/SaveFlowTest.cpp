@@ -124,6 +124,22 @@ void SaveFlowTest::quillonFolder_data()
     QTest::newRow("the name is case-sensitive") << "out/quillon" << "out/quillon/Quillon/gui/menu.yml";
 }
 
+void SaveFlowTest::folderChooserStartsWhereTheLastSaveWent()
+{
+    SavingEditor f;
+    f.prompts().saveFolderAnswers << QString(); // a cancelled save teaches nothing
+    f.save();
+    f.script();
+    f.save();
+    f.prompts().saveFolderAnswers << f.out(); // then the name prompt is cancelled
+    f.save();
+    const QList<ScriptedPrompts::Question> asked = f.prompts().askedOf(QStringLiteral("saveFolder"));
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked[0].text, f.folder() + QStringLiteral("/program"));
+    QCOMPARE(asked[1].text, f.folder() + QStringLiteral("/program"));
+    QCOMPARE(asked[2].text, f.out());
+}
+
 void SaveFlowTest::quillonFolder()
 {
     QFETCH(QString, chosen);

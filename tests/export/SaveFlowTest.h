@@ -10,6 +10,7 @@ private slots:
     void nothingToSaveWithoutBackground();
     void abandonedSave_data();
     void abandonedSave();
+    void folderChooserStartsWhereTheLastSaveWent();
     void quillonFolder_data();
     void quillonFolder();
     void nameIsAskedUntilAccepted();
