@@ -163,7 +163,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
-    emit filesDropped(urls);
+    emit filesDropped(urls, childAt(event->position().toPoint()));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -41,8 +41,9 @@ public:
 
 signals:
     void windowResized();
-    /// Files dropped anywhere on the window, once drops are accepted.
-    void filesDropped(const QList<QUrl> &urls);
+    /// Files dropped anywhere on the window, once drops are accepted; `target` is the
+    /// control under the pointer (edit boxes included, which take no drops themselves).
+    void filesDropped(const QList<QUrl> &urls, QWidget *target);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

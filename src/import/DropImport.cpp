@@ -5,6 +5,7 @@
 #include "TypedTexturePath.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "import/PropertyPanel.h"
 #include "layers/ComponentLifecycle.h"
 #include "model/Numbers.h"
 
@@ -17,7 +18,9 @@
 
 namespace {
 const QString unsupportedTypeMessage = QStringLiteral("添加失败:不支持的图片类型");
-const QString outsideTexturesMessage = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
+const QString outsideTexturesMessage =
+    QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下(贴图目录:%1)");
+const QString namedRefusal = QStringLiteral("%1 %2");
 const QString unreadableMessage = QStringLiteral("添加失败:无法作为图片读取 %1");
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
 const QString componentLoadedMessage = QStringLiteral("已载入组件");
@@ -27,15 +30,20 @@ const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
 DropImport::DropImport(Editor &editor) : QObject(&editor), m_editor(editor)
 {
     editor.window().widgets().gui.path->installEventFilter(this);
-    connect(&editor.window(), &MainWindow::filesDropped, this,
-            [this](const QList<QUrl> &urls) { importImageFile(dropText(urls)); });
+    connect(&editor.window(), &MainWindow::filesDropped, this, &DropImport::importDrop);
 }
+
+namespace {
+
+QString pathOf(const QUrl &url)
+{
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
+} // namespace
 
 QString DropImport::dropText(const QList<QUrl> &urls)
 {
-    auto pathOf = [](const QUrl &url) {
-        return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    };
     if (urls.size() == 1)
         return pathOf(urls.first());
     QString text;
@@ -44,16 +52,64 @@ QString DropImport::dropText(const QList<QUrl> &urls)
     return text;
 }
 
-void DropImport::importImageFile(const QString &path)
+void DropImport::importDrop(const QList<QUrl> &urls, QWidget *target)
 {
-    if (!hasTextureFileName(path)) {
-        m_editor.logActivity(unsupportedTypeMessage);
+    if (urls.size() == 1) {
+        if (QLineEdit *box = pathBoxAt(target))
+            setDroppedPath(box, pathOf(urls.first()));
+        else
+            importImageFile(dropText(urls));
         return;
     }
-    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive)) {
-        m_editor.logActivity(outsideTexturesMessage);
-        return;
+    // In the order given: the first becomes the background when there is none yet.
+    for (const QUrl &url : urls)
+        importImageFile(pathOf(url), true);
+}
+
+QLineEdit *DropImport::pathBoxAt(QWidget *target) const
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    // A component's boxes are enabled while it is selected; the second path for a button.
+    for (QLineEdit *box : {w.gui.path, w.component.path, w.component.path2}) {
+        if (target == box && box->isEnabled())
+            return box;
     }
+    return nullptr;
+}
+
+void DropImport::setDroppedPath(QLineEdit *box, const QString &path)
+{
+    if (!acceptableTextureFile(path, false))
+        return;
+    const QString reference = textureReference(path, m_editor.texturesRoot());
+    // Then exactly as if the reference had been typed and the box left.
+    if (box == m_editor.window().widgets().gui.path) {
+        m_rememberedBackgroundPath = box->text();
+        box->setText(reference);
+        applyTypedBackgroundPath();
+    } else {
+        m_editor.propertyPanel().applyTypedTexture(box, reference);
+    }
+}
+
+bool DropImport::acceptableTextureFile(const QString &path, bool named)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [&](const QString &message) {
+        m_editor.logActivity(named ? namedRefusal.arg(message, name) : message);
+        return false;
+    };
+    if (!hasTextureFileName(path))
+        return refuse(unsupportedTypeMessage);
+    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive))
+        return refuse(outsideTexturesMessage.arg(m_editor.texturesRoot()));
+    return true;
+}
+
+void DropImport::importImageFile(const QString &path, bool named)
+{
+    if (!acceptableTextureFile(path, named))
+        return;
     // A file that is no picture would become an invisible element saved into the menu.
     const Texture texture = readTexture(path);
     if (!isReadable(texture)) {

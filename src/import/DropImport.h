@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class Editor;
+class QLineEdit;
 struct Texture;
 
 /// Brings textures into the composition: files dropped anywhere on the main window and
@@ -22,12 +23,19 @@ public:
     static QString dropText(const QList<QUrl> &urls);
 
     /// Imports a texture by its full path (or a drop text); reports in the ActivityLog.
-    void importImageFile(const QString &path);
+    /// `named` puts the file's name into the refusals, for drops of several files.
+    void importImageFile(const QString &path, bool named = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void importDrop(const QList<QUrl> &urls, QWidget *target);
+    /// The path box a single file dropped on `target` sets, or null for an import.
+    QLineEdit *pathBoxAt(QWidget *target) const;
+    void setDroppedPath(QLineEdit *box, const QString &path);
+    /// The type and the place below TexturesRoot a texture's file must have; logs why not.
+    bool acceptableTextureFile(const QString &path, bool named);
     void importBackground(const Texture &texture, const QString &reference);
     void importComponent(const Texture &texture, const QString &reference);
     void applyTypedBackgroundPath();

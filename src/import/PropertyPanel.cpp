@@ -246,6 +246,13 @@ void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
     m_editor.logActivity(textureChangedMessage);
 }
 
+void PropertyPanel::applyTypedTexture(QLineEdit *box, const QString &reference)
+{
+    const QString remembered = box->text();
+    box->setText(reference);
+    applyTexture(box, remembered);
+}
+
 void PropertyPanel::applyName()
 {
     const Selection &selection = m_editor.selection();

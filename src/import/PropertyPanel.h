@@ -31,6 +31,9 @@ public:
     void showSelectedText(int textId);
     /// The empty state: boxes emptied and disabled, kind unset, no row highlighted.
     void clearComponentPanel();
+    /// Puts a texture reference into the path box or the second path box and applies it
+    /// as if it had been typed there.
+    void applyTypedTexture(QLineEdit *box, const QString &reference);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -123,14 +123,14 @@ void DropImportTest::refusedDrops_data()
     QTest::addColumn<QString>("message");
 
     const QString unsupported = QStringLiteral("添加失败:不支持的图片类型");
-    const QString outside = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下");
+    // "{root}" stands for TexturesRoot, which the message names.
+    const QString outside = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下(贴图目录:{root})");
     const QString unreadable = QStringLiteral("添加失败:无法作为图片读取 %1");
     QTest::newRow("not an image name") << "notes.txt" << unsupported;
     QTest::newRow("text with an image name") << "broken.png" << unreadable.arg("broken.png");
     QTest::newRow("empty file") << "empty.jpg" << unreadable.arg("empty.jpg");
     QTest::newRow("truncated png") << "cut.png" << unreadable.arg("cut.png");
     QTest::newRow("folder with an image name") << "folder.PNG" << unreadable.arg("folder.PNG");
-    QTest::newRow("several files at once") << "two files" << unsupported;
     QTest::newRow("outside the textures folder") << "outside" << outside;
     QTest::newRow("root in other letter case") << "other case" << outside;
 }
@@ -142,9 +142,7 @@ void DropImportTest::refusedDrops()
 
     EditorFixture f;
     QStringList paths;
-    if (kind == QStringLiteral("two files")) {
-        paths << f.texture(QStringLiteral("a.png"), {4, 4}) << f.texture(QStringLiteral("b.png"), {4, 4});
-    } else if (kind == QStringLiteral("outside")) {
+    if (kind == QStringLiteral("outside")) {
         paths << f.file(QStringLiteral("elsewhere/a.png"), QByteArray());
     } else if (kind == QStringLiteral("other case")) {
         QString path = f.texture(QStringLiteral("a.png"), {4, 4});
@@ -163,10 +161,78 @@ void DropImportTest::refusedDrops()
         paths << f.texture(kind, {4, 4});
     }
     f.drop(paths);
-    QCOMPARE(f.log().first(), message);
+    QCOMPARE(f.log().first(), QString(message).replace(QStringLiteral("{root}"), f.texturesRoot()));
     QVERIFY(!f.composition().background().set);
     QVERIFY(f.widgets().gui.path->text().isEmpty());
     QVERIFY(f.widgets().dropHint->isVisible());
+}
+
+void DropImportTest::severalFilesInOneDrop()
+{
+    EditorFixture f;
+    const QStringList paths{f.texture(QStringLiteral("gui/bg.png"), {40, 30}),
+                            f.file(QStringLiteral("program/textures/notes.txt"), "words"),
+                            f.texture(QStringLiteral("icons/a.png"), {8, 8}),
+                            f.file(QStringLiteral("program/textures/cut.png"), TextureBytes::pngWithoutPixels({9, 9})),
+                            f.file(QStringLiteral("elsewhere/far.png"), "x"),
+                            f.texture(QStringLiteral("icons/B.GIF"), {6, 4})};
+    f.drop(paths);
+
+    QVERIFY(f.composition().background().set);
+    QCOMPARE(f.widgets().gui.path->text(), QStringLiteral("[local]gui\\bg.png"));
+    QCOMPARE(f.composition().componentCount(), 2);
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"url"), QStringLiteral("[local]icons\\a.png"));
+    QCOMPARE(bagGet(f.composition().component(2).bag, u"url"), QStringLiteral("[local]icons\\B.GIF"));
+    QCOMPARE(f.log().mid(0, 6),
+             QStringList({"已载入组件",
+                          "添加失败:图片不在您选择的贴图目录下,或不在客户端下(贴图目录:" + f.texturesRoot() + ") far.png",
+                          "添加失败:无法作为图片读取 cut.png", "已载入组件", "添加失败:不支持的图片类型 notes.txt",
+                          "已载入GUI底图"}));
+}
+
+void DropImportTest::dropsOntoPathBoxes()
+{
+    EditorFixture f;
+    const QString first = f.texture(QStringLiteral("gui/first.png"), {20, 20});
+    const QString second = f.texture(QStringLiteral("gui/second.png"), {30, 30});
+    const QString hover = f.texture(QStringLiteral("buttons/start_hover.png"), {10, 10}, Qt::red);
+    const MainWindowWidgets &w = f.widgets();
+
+    // Onto the GUI path box: the background's path, as if typed.
+    f.drop({first}, w.gui.path);
+    QCOMPARE(w.gui.path->text(), QStringLiteral("[local]gui\\first.png"));
+    QVERIFY(f.composition().background().set);
+    f.drop({second}, w.gui.path);
+    QCOMPARE(f.log().first(), QStringLiteral("已更换GUI底图"));
+    QCOMPARE(w.gui.path->text(), QStringLiteral("[local]gui\\second.png"));
+    QCOMPARE(f.composition().componentCount(), 0);
+
+    // Onto a disabled component box (nothing selected): an ordinary import.
+    f.drop({first}, w.component.path2);
+    QCOMPARE(f.composition().componentCount(), 1);
+
+    // Onto the selected component's path box: its texture.
+    f.drop({second}, w.component.path);
+    QCOMPARE(f.composition().componentCount(), 1);
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"url"), QStringLiteral("[local]gui\\second.png"));
+    QCOMPARE(f.log().first(), QStringLiteral("已更换组件图片"));
+
+    // A button's second path box takes the hover texture.
+    f.composition().setComponentBag(1, bagSet(f.composition().component(1).bag, u"type", u"bt"));
+    QTest::mousePress(f.editor().layers().componentRow(1)->eventLabel(), Qt::LeftButton);
+    QVERIFY(w.component.path2->isEnabled());
+    f.drop({hover}, w.component.path2);
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"url2"), QStringLiteral("[local]buttons\\start_hover.png"));
+    QCOMPARE(w.component.path2->text(), QStringLiteral("[local]buttons\\start_hover.png"));
+
+    // The drop's own checks, then the typed path's: the box keeps its text.
+    f.drop({f.file(QStringLiteral("elsewhere/far.png"), "x")}, w.component.path);
+    QVERIFY(f.log().first().startsWith(QStringLiteral("添加失败:图片不在您选择的贴图目录下")));
+    f.drop({f.file(QStringLiteral("program/textures/cut.png"), TextureBytes::pngWithoutPixels({9, 9}))},
+           w.component.path);
+    QCOMPARE(f.log().first(), QStringLiteral("图片文件无法作为图片读取:cut.png"));
+    QCOMPARE(w.component.path->text(), QStringLiteral("[local]gui\\second.png"));
+    QCOMPARE(f.composition().componentCount(), 1);
 }
 
 void DropImportTest::unreadableTexturesAreNoComponents()

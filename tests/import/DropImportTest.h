@@ -12,6 +12,8 @@ private slots:
     void laterDropsAddComponents();
     void refusedDrops_data();
     void refusedDrops();
+    void severalFilesInOneDrop();
+    void dropsOntoPathBoxes();
     void unreadableTexturesAreNoComponents();
     void dropOnAnEditBoxImportsToo();
     void typedBackgroundPath();
