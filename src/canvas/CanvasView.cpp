@@ -35,6 +35,12 @@ ComponentOverlay *CanvasView::overlay(int componentIndex) const
     return owner ? owner->findChild<ComponentOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+void CanvasView::markText(int textId)
+{
+    for (TextLabel *label : m_textLabels)
+        label->setMarked(label->textId() == textId);
+}
+
 TextLabel *CanvasView::textLabel(int textId) const
 {
     if (textId < 1 || textId > int(m_textLabels.size()))

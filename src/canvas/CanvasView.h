@@ -31,6 +31,9 @@ public:
     /// its own comes back with `showPicture(index, record picture)`.
     void showPicture(int componentIndex, const QImage &picture);
 
+    /// Outlines the selected text, or none with 0.
+    void markText(int textId);
+
 signals:
     void overlayPressed(int componentIndex, QMouseEvent *event);
     void overlayReleased(int componentIndex, QMouseEvent *event);

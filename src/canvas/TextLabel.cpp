@@ -8,6 +8,8 @@
 namespace {
 constexpr int lineHeight = 16;
 constexpr int pixelsPerByte = 8;
+// The handles' rim colour, dashed so that it reads on light and dark textures alike.
+const QColor markColour(40, 70, 130);
 } // namespace
 
 QFont canvasTextFont()
@@ -32,6 +34,14 @@ void TextLabel::setCaption(const QString &caption)
     update();
 }
 
+void TextLabel::setMarked(bool marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
 void TextLabel::paintEvent(QPaintEvent *)
 {
     // Each character in a cell of the sizing rule (8 pixels a GBK byte, 16 a line): faces
@@ -51,6 +61,10 @@ void TextLabel::paintEvent(QPaintEvent *)
             left += cell;
             at += length;
         }
+    }
+    if (m_marked) {
+        painter.setPen(QPen(markColour, 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -16,6 +16,9 @@ public:
     void setTextId(int id) { m_textId = id; }
     const QString &caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    /// A selected text shows a thin outline, since texts have no handles.
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
 
 signals:
     void pressed(int textId, QMouseEvent *event);
@@ -31,6 +34,7 @@ protected:
 private:
     int m_textId;
     QString m_caption;
+    bool m_marked = false;
 };
 
 /// The face of texts on the Canvas: 黑体 16 pixels, or an even-width substitute.

@@ -2,6 +2,7 @@
 
 #include "TextureFile.h"
 #include "TypedTexturePath.h"
+#include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
@@ -148,6 +149,7 @@ void PropertyPanel::selectComponent(int index)
     w.buttonKind->setEnabled(true);
     showKind(bagGet(m_editor.composition().component(index).bag, u"type"));
     enableSizeAndPlaceBoxes();
+    m_editor.canvasView().markText(0);
     m_editor.layers().highlight(m_editor.layers().componentRow(index));
     m_editor.handles().place();
     m_editor.handles().show();
@@ -179,6 +181,7 @@ void PropertyPanel::showSelectedComponent(int index)
         w.hoverText->setEnabled(true);
     }
     enableSizeAndPlaceBoxes();
+    m_editor.canvasView().markText(0);
     m_editor.layers().highlight(m_editor.layers().componentRow(index));
 }
 
@@ -211,6 +214,7 @@ void PropertyPanel::clearComponentPanel()
     }
     w.clickAction->setEnabled(false);
     w.hoverText->setEnabled(false);
+    m_editor.canvasView().markText(0);
     m_editor.layers().clearHighlight();
 }
 

@@ -5,6 +5,7 @@
 #include "TextRow.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "widgets/FocusHolder.h"
@@ -252,6 +253,7 @@ void LayersPanel::markTextSelected(int textId)
     selection.kind = SelectionKind::Text;
     m_editor.handles().hide();
     m_editor.propertyPanel().showSelectedText(textId);
+    m_editor.canvasView().markText(textId);
     highlight(textRow(textId));
 }
 

@@ -48,6 +48,43 @@ void TextTest::markupShowsAsTyped()
     }
 }
 
+void TextTest::selectedTextIsOutlined()
+{
+    CanvasFixture f;
+    f.addText(QStringLiteral("ab"));
+    f.addText(QStringLiteral("cd"));
+    CanvasView &canvas = f.editor().canvasView();
+    const auto marked = [&] {
+        QList<int> ids;
+        for (int id = 1; id <= f.composition().textCount(); ++id) {
+            if (canvas.textLabel(id)->isMarked())
+                ids << id;
+        }
+        return ids;
+    };
+    QCOMPARE(marked(), QList<int>{2}); // a new text is selected
+
+    QTest::mouseClick(f.editor().layers().textRow(1)->nameLabel(), Qt::LeftButton);
+    QCOMPARE(marked(), QList<int>{1});
+    const QImage picture = canvas.textLabel(1)->grab().toImage();
+    int outlined = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        outlined += picture.pixelColor(x, picture.height() - 1) == QColor(40, 70, 130);
+    QVERIFY2(outlined >= picture.width() / 3, qPrintable(QString::number(outlined)));
+
+    QTest::mousePress(f.editor().layers().componentRow(1)->eventLabel(), Qt::LeftButton);
+    QCOMPARE(marked(), QList<int>());
+
+    QTest::mouseClick(f.editor().layers().textRow(2)->nameLabel(), Qt::LeftButton);
+    f.clickEmptyCanvas();
+    QCOMPARE(marked(), QList<int>());
+
+    QTest::mouseClick(f.editor().layers().textRow(2)->nameLabel(), Qt::LeftButton);
+    QTest::keyClick(f.widgets().textFocusHolder, Qt::Key_Delete);
+    QCOMPARE(f.composition().textCount(), 1);
+    QCOMPARE(marked(), QList<int>());
+}
+
 void TextTest::addedTextIsCentredAndSelected_data()
 {
     QTest::addColumn<int>("widerBy");

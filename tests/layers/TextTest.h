@@ -9,6 +9,7 @@ class TextTest : public QObject
 private slots:
     void noTextWithoutBackground();
     void markupShowsAsTyped();
+    void selectedTextIsOutlined();
     void addedTextIsCentredAndSelected_data();
     void addedTextIsCentredAndSelected();
     void editKeepsTheTopLeftCorner();
