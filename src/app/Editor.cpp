@@ -14,6 +14,7 @@
 #include "canvas/KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
+#include "canvas/CanvasWheel.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
@@ -69,6 +70,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_clickActionEditor = new ClickActionEditor(*this);
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
+    const MainWindowWidgets &w = m_window->widgets();
+    new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -344,6 +345,44 @@ void MainWindowTest::wideBackgroundScrollsTheCanvas()
     QVERIFY(w.canvasHorizontalBar->isHidden() && w.canvasVerticalBar->isHidden());
     QCOMPARE(w.canvas->pos(), QPoint(171, 0));
     QCOMPARE(composition.component(1).rect, QRect(356, 106, 100, 50));
+}
+
+void MainWindowTest::wheelScrollsTheCanvas_data()
+{
+    QTest::addColumn<QList<int>>("turns"); // eighths of a degree each; a notch is 120
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("bars"); // horizontal and vertical value afterwards
+
+    QTest::newRow("a notch towards the user") << QList<int>{-120} << 0 << QPoint(0, 48);
+    QTest::newRow("two halves make a notch") << QList<int>{-60, -60} << 0 << QPoint(0, 48);
+    QTest::newRow("down, up, down") << QList<int>{-120, 120, -120} << 0 << QPoint(0, 48);
+    QTest::newRow("up at the top stays") << QList<int>{120} << 0 << QPoint(0, 0);
+    QTest::newRow("far down stops at the end") << QList<int>{-1200} << 0 << QPoint(0, 89);
+    QTest::newRow("Shift scrolls sideways") << QList<int>{-120} << int(Qt::ShiftModifier) << QPoint(48, 0);
+    QTest::newRow("Ctrl is left alone") << QList<int>{-120} << int(Qt::ControlModifier) << QPoint(0, 0);
+}
+
+void MainWindowTest::wheelScrollsTheCanvas()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, bars);
+
+    StartedEditor run;
+    const MainWindowWidgets &w = run.widgets();
+    run.editor->composition().setBackgroundRect({0, 0, 512, 600});
+    run.editor->layoutCanvas(true);
+    w.canvasHorizontalBar->setValue(0);
+    w.canvasVerticalBar->setValue(0);
+    for (int turn : turns) {
+        // Sent to the Canvas: only a real wheel's events travel up from the element under it.
+        const QPointF at(300, 300);
+        QWheelEvent wheel(at, w.canvas->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.canvas, &wheel);
+    }
+    QCOMPARE(QPoint(w.canvasHorizontalBar->value(), w.canvasVerticalBar->value()), bars);
+    QCOMPARE(w.canvas->y(), -bars.y());
 }
 
 void MainWindowTest::logActivityShowsNewestFirst()

@@ -20,6 +20,8 @@ private slots:
     void startUpArrangesThePanels();
     void resizeFollowsTheWindow();
     void wideBackgroundScrollsTheCanvas();
+    void wheelScrollsTheCanvas_data();
+    void wheelScrollsTheCanvas();
     void logActivityShowsNewestFirst();
     void pressOnTheLogMovesTheFocus();
     void layerTabsShowTheirList();
