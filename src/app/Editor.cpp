@@ -27,6 +27,7 @@
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -35,6 +36,7 @@
 
 namespace {
 const QString loadedMessage = QStringLiteral("载入完成...");
+const QString texturesFolderItem = QStringLiteral("贴图目录：%1");
 const QString tempFolderName = QStringLiteral("tarnel_temp");
 const QString runFolderPrefix = QStringLiteral("tatemp_");
 constexpr int startedPing = 1;
@@ -74,6 +76,11 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
+    const MainMenus &menus = m_window->mainMenus();
+    connect(menus.save, &QAction::triggered, m_saveFlow, &SaveFlow::saveComposition);
+    connect(menus.quit, &QAction::triggered, m_window.get(), &QWidget::close);
+    connect(menus.texturesFolder, &QAction::triggered, this,
+            [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
@@ -97,6 +104,9 @@ bool Editor::start()
         m_texturesRoot = *found;
     }
 
+    QAction *texturesFolder = m_window->mainMenus().texturesFolder;
+    texturesFolder->setText(texturesFolderItem.arg(QDir::toNativeSeparators(m_texturesRoot)));
+    texturesFolder->setEnabled(true);
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
     m_saveFlow->createSavingWindow();

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -32,18 +33,22 @@ constexpr int layerListTops[] = {15, 14, 14};
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent), m_menuBar(new QMenuBar(this)), m_formArea(new QWidget(this))
 {
     setWindowTitle(mainWindowTitle);
+    m_menuBar->setObjectName(QStringLiteral("菜单栏"));
+    m_mainMenus = buildMainMenus(m_menuBar);
+    m_formArea->setObjectName(QStringLiteral("窗体区域"));
     // Lowest first: the Canvas slides under both columns when it scrolls.
-    buildCanvasArea(this, m_widgets);
-    buildLeftColumn(this, m_widgets);
-    buildRightColumn(this, m_widgets);
+    buildCanvasArea(m_formArea, m_widgets);
+    buildLeftColumn(m_formArea, m_widgets);
+    buildRightColumn(m_formArea, m_widgets);
     m_menus = buildContextMenus(this);
     addToolTips(m_widgets);
 
     move(initialOuterPos);
-    resize(initialOuterSize);
+    resize(initialOuterSize + QSize(0, menuBarHeight()));
 
     connect(m_widgets.canvasHorizontalBar, &QScrollBar::valueChanged, this, [this](int position) {
         m_widgets.canvas->move(canvasScrolledLeftOrigin - position, m_widgets.canvas->y());
@@ -58,14 +63,19 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_widgets.activityLog->setAcceptDrops(false);
 }
 
+int MainWindow::menuBarHeight() const
+{
+    return m_menuBar->sizeHint().height();
+}
+
 QSize MainWindow::outerSize() const
 {
-    return frameGeometry().size();
+    return frameGeometry().size() - QSize(0, menuBarHeight());
 }
 
 void MainWindow::resizeOuter(QSize outer)
 {
-    resize(outer - (frameGeometry().size() - size()));
+    resize(outer + QSize(0, menuBarHeight()) - (frameGeometry().size() - size()));
 }
 
 void MainWindow::arrangeForEditing()
@@ -138,6 +148,9 @@ void MainWindow::logActivity(const QString &message)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    const int menuHeight = menuBarHeight();
+    m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_formArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
     emit windowResized();
 }
 

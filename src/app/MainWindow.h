@@ -1,16 +1,20 @@
 #pragma once
 
 #include "ContextMenus.h"
+#include "MainMenus.h"
 #include "MainWindowWidgets.h"
 
 #include <QUrl>
 #include <QWidget>
 
+class QMenuBar;
+
 struct CanvasLayout;
 
-/// The editor's one document window: GUI settings and the ActivityLog on the left, the
-/// Canvas in the middle, component settings and the layers panel on the right. Its
-/// children sit at fixed places that the window re-computes from its outer size.
+/// The editor's one document window: a menu bar above the form area, which holds the GUI
+/// settings and the ActivityLog on the left, the Canvas in the middle, component settings
+/// and the layers panel on the right. The form's controls sit at fixed places that the
+/// window re-computes from the area's outer size.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -20,10 +24,14 @@ public:
 
     const MainWindowWidgets &widgets() const { return m_widgets; }
     const ContextMenus &contextMenus() const { return m_menus; }
+    const MainMenus &mainMenus() const { return m_mainMenus; }
 
-    /// The window's size including its frame; without a frame, the client size.
+    /// The size the form's layout rules measure: the window's size including its frame
+    /// (without a frame, the client size) less the menu bar above the form.
     QSize outerSize() const;
     void resizeOuter(QSize outer);
+    /// Where the form's controls live, right below the menu bar.
+    QWidget *formArea() const { return m_formArea; }
 
     /// Puts the layers panel's lists and bars, the handles and the add-text button where
     /// editing needs them; run once at start-up.
@@ -53,8 +61,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int menuBarHeight() const;
+
+    QMenuBar *m_menuBar;
+    QWidget *m_formArea;
     MainWindowWidgets m_widgets;
     ContextMenus m_menus;
+    MainMenus m_mainMenus;
     QString m_logText;
     bool m_frameCompensated = false;
 };

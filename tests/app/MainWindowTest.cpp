@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,12 +35,12 @@ QWidget *control(const MainWindow &window, const QString &name)
 /// A started editor on a throw-away program folder with its textures beside it.
 struct StartedEditor
 {
-    StartedEditor()
+    explicit StartedEditor(LinkOpener openLink = {})
     {
         QDir().mkpath(dir.filePath(QStringLiteral("program/textures")));
-        editor = std::make_unique<Editor>(
-            EditorOptions{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3, {}},
-            std::make_unique<ScriptedPrompts>());
+        EditorOptions options{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3, {}};
+        options.openLink = std::move(openLink);
+        editor = std::make_unique<Editor>(options, std::make_unique<ScriptedPrompts>());
         editor->window().show();
         editor->start();
     }
@@ -59,6 +61,35 @@ void MainWindowTest::windowFrame()
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillon可视化编辑器 - ql2.6.10特别版"));
     QCOMPARE(window.outerSize(), QSize(1080, 750));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(50, 50));
+
+    // The menu bar sits above the form, which keeps its size and places below it.
+    const QMenuBar *bar = window.findChild<QMenuBar *>(QStringLiteral("菜单栏"));
+    QVERIFY(bar);
+    QCOMPARE(bar->geometry(), QRect(0, 0, window.width(), bar->sizeHint().height()));
+    QCOMPARE(window.formArea()->geometry(),
+             QRect(0, bar->height(), window.width(), window.height() - bar->height()));
+    QCOMPARE(window.frameGeometry().height() - bar->height(), 750);
+    QCOMPARE(window.widgets().canvas->mapTo(&window, QPoint(0, 0)), QPoint(171, bar->height()));
+}
+
+void MainWindowTest::fileMenu()
+{
+    QList<QUrl> opened;
+    StartedEditor run([&](const QUrl &url) { opened << url; });
+    const MainMenus &menus = run.window().mainMenus();
+    QCOMPARE(menus.file->title(), QStringLiteral("文件"));
+    QCOMPARE(menus.save->text(), QStringLiteral("保存"));
+    QCOMPARE(menus.save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString root = run.editor->texturesRoot();
+    QCOMPARE(menus.texturesFolder->text(), QStringLiteral("贴图目录：") + root);
+    QVERIFY(menus.texturesFolder->isEnabled());
+    menus.texturesFolder->trigger();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(root)});
+    menus.save->trigger(); // no background yet: the save says so, as the button does
+    QCOMPARE(run.window().activityLogText().section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral(">> 还未设置GUI及组件"));
+    menus.quit->trigger();
+    QVERIFY(!run.window().isVisible());
 }
 
 void MainWindowTest::controls_data()
@@ -168,8 +199,9 @@ void MainWindowTest::controls()
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(parent.isEmpty() ? QStringLiteral("main window") : widget->parentWidget()->objectName(),
              parent.isEmpty() ? QStringLiteral("main window") : parent);
+    // The form's own top level is the area below the menu bar.
     if (parent.isEmpty())
-        QCOMPARE(widget->parentWidget(), &window);
+        QCOMPARE(widget->parentWidget(), window.formArea());
     QCOMPARE(widget->geometry(), geometry);
     if (!text.isNull()) {
         const QVariant shownText = widget->property("text").isValid() ? widget->property("text")

@@ -8,6 +8,7 @@ class MainWindowTest : public QObject
 
 private slots:
     void windowFrame();
+    void fileMenu();
     void controls_data();
     void controls();
     void pointerShapes_data();

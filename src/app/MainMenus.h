@@ -1,0 +1,19 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+/// The main window's menu bar, home of the commands that have no place in the form.
+/// Its actions are served by the subsystems that own the commands.
+struct MainMenus
+{
+    QMenu *file = nullptr; ///< "文件"
+    /// Shows its key, which the Canvas's keyboard serves, as for the save button.
+    QAction *save = nullptr;
+    /// "贴图目录：<folder>", opening the textures folder in use in the file manager.
+    QAction *texturesFolder = nullptr;
+    QAction *quit = nullptr;
+};
+
+MainMenus buildMainMenus(QMenuBar *bar);
