@@ -21,6 +21,11 @@ void HttpClientTest::urlParts_data()
     QTest::newRow("https default port") << "HTTPS://secure.org/x" << "secure.org" << 443 << "/x";
     QTest::newRow("no scheme") << "plain.org/q" << "plain.org" << 80 << "/q";
     QTest::newRow("last colon gives the port") << "http://a:1:2/p" << "a" << 2 << "/p";
+    // These hosts also occur inside the scheme.
+    QTest::newRow("host h") << "http://h/abc?d=1" << "h" << 80 << "/abc?d=1";
+    QTest::newRow("host tp with port") << "HTTP://TP:8080/Up/x" << "tp" << 8080 << "/Up/x";
+    QTest::newRow("host ttp, https") << "https://ttp/p/q" << "ttp" << 443 << "/p/q";
+    QTest::newRow("host h, no path") << "http://h" << "h" << 80 << "/";
 }
 
 void HttpClientTest::urlParts()
