@@ -2,159 +2,134 @@
 
 #include "UrlParts.h"
 
-#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QTcpSocket>
-#include <memory>
-#if QT_CONFIG(ssl)
-#include <QSslSocket>
-#endif
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
 const QByteArray userAgent = QByteArrayLiteral("Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)");
-const QByteArray formHeaders =
-    QByteArrayLiteral("Accept: */*\r\nContent-Type: application/x-www-form-urlencoded");
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
-const QByteArray headerEnd = QByteArrayLiteral("\r\n\r\n");
-constexpr qint64 readBufferSize = 1024;
+const QByteArray formType = QByteArrayLiteral("application/x-www-form-urlencoded");
+constexpr int httpPort = 80;
+constexpr int httpsPort = 443;
+// Asks Qt to read little further ahead of us; it does not always keep to it, so the cap
+// below does not rely on it.
+constexpr qint64 readAheadBytes = 64 * 1024;
 
-QByteArray requestText(const QByteArray &method, const UrlParts &parts, const QByteArray &headers,
-                       const QByteArray &body)
-{
-    const bool defaultPort = parts.port == (parts.secure ? 443 : 80);
-    QByteArray host = parts.host.toUtf8();
-    if (!defaultPort)
-        host += ':' + QByteArray::number(parts.port);
-    QByteArray text = method + ' ' + parts.path.toUtf8() + " HTTP/1.1" + lineEnd;
-    text += "Host: " + host + lineEnd;
-    text += "User-Agent: " + userAgent + lineEnd;
-    text += headers + lineEnd;
-    if (method == "POST")
-        text += "Content-Length: " + QByteArray::number(body.size()) + lineEnd;
-    // Every request goes to the server; one request per connection, so its end is the answer's end.
-    text += "Cache-Control: no-cache" + lineEnd + "Pragma: no-cache" + lineEnd;
-    text += "Connection: close" + lineEnd + lineEnd;
-    return text + body;
-}
+enum class Method { Get, Post };
 
-/// The value of a header of an answer's head, empty when it is missing.
-QByteArray headerValue(const QByteArray &head, const QByteArray &name)
+/// The address as Qt takes it, built from the split parts so that the request line
+/// carries the path and query as they were written.
+QUrl requestUrl(const UrlParts &parts)
 {
-    const QList<QByteArray> lines = head.split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(colon + 1).trimmed();
-    }
-    return {};
-}
-
-/// Undoes chunked transfer coding; `complete` tells whether the last chunk has come.
-QByteArray unchunk(const QByteArray &data, bool *complete)
-{
-    QByteArray body;
-    qsizetype at = 0;
-    *complete = false;
-    for (;;) {
-        const qsizetype sizeEnd = data.indexOf(lineEnd, at);
-        if (sizeEnd < 0)
-            return body;
-        bool ok = false;
-        const qsizetype size = data.mid(at, sizeEnd - at).split(';').first().trimmed().toLongLong(&ok, 16);
-        if (!ok)
-            return body;
-        if (size == 0) {
-            *complete = true;
-            return body;
-        }
-        const qsizetype chunkAt = sizeEnd + lineEnd.size();
-        body += data.mid(chunkAt, size);
-        if (data.size() < chunkAt + size + lineEnd.size())
-            return body;
-        at = chunkAt + size + lineEnd.size();
-    }
-}
-
-/// The body of what has arrived so far, and whether the answer says it is complete.
-QByteArray answerBody(const QByteArray &received, bool *complete)
-{
-    *complete = false;
-    const qsizetype headLength = received.indexOf(headerEnd);
-    if (headLength < 0)
-        return {};
-    const QByteArray head = received.left(headLength);
-    const QByteArray data = received.mid(headLength + headerEnd.size());
-    if (headerValue(head, "Transfer-Encoding").toLower().contains("chunked"))
-        return unchunk(data, complete);
-    bool hasLength = false;
-    const qsizetype length = headerValue(head, "Content-Length").toLongLong(&hasLength);
-    if (hasLength && data.size() >= length) {
-        *complete = true;
-        return data.left(length);
-    }
-    return data;
-}
-
-std::unique_ptr<QTcpSocket> connectedSocket(const UrlParts &parts, HttpBounds bounds)
-{
-    std::unique_ptr<QTcpSocket> socket;
-    if (parts.secure) {
-#if QT_CONFIG(ssl)
-        if (!QSslSocket::supportsSsl())
-            return nullptr;
-        auto secure = std::make_unique<QSslSocket>();
-        secure->setProxy(QNetworkProxy::NoProxy);
-        secure->connectToHostEncrypted(parts.host, quint16(parts.port));
-        if (!secure->waitForEncrypted(bounds.connectMilliseconds))
-            return nullptr;
-        socket = std::move(secure);
-#else
-        return nullptr;
-#endif
+    QUrl url;
+    url.setScheme(parts.secure ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(parts.host);
+    // Qt writes an explicit port into the Host header even when it is the default one.
+    if (parts.port != (parts.secure ? httpsPort : httpPort))
+        url.setPort(parts.port);
+    const qsizetype question = parts.path.indexOf(QLatin1Char('?'));
+    if (question < 0) {
+        url.setPath(parts.path, QUrl::TolerantMode);
     } else {
-        socket = std::make_unique<QTcpSocket>();
-        socket->setProxy(QNetworkProxy::NoProxy);
-        socket->connectToHost(parts.host, quint16(parts.port));
-        if (!socket->waitForConnected(bounds.connectMilliseconds))
-            return nullptr;
+        url.setPath(parts.path.left(question), QUrl::TolerantMode);
+        url.setQuery(parts.path.mid(question + 1), QUrl::TolerantMode);
     }
-    return socket;
+    return url;
 }
 
-/// One request on its own connection; the answer's body as far as it came.
-QByteArray exchange(const QByteArray &method, const QString &url, const QByteArray &headers,
-                    const QByteArray &body, HttpBounds bounds)
+QNetworkRequest makeRequest(const QUrl &url, Method method, HttpBounds bounds)
 {
-    const UrlParts parts = splitUrl(url);
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", userAgent);
+    request.setRawHeader("Accept", "*/*");
+    if (method == Method::Post)
+        request.setRawHeader("Content-Type", formType);
+    // Every request goes to the server.
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(bounds.silenceMilliseconds);
+    return request;
+}
+
+/// Whether the transfer itself failed. Qt also reports statuses from 400 up as errors,
+/// but those answers came whole and are returned like any other.
+bool transferFailed(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
+           || error == QNetworkReply::ProtocolFailure;
+}
+
+/// One request with its own manager, so nothing (connection, cookie, cache) is shared
+/// between requests; the answer's body, or nothing when the exchange failed.
+QByteArray exchange(Method method, const QString &address, const QByteArray &body, HttpBounds bounds)
+{
+    const UrlParts parts = splitUrl(address);
     if (parts.port <= 0 || parts.port > 65535)
         return {};
-    const std::unique_ptr<QTcpSocket> socket = connectedSocket(parts, bounds);
-    if (!socket)
+    const QUrl url = requestUrl(parts);
+    if (!url.isValid())
         return {};
-    socket->write(requestText(method, parts, headers, body));
 
-    QByteArray received;
-    bool complete = false;
-    for (;;) {
-        while (socket->bytesAvailable() > 0)
-            received += socket->read(readBufferSize);
-        answerBody(received, &complete);
-        if (complete || socket->state() != QAbstractSocket::ConnectedState)
-            break;
-        // A silent server or a broken connection ends the read with what has come.
-        if (!socket->waitForReadyRead(bounds.readMilliseconds) && socket->bytesAvailable() == 0)
-            break;
-    }
-    socket->abort();
-    return answerBody(received, &complete);
+    // Given a malformed chunk size, Qt 6.4 keeps its connection thread reading for as long as
+    // the server sends, deaf to the abort; the manager's destructor waits up to 5 s for that
+    // thread and then leaves it behind.
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    const QNetworkRequest request = makeRequest(url, method, bounds);
+    QNetworkReply *reply = method == Method::Post ? manager.post(request, body) : manager.get(request);
+    reply->setReadBufferSize(readAheadBytes);
+
+    QByteArray answer;
+    bool cutOff = false;
+    QEventLoop loop;
+    const auto take = [&] {
+        // Read no further than one byte past the cap, however much Qt holds.
+        while (!cutOff && reply->bytesAvailable() > 0) {
+            answer += reply->read(httpAnswerCapBytes + 1 - answer.size());
+            if (answer.size() > httpAnswerCapBytes) {
+                cutOff = true;
+                reply->abort();
+            }
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The silence bound alone never ends an answer that trickles in for ever.
+    QTimer whole;
+    whole.setSingleShot(true);
+    QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+        cutOff = true;
+        reply->abort();
+    });
+    whole.start(int(std::min<qint64>(qint64(bounds.silenceMilliseconds) * httpWholeExchangeSilences, INT_MAX)));
+
+    if (!reply->isFinished())
+        loop.exec();
+    if (!cutOff && reply->isOpen())
+        take();
+
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (cutOff || !answered || transferFailed(reply->error()))
+        return {};
+    return answer;
 }
 
 } // namespace
 
 QString httpPostForm(const QString &url, const QByteArray &body, HttpBounds bounds)
 {
-    QByteArray answer = exchange("POST", url, formHeaders, body, bounds);
+    QByteArray answer = exchange(Method::Post, url, body, bounds);
     const qsizetype zero = answer.indexOf('\0');
     if (zero >= 0)
         answer.truncate(zero);
@@ -163,5 +138,5 @@ QString httpPostForm(const QString &url, const QByteArray &body, HttpBounds boun
 
 void httpGet(const QString &url, HttpBounds bounds)
 {
-    exchange("GET", url, QByteArrayLiteral("Accept: */*"), {}, bounds);
+    exchange(Method::Get, url, {}, bounds);
 }

@@ -3,14 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-/// How long a remote exchange may wait. The defaults keep a dead server from holding a
-/// worker for ever; tests shorten them.
+/// How long a remote exchange may wait. The default keeps a dead or stalling server from
+/// holding a worker for ever; tests shorten it.
 struct HttpBounds
 {
-    int connectMilliseconds = 30000;
-    /// The longest silence while the answer is awaited or read.
-    int readMilliseconds = 30000;
+    /// The longest silence while connecting, sending or reading. The whole exchange may
+    /// last at most `httpWholeExchangeSilences` times this, however steadily data comes
+    /// (plus up to 5 s in which Qt lets go of a connection thread that is still busy).
+    int silenceMilliseconds = 30000;
 };
+
+inline constexpr int httpWholeExchangeSilences = 4;
+/// A longer answer counts as a failure; notices are a few kilobytes.
+inline constexpr qint64 httpAnswerCapBytes = 4 * 1024 * 1024;
 
 /// Sends `body` as a form with POST to `url` and returns the answer's body, read from
 /// UTF-8 up to a zero byte, whatever the status. Redirects are returned, not followed.

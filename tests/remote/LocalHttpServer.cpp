@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 LocalHttpServer::LocalHttpServer()
 {
@@ -73,13 +75,53 @@ void LocalHttpServer::reply(QTcpSocket *socket, const Answer &answer)
         pieces << answer.raw.mid(at);
     QPointer<QTcpSocket> guarded(socket);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        QTimer::singleShot(int(i) * 30, this, [guarded, piece = pieces[i], last = i + 1 == pieces.size()] {
+        QTimer::singleShot(int(i) * 30, this,
+                           [this, guarded, piece = pieces[i], last = i + 1 == pieces.size(), answer] {
             if (!guarded)
                 return;
             guarded->write(piece);
             guarded->flush();
-            if (last)
+            if (!last)
+                return;
+            if (answer.trickle)
+                trickle(guarded);
+            else if (answer.floodBytes > 0)
+                flood(guarded, answer.floodBytes);
+            else
                 guarded->disconnectFromHost();
         });
     }
+}
+
+void LocalHttpServer::flood(QTcpSocket *socket, qint64 bytes)
+{
+    // Written a block at a time as the client drains them, so the server holds little itself.
+    const QByteArray block(64 * 1024, 'x');
+    auto left = std::make_shared<qint64>(bytes);
+    auto more = [socket, block, left] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        while (*left > 0 && socket->bytesToWrite() < block.size()) {
+            const qint64 size = std::min<qint64>(*left, block.size());
+            socket->write(block.constData(), size);
+            *left -= size;
+        }
+        if (*left == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
+void LocalHttpServer::trickle(QTcpSocket *socket)
+{
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, timer] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write("x");
+    });
+    timer->start(100);
 }

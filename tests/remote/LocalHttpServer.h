@@ -27,6 +27,11 @@ public:
         QList<int> pieces;
         /// Accepts the request and never answers.
         bool silent = false;
+        /// After the raw answer, this many bytes of "x" more, written as fast as the client
+        /// takes them; the connection closes after them.
+        qint64 floodBytes = 0;
+        /// After the raw answer, one "x" every 100 ms for as long as the client stays.
+        bool trickle = false;
     };
 
     LocalHttpServer();
@@ -47,6 +52,8 @@ public:
 private:
     void serve(QTcpSocket *socket);
     void reply(QTcpSocket *socket, const Answer &answer);
+    void flood(QTcpSocket *socket, qint64 bytes);
+    void trickle(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QByteArray, QList<Answer>> m_answers;

@@ -18,6 +18,12 @@ void NoticeDecoderTest::shortAnswers_data()
     // "AB" is byte 1; the lone "C" counts as a one-digit piece, byte 2.
     QTest::newRow("five characters")
         << "KYABC" << QByteArray(1, char(1 ^ stream[0])) + char(2 ^ stream[1]);
+    // Worked out by hand, apart from any code: the key schedule for "KY" leaves S[2]=29,
+    // S[4]=16, S[6]=75, S[8]=208, S[15]=62, S[30]=126, S[47]=84, S[76]=18, S[101]=157,
+    // S[123]=195, S[156]=222 and S[227]=175, so the stream begins 222, 157, 62, 175. Then
+    // JG = 0x96 ^ 222 = 'H', PE = 0xF4 ^ 157 = 'i', BP = 0x1F ^ 62 = '!', and KP = 0xAF ^ 175
+    // is the zero byte that ends the page before OF.
+    QTest::newRow("worked by hand") << "KYJGPEBPKPOF" << QByteArray("Hi!");
 }
 
 void NoticeDecoderTest::shortAnswers()

@@ -65,7 +65,7 @@ struct RemoteEditor
             [](QWidget *parent) { return std::unique_ptr<PageView>(std::make_unique<FakeNoticeView>(parent)); },
             [this, withSettings](EditorOptions &options) {
                 options.openLink = [this](const QUrl &url) { opened << url; };
-                options.remoteBounds = {1000, 1000};
+                options.remoteBounds = {1000};
                 if (withSettings)
                     writeSettings(options.programFolder);
             });

@@ -1,6 +1,7 @@
 #include "RemoteTestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -20,6 +21,20 @@ QString postOnWorker(const QString &url, const QByteArray &body, HttpBounds boun
         return QStringLiteral("<still running>");
     }
     return *answer;
+}
+
+qint64 peakResidentBytes()
+{
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+#endif
+    return -1;
 }
 
 /// The service's key stream, written out from its description with 1-based positions.

@@ -10,6 +10,9 @@
 QString postOnWorker(const QString &url, const QByteArray &body, HttpBounds bounds = {},
                      int limitMilliseconds = 5000);
 
+/// The most memory this process has held so far, in bytes; -1 where the system does not tell.
+qint64 peakResidentBytes();
+
 /// The notice service's key stream, written out from its description (1-based positions).
 std::vector<int> keyStream(const QString &key, int length);
 
