@@ -51,7 +51,7 @@ struct EditorOptions
     LinkOpener openLink{};
     /// Where the textures folder is remembered when the program's folder cannot be
     /// written; the user's configuration folder for the program in a real run.
-    QString userSettingsFolder;
+    QString userSettingsFolder{};
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
