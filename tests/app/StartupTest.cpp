@@ -315,7 +315,7 @@ void StartupTest::unwritableProgramFolderUsesTheUserSettings()
 
 void StartupTest::unwritableSettingsFileStillRuns_data()
 {
-    QTest::addColumn<QString>("userObstacle"); // a file in the place of this folder
+    QTest::addColumn<QString>("userObstacle"); // an empty file made here stands in the way
 
     QTest::newRow("user settings folder is a file") << QStringLiteral("user");
     QTest::newRow("user settings file is a folder") << QStringLiteral("user/Tarnel.ini/x");
