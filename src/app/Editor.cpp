@@ -32,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -53,6 +54,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
 {
     if (m_options.programFolder.isEmpty())
         m_options.programFolder = QCoreApplication::applicationDirPath();
+    if (m_options.userSettingsFolder.isEmpty())
+        m_options.userSettingsFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (m_options.systemTempFolder.isEmpty())
         m_options.systemTempFolder = QDir::tempPath();
     if (!m_options.openLink)
@@ -98,7 +101,8 @@ bool Editor::start()
     if (!m_options.texturesRoot.isEmpty()) {
         m_texturesRoot = asFolderPath(m_options.texturesRoot);
     } else {
-        const std::optional<QString> found = findTexturesRoot(m_options.programFolder, settings, *m_prompts, log);
+        const std::optional<QString> found =
+            findTexturesRoot(m_options.programFolder, settings, m_options.userSettingsFolder, *m_prompts, log);
         if (!found)
             return false;
         m_texturesRoot = *found;

@@ -49,6 +49,9 @@ struct EditorOptions
     HttpBounds remoteBounds{};
     /// Where links followed in a notice go; the default browser when empty.
     LinkOpener openLink{};
+    /// Where the textures folder is remembered when the program's folder cannot be
+    /// written; the user's configuration folder for the program in a real run.
+    QString userSettingsFolder{};
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,

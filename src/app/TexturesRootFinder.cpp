@@ -25,6 +25,9 @@ const QString logNotBesideClient = QStringLiteral("程序不在客户端目录")
 const QString logChoosing = QStringLiteral("选择贴图目录");
 const QString logChosen = QStringLiteral("获取到贴图目录");
 const QString logRemembered = QStringLiteral("保存贴图目录到配置:Tarnel.ini");
+// Followed by the full path of the user's settings file.
+const QString logFromUserSettings = QStringLiteral("从配置项获取贴图目录:");
+const QString logRememberedForUser = QStringLiteral("保存贴图目录到配置:");
 
 // The layouts of a client folder, in the order they are tried.
 const char16_t *const texturesBesideProgram[] = {
@@ -56,11 +59,32 @@ std::optional<QString> askForTexturesFolder(Prompts &prompts)
     }
 }
 
+QString withFinalSeparator(const QString &stored)
+{
+    // A hand-edited value without its final separator would break every reference.
+    return endsWithSeparator(stored) ? stored : stored + QDir::separator();
+}
+
+// Beside the program when that write works; otherwise (an install in a folder the user
+// may not write) in the user's own settings. Returns the log line that says where, or
+// nothing when neither write worked.
+QString rememberTexturesRoot(const QString &root, const QString &programFolder, const QString &userSettingsFolder)
+{
+    if (writeIniValue(settingsFilePath(programFolder), settingsSection, texturesSourceKey, root))
+        return logRemembered;
+    if (userSettingsFolder.isEmpty() || !QDir().mkpath(userSettingsFolder))
+        return {};
+    const QString userFile = settingsFilePath(userSettingsFolder);
+    if (!writeIniValue(userFile, settingsSection, texturesSourceKey, root))
+        return {};
+    return logRememberedForUser + QDir::toNativeSeparators(userFile);
+}
+
 } // namespace
 
-QString settingsFilePath(const QString &programFolder)
+QString settingsFilePath(const QString &folder)
 {
-    return QDir(programFolder).filePath(settingsFileName);
+    return QDir(folder).filePath(settingsFileName);
 }
 
 QString asFolderPath(const QString &path)
@@ -69,7 +93,8 @@ QString asFolderPath(const QString &path)
     return endsWithSeparator(native) ? native : native + QDir::separator();
 }
 
-std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings, Prompts &prompts,
+std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings,
+                                        const QString &userSettingsFolder, Prompts &prompts,
                                         const LogFunction &log)
 {
     const QDir program(programFolder);
@@ -82,8 +107,15 @@ std::optional<QString> findTexturesRoot(const QString &programFolder, const IniF
     const QString stored = settings.value(settingsSection, texturesSourceKey);
     if (!stored.isEmpty()) {
         log(logFromSettings);
-        // A hand-edited value without its final separator would break every reference.
-        return endsWithSeparator(stored) ? stored : stored + QDir::separator();
+        return withFinalSeparator(stored);
+    }
+    if (!userSettingsFolder.isEmpty()) {
+        const QString userFile = settingsFilePath(userSettingsFolder);
+        const QString storedForUser = IniFile::read(userFile).value(settingsSection, texturesSourceKey);
+        if (!storedForUser.isEmpty()) {
+            log(logFromUserSettings + QDir::toNativeSeparators(userFile));
+            return withFinalSeparator(storedForUser);
+        }
     }
 
     log(logNotBesideClient);
@@ -96,8 +128,9 @@ std::optional<QString> findTexturesRoot(const QString &programFolder, const IniF
     if (!chosen)
         return std::nullopt;
     const QString root = asFolderPath(*chosen);
-    writeIniValue(settingsFilePath(programFolder), settingsSection, texturesSourceKey, root);
+    const QString remembered = rememberTexturesRoot(root, programFolder, userSettingsFolder);
     log(logChosen);
-    log(logRemembered);
+    if (!remembered.isEmpty())
+        log(remembered);
     return root;
 }

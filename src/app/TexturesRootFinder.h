@@ -9,8 +9,9 @@ class Prompts;
 
 using LogFunction = std::function<void(const QString &message)>;
 
-/// The settings file beside the program and the one entry the editor keeps there.
-QString settingsFilePath(const QString &programFolder);
+/// The settings file in `folder` (beside the program, or the user's settings folder) and
+/// the one entry the editor keeps there.
+QString settingsFilePath(const QString &folder);
 extern const QString settingsSection;
 extern const QString texturesSourceKey;
 
@@ -18,9 +19,11 @@ extern const QString texturesSourceKey;
 QString asFolderPath(const QString &path);
 
 /// Finds the plug-in's textures folder: beside the program (three layouts, first match),
-/// then the settings file (`settings`, read from it), then by asking the user, who may end
-/// the program instead (nullopt). A folder chosen by hand is remembered in the settings
-/// file; a failed write is ignored. The result is a native absolute path ending in a
-/// separator.
-std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings, Prompts &prompts,
+/// then the settings file beside the program (`settings`, read from it), then the one in
+/// `userSettingsFolder`, then by asking the user, who may end the program instead
+/// (nullopt). A folder chosen by hand is remembered beside the program, or in the user's
+/// settings when that write fails; when both fail it is not remembered. The result is a
+/// native absolute path ending in a separator.
+std::optional<QString> findTexturesRoot(const QString &programFolder, const IniFile &settings,
+                                        const QString &userSettingsFolder, Prompts &prompts,
                                         const LogFunction &log);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTest>
 #include <QProcess>
+#include <QScopeGuard>
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/stat.h>
@@ -27,14 +28,17 @@ const QString nothingChosen = QStringLiteral("您未选择目录，请重试");
 const QString wrongFolder = QStringLiteral("您选择了错误的目录，请正确选择quillon下的textures文件夹");
 const QString loaded = QStringLiteral("载入完成...");
 
-/// An editor on a test's program folder whose questions a script answers.
+/// An editor on a test's program and user settings folders whose questions a script answers.
 struct ScriptedEditor
 {
-    ScriptedEditor(const QString &programFolder, const QString &tempFolder, quint32 seed = 1)
+    ScriptedEditor(const QString &programFolder, const QString &userSettingsFolder, const QString &tempFolder,
+                   quint32 seed = 1)
     {
         auto script = std::make_unique<ScriptedPrompts>();
         prompts = script.get();
-        editor = std::make_unique<Editor>(EditorOptions{programFolder, {}, tempFolder, seed, {}}, std::move(script));
+        EditorOptions options{programFolder, {}, tempFolder, seed, {}};
+        options.userSettingsFolder = userSettingsFolder;
+        editor = std::make_unique<Editor>(options, std::move(script));
     }
 
     QStringList logLines() const
@@ -85,32 +89,45 @@ void StartupTest::discovery_data()
 {
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QString>("settings"); // "{dir}" stands for the test folder
+    QTest::addColumn<QString>("userSettings");
     QTest::addColumn<QString>("expectedRoot");
-    QTest::addColumn<QStringList>("expectedLog");
+    QTest::addColumn<QStringList>("expectedLog"); // "{user}" stands for the user's settings file
 
     const QString stored = QStringLiteral("[config]\r\ntextures_src={dir}/stored/\r\n");
+    const QString storedForUser = QStringLiteral("[config]\r\ntextures_src={dir}/for the user/\r\n");
     QTest::newRow("client layout first, settings not read")
         << QStringList{"program/.minecraft/quillon/textures", "program/quillon/textures", "program/textures"}
-        << stored << "{dir}/program/.minecraft/quillon/textures/" << logged({u"载入完成..."});
+        << stored << storedForUser << "{dir}/program/.minecraft/quillon/textures/" << logged({u"载入完成..."});
     QTest::newRow("quillon layout")
-        << QStringList{"program/quillon/textures", "program/textures"} << QString()
+        << QStringList{"program/quillon/textures", "program/textures"} << QString() << storedForUser
         << "{dir}/program/quillon/textures/" << logged({u"载入完成..."});
     QTest::newRow("textures beside the program")
-        << QStringList{"program/textures"} << QString() << "{dir}/program/textures/" << logged({u"载入完成..."});
+        << QStringList{"program/textures"} << QString() << QString() << "{dir}/program/textures/"
+        << logged({u"载入完成..."});
     QTest::newRow("settings value, existence not tested")
-        << QStringList() << stored << "{dir}/stored/" << logged({u"载入完成...", u"从配置项获取贴图目录"});
+        << QStringList() << stored << QString() << "{dir}/stored/" << logged({u"载入完成...", u"从配置项获取贴图目录"});
     QTest::newRow("settings value gets its final separator")
-        << QStringList() << "[config]\r\ntextures_src={dir}/stored\r\n" << "{dir}/stored/"
+        << QStringList() << "[config]\r\ntextures_src={dir}/stored\r\n" << QString() << "{dir}/stored/"
         << logged({u"载入完成...", u"从配置项获取贴图目录"});
     QTest::newRow("section and key found among others")
-        << QStringList() << "[other]\ntextures_src=/wrong/\n[Config]\nTEXTURES_SRC = {dir}/贴图 [1]/\n"
+        << QStringList() << "[other]\ntextures_src=/wrong/\n[Config]\nTEXTURES_SRC = {dir}/贴图 [1]/\n" << QString()
         << "{dir}/贴图 [1]/" << logged({u"载入完成...", u"从配置项获取贴图目录"});
+    QTest::newRow("settings beside the program before the user's")
+        << QStringList() << stored << storedForUser << "{dir}/stored/"
+        << logged({u"载入完成...", u"从配置项获取贴图目录"});
+    QTest::newRow("the user's settings after an empty value beside the program")
+        << QStringList() << "[config]\r\ntextures_src=\r\n" << storedForUser << "{dir}/for the user/"
+        << logged({u"载入完成...", u"从配置项获取贴图目录:{user}"});
+    QTest::newRow("the user's value gets its final separator")
+        << QStringList() << QString() << "[config]\r\ntextures_src={dir}/for the user\r\n" << "{dir}/for the user/"
+        << logged({u"载入完成...", u"从配置项获取贴图目录:{user}"});
 }
 
 void StartupTest::discovery()
 {
     QFETCH(QStringList, folders);
     QFETCH(QString, settings);
+    QFETCH(QString, userSettings);
     QFETCH(QString, expectedRoot);
     QFETCH(QStringList, expectedLog);
 
@@ -119,11 +136,16 @@ void StartupTest::discovery()
         QVERIFY(QDir().mkpath(path(folder)));
     if (!settings.isNull())
         writeFile(path(QStringLiteral("program/Tarnel.ini")), settings.replace(QStringLiteral("{dir}"), dir).toUtf8());
+    const QString userFile = path(QStringLiteral("user/Tarnel.ini"));
+    if (!userSettings.isNull()) {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("user"))));
+        writeFile(userFile, userSettings.replace(QStringLiteral("{dir}"), dir).toUtf8());
+    }
 
-    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")));
     QVERIFY(run.editor->start());
     QCOMPARE(run.editor->texturesRoot(), QDir::toNativeSeparators(expectedRoot.replace(QStringLiteral("{dir}"), dir)));
-    QCOMPARE(run.logLines(), expectedLog);
+    QCOMPARE(run.logLines(), expectedLog.replaceInStrings(QStringLiteral("{user}"), userFile));
     QVERIFY(run.prompts->asked.isEmpty());
 }
 
@@ -132,7 +154,7 @@ void StartupTest::manualChoiceIsRemembered()
     const QString program = path(QStringLiteral("program"));
     const QString chosen = path(QStringLiteral("old_textures_backup"));
     {
-        ScriptedEditor run(program, path(QStringLiteral("temp")));
+        ScriptedEditor run(program, path(QStringLiteral("user")), path(QStringLiteral("temp")));
         run.prompts->messageAnswers = {Prompts::Answer::Ok, Prompts::Answer::Ok, Prompts::Answer::Ok};
         run.prompts->folderAnswers = {QString(), path(QStringLiteral("Textures")), chosen};
         QVERIFY(run.editor->start());
@@ -153,9 +175,11 @@ void StartupTest::manualChoiceIsRemembered()
                                          u"选择贴图目录", u"程序不在客户端目录"}));
         QCOMPARE(readFile(program + QStringLiteral("/Tarnel.ini")),
                  QStringLiteral("[config]\r\ntextures_src=%1\r\n").arg(chosen + QDir::separator()).toUtf8());
+        // A program folder that can be written keeps the user's settings untouched.
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("user"))));
     }
 
-    ScriptedEditor next(program, path(QStringLiteral("temp")));
+    ScriptedEditor next(program, path(QStringLiteral("user")), path(QStringLiteral("temp")));
     QVERIFY(next.editor->start());
     QCOMPARE(next.editor->texturesRoot(), chosen + QDir::separator());
     QCOMPARE(next.logLines(), logged({u"载入完成...", u"从配置项获取贴图目录"}));
@@ -180,13 +204,14 @@ void StartupTest::cancelEndsTheProgram()
     QFETCH(QStringList, folderAnswers);
     QFETCH(int, questions);
 
-    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")));
     run.prompts->messageAnswers = messageAnswers;
     run.prompts->folderAnswers = folderAnswers;
     QVERIFY(!run.editor->start());
     QCOMPARE(run.prompts->asked.size(), questions);
     QVERIFY(!run.logLines().contains(QStringLiteral(">> ") + loaded));
     QVERIFY(!QFile::exists(path(QStringLiteral("program/Tarnel.ini"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("user"))));
     QVERIFY(run.editor->runFolder().isEmpty());
 }
 
@@ -225,7 +250,7 @@ void StartupTest::unusableSettingsFileIsNoValue()
         writeFile(settings, content);
     }
 
-    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!run.editor->start());
@@ -236,16 +261,80 @@ void StartupTest::unusableSettingsFileIsNoValue()
     QCOMPARE(run.logLines(), logged({u"程序不在客户端目录"}));
 }
 
+void StartupTest::unwritableProgramFolderUsesTheUserSettings_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("readOnly");
+
+    QTest::newRow("read-only folder") << QStringLiteral("program") << true;
+    QTest::newRow("folder below a file") << QStringLiteral("file/program") << false;
+}
+
+void StartupTest::unwritableProgramFolderUsesTheUserSettings()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(bool, readOnly);
+    const QString program = path(programFolder);
+    const QString besideProgram = program + QStringLiteral("/Tarnel.ini");
+    if (readOnly) {
+        // Read-only as /usr/bin is for a user. Root writes there all the same, so a folder
+        // also takes the settings file's place.
+        QVERIFY(QDir().mkpath(besideProgram));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    } else {
+        writeFile(path(QStringLiteral("file")), "");
+    }
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QString chosen = path(QStringLiteral("my textures"));
+    const QString userFile = path(QStringLiteral("user/Tarnel.ini"));
+    {
+        ScriptedEditor run(program, path(QStringLiteral("user")), path(QStringLiteral("temp")));
+        run.prompts->messageAnswers = {Prompts::Answer::Ok};
+        run.prompts->folderAnswers = {chosen};
+        QVERIFY(run.editor->start());
+        QCOMPARE(run.prompts->asked.size(), 2);
+        QCOMPARE(run.editor->texturesRoot(), chosen + QDir::separator());
+        QCOMPARE(run.logLines(), logged({u"载入完成...", u"保存贴图目录到配置:{user}", u"获取到贴图目录",
+                                         u"选择贴图目录", u"程序不在客户端目录"})
+                                     .replaceInStrings(QStringLiteral("{user}"), userFile));
+        QCOMPARE(readFile(userFile),
+                 QStringLiteral("[config]\r\ntextures_src=%1\r\n").arg(chosen + QDir::separator()).toUtf8());
+    }
+    QVERIFY(!QFileInfo(besideProgram).isFile());
+
+    ScriptedEditor next(program, path(QStringLiteral("user")), path(QStringLiteral("temp")));
+    QVERIFY(next.editor->start());
+    QCOMPARE(next.editor->texturesRoot(), chosen + QDir::separator());
+    QCOMPARE(next.logLines(), logged({u"载入完成...", u"从配置项获取贴图目录:{user}"})
+                                  .replaceInStrings(QStringLiteral("{user}"), userFile));
+    QVERIFY(next.prompts->asked.isEmpty());
+}
+
+void StartupTest::unwritableSettingsFileStillRuns_data()
+{
+    QTest::addColumn<QString>("userObstacle"); // an empty file made here stands in the way
+
+    QTest::newRow("user settings folder is a file") << QStringLiteral("user");
+    QTest::newRow("user settings file is a folder") << QStringLiteral("user/Tarnel.ini/x");
+}
+
 void StartupTest::unwritableSettingsFileStillRuns()
 {
+    QFETCH(QString, userObstacle);
     QVERIFY(QDir().mkpath(path(QStringLiteral("program/Tarnel.ini"))));
+    QVERIFY(QDir().mkpath(QFileInfo(path(userObstacle)).path()));
+    writeFile(path(userObstacle), "");
     const QString chosen = path(QStringLiteral("my textures"));
-    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")));
     run.prompts->messageAnswers = {Prompts::Answer::Ok};
     run.prompts->folderAnswers = {chosen};
     QVERIFY(run.editor->start());
     QCOMPARE(run.editor->texturesRoot(), chosen + QDir::separator());
-    QCOMPARE(run.logLines().first(), QStringLiteral(">> ") + loaded);
+    // Remembered nowhere, and no line says otherwise.
+    QCOMPARE(run.logLines(), logged({u"载入完成...", u"获取到贴图目录", u"选择贴图目录", u"程序不在客户端目录"}));
 }
 
 void StartupTest::runStateAndShutdown()
@@ -254,8 +343,10 @@ void StartupTest::runStateAndShutdown()
     const QString tempFolder = path(QStringLiteral("temp/tarnel_temp"));
     QString runFolder;
     {
-        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
-        ScriptedEditor twin(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
+        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")),
+                           7);
+        ScriptedEditor twin(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")),
+                            7);
         QVERIFY(run.editor->start());
         const int number = run.editor->runNumber();
         QVERIFY(number >= 999 && number <= 99999);
@@ -294,7 +385,8 @@ void StartupTest::plantedLinksKeepTheirTargets()
 
     int firstDraw = 0;
     {
-        ScriptedEditor probe(path(QStringLiteral("program")), path(QStringLiteral("elsewhere")), 7);
+        ScriptedEditor probe(path(QStringLiteral("program")), path(QStringLiteral("user")),
+                             path(QStringLiteral("elsewhere")), 7);
         QVERIFY(probe.editor->start());
         firstDraw = probe.editor->runNumber();
     }
@@ -302,7 +394,8 @@ void StartupTest::plantedLinksKeepTheirTargets()
     if (beforeStart)
         QVERIFY(QFile::link(victim, plantedAt));
     {
-        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")), 7);
+        ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")),
+                           7);
         QVERIFY(run.editor->start());
         if (beforeStart) {
             QVERIFY(run.editor->runNumber() != firstDraw);
@@ -319,7 +412,7 @@ void StartupTest::plantedLinksKeepTheirTargets()
 void StartupTest::focusGoesToTheFocusHolder()
 {
     QVERIFY(QDir().mkpath(path(QStringLiteral("program/textures"))));
-    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("temp")));
+    ScriptedEditor run(path(QStringLiteral("program")), path(QStringLiteral("user")), path(QStringLiteral("temp")));
     MainWindow &window = run.editor->window();
     window.show();
     window.activateWindow();

@@ -17,6 +17,9 @@ private slots:
     void cancelEndsTheProgram();
     void unusableSettingsFileIsNoValue_data();
     void unusableSettingsFileIsNoValue();
+    void unwritableProgramFolderUsesTheUserSettings_data();
+    void unwritableProgramFolderUsesTheUserSettings();
+    void unwritableSettingsFileStillRuns_data();
     void unwritableSettingsFileStillRuns();
     void runStateAndShutdown();
     void plantedLinksKeepTheirTargets_data();
