@@ -1,5 +1,7 @@
 // Makes the README's pictures with the real editor under an X server (scripts/screenshots):
-// a menu built from the example textures, and the hover preview of one of its buttons.
+// a menu built from the example textures, the hover preview of one of its buttons, and the
+// preview of a hover text that uses every colour and format code.
+#include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/WebViewsModule.h"
@@ -38,6 +40,16 @@ public:
     EncodingChoice chooseEncoding() override { return {}; }
 };
 
+// Typed as a user would, with "&" for the code sign: the sixteen colours on two lines,
+// then bold, italic, underline, strike-through, reset and the hidden-text code.
+const char16_t everyCodeHoverText[] =
+    u"&0黑&1深蓝&2深绿&3湖蓝&4深红&5紫&6金&7灰\r\n"
+    u"&8深灰&9蓝&a绿&b天蓝&c红&d粉红&e黄&f白\r\n"
+    u"&6&l粗体Bold&r &o斜体&r &a&n下划线&r &c&m删除线&r &k隐藏";
+
+// The web engine starts and renders the page.
+constexpr int previewSettles = 8000;
+
 void wait(int milliseconds)
 {
     QEventLoop loop;
@@ -60,6 +72,19 @@ void selectRow(Editor &editor, int index)
     QMouseEvent press(QEvent::MouseButtonPress, local, label->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(label, &press);
+}
+
+void movePointer(QWidget *widget, QPointF local)
+{
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+/// The screen around the hover preview, as the user sees it.
+bool saveScreen(const QRect &area, const QString &file)
+{
+    return QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
 }
 
 void place(Editor &editor, int index, int x, int y)
@@ -142,13 +167,21 @@ int main(int argc, char *argv[])
 
     // The pointer rests on the start button: its hover texture and its tooltip show.
     ComponentOverlay *overlay = editor.canvasView().overlay(1);
-    const QPointF inside(overlay->width() / 2.0, overlay->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, inside, overlay->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(overlay, &move);
-    wait(8000); // the web engine starts and renders the page
+    movePointer(overlay, QPointF(overlay->width() / 2.0, overlay->height() / 2.0));
+    wait(previewSettles);
     const QPoint corner = overlay->mapTo(&editor.window(), QPoint(0, 0)) + editor.window().geometry().topLeft();
-    const QRect area(corner - QPoint(160, 90), QSize(520, 260));
-    const QPixmap screen = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    return screen.save(output.filePath(QStringLiteral("hover-preview.png"))) ? 0 : 1;
+    if (!saveScreen(QRect(corner - QPoint(160, 90), QSize(520, 260)), output.filePath(QStringLiteral("hover-preview.png"))))
+        return 1;
+
+    // Every colour code, then the format codes, on the exit button.
+    movePointer(editor.window().widgets().canvas, QPointF(4, 4));
+    selectRow(editor, 2);
+    answers.texts << QString::fromUtf16(everyCodeHoverText);
+    editor.window().widgets().hoverText->click();
+    movePointer(editor.window().widgets().canvas, QPointF(4, 4));
+    ComponentOverlay *exitOverlay = editor.canvasView().overlay(2);
+    movePointer(exitOverlay, QPointF(exitOverlay->width() / 2.0, exitOverlay->height() / 2.0));
+    wait(previewSettles);
+    const QRect preview = editor.hoverPreview().geometry().adjusted(-6, -6, 6, 6);
+    return saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) ? 0 : 1;
 }
