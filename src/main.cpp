@@ -2,7 +2,6 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
-#include "app/WebViewsModule.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,12 +34,7 @@ int main(int argc, char *argv[])
         return commandLine.exitStatus;
 
     QApplication::setFont(interfaceFont());
-    EditorOptions options = *commandLine.options;
-    options.pageViews = webViewsFromModule(QApplication::applicationDirPath(), [](const QString &why) {
-        std::fputs(qPrintable(QStringLiteral("tarnel: hover previews and notices cannot be shown: ") + why + u'\n'),
-                   stderr);
-    });
-    Editor editor(options);
+    Editor editor(*commandLine.options);
     editor.window().show();
     if (!editor.start())
         return 0;

@@ -4,7 +4,6 @@
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "app/WebViewsModule.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "import/DropImport.h"
@@ -47,8 +46,8 @@ const char16_t everyCodeHoverText[] =
     u"&8深灰&9蓝&a绿&b天蓝&c红&d粉红&e黄&f白\r\n"
     u"&6&l粗体Bold&r &o斜体&r &a&n下划线&r &c&m删除线&r &k隐藏";
 
-// The web engine starts and renders the page.
-constexpr int previewSettles = 8000;
+// Long enough for the window system to map and draw the preview.
+constexpr int previewSettles = 500;
 
 void wait(int milliseconds)
 {
@@ -115,8 +114,6 @@ int main(int argc, char *argv[])
     EditorOptions options;
     options.texturesRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     options.programFolder = QDir::tempPath();
-    options.pageViews = webViewsFromModule(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-                                           [](const QString &why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
     Editor editor(options, std::move(prompts));
     editor.window().move(0, 0);
     editor.window().show();

@@ -35,7 +35,7 @@ struct StartedEditor
     {
         QDir().mkpath(dir.filePath(QStringLiteral("program/textures")));
         editor = std::make_unique<Editor>(
-            EditorOptions{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3, {}},
+            EditorOptions{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3},
             std::make_unique<ScriptedPrompts>());
         editor->window().show();
         editor->start();

@@ -34,7 +34,7 @@ struct ScriptedEditor
     {
         auto script = std::make_unique<ScriptedPrompts>();
         prompts = script.get();
-        editor = std::make_unique<Editor>(EditorOptions{programFolder, {}, tempFolder, seed, {}}, std::move(script));
+        editor = std::make_unique<Editor>(EditorOptions{programFolder, {}, tempFolder, seed}, std::move(script));
     }
 
     QStringList logLines() const
