@@ -1,6 +1,7 @@
 // Makes the README's pictures with the real editor under an X server (scripts/screenshots):
 // a menu built from the example textures, the hover preview of one of its buttons, and the
-// preview of a hover text that uses every colour and format code.
+// preview of a hover text that uses every colour and format code, beside the web page's
+// rendering of it in docs/hover-codes-page.png.
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -84,6 +86,24 @@ void movePointer(QWidget *widget, QPointF local)
 bool saveScreen(const QRect &area, const QString &file)
 {
     return QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
+
+/// The web page's rendering of the same hover text (kept from before the preview was
+/// drawn natively) beside today's, both twice as large, for comparing them by eye.
+bool saveBesideThePage(const QDir &output)
+{
+    const QImage page(output.filePath(QStringLiteral("hover-codes-page.png")));
+    const QImage drawn(output.filePath(QStringLiteral("hover-codes.png")));
+    if (page.isNull())
+        return true; // nothing to compare with
+    constexpr int gap = 8;
+    QImage both(page.width() + gap + drawn.width(), qMax(page.height(), drawn.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(page.width() + gap, 0, drawn);
+    painter.end();
+    return both.scaled(both.size() * 2).save(output.filePath(QStringLiteral("hover-codes-compare.png")));
 }
 
 void place(Editor &editor, int index, int x, int y)
@@ -180,5 +200,5 @@ int main(int argc, char *argv[])
     movePointer(exitOverlay, QPointF(exitOverlay->width() / 2.0, exitOverlay->height() / 2.0));
     wait(previewSettles);
     const QRect preview = editor.hoverPreview().geometry().adjusted(-6, -6, 6, 6);
-    return saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) ? 0 : 1;
+    return saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) && saveBesideThePage(output) ? 0 : 1;
 }
