@@ -11,35 +11,20 @@
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "widgets/FocusHolder.h"
+#include "TourSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 namespace {
-
-/// Answers the editor's questions from a list, as a user typing them would.
-class TourPrompts : public Prompts
-{
-public:
-    QStringList texts;
-
-    Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Ok; }
-    QString chooseFolder(const QString &) override { return {}; }
-    QString editText(const QString &text) override { return texts.isEmpty() ? text : texts.takeFirst(); }
-    QString chooseSaveFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> askText(const QString &, const QString &) override { return std::nullopt; }
-    EncodingChoice chooseEncoding() override { return {}; }
-};
 
 // Typed as a user would, with "&" for the code sign: the sixteen colours on two lines,
 // then bold, italic, underline, strike-through, reset and the hidden-text code.
@@ -50,13 +35,6 @@ const char16_t everyCodeHoverText[] =
 
 // Long enough for the window system to map and draw the preview.
 constexpr int previewSettles = 500;
-
-void wait(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 /// Types into a property box and leaves it, which applies it.
 void enter(Editor &editor, QLineEdit *edit, const QString &text)
