@@ -3,7 +3,7 @@
 #include "TooltipView.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace {
 constexpr double previewOpacity = 225.0 / 255.0;
@@ -40,9 +40,9 @@ QString previewPageFile(const QString &runFolder, const QString &key)
 
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText)
 {
-    QSaveFile file(previewPageFile(runFolder, key));
-    if (file.open(QIODevice::WriteOnly)) {
+    // Nothing reads the page back during the run, so it is written in place and never
+    // synced: a sync at every showing would hold the preview up whenever the disk is busy.
+    QFile file(previewPageFile(runFolder, key));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(previewPageBytes(hoverText));
-        file.commit();
-    }
 }

@@ -74,11 +74,6 @@ private:
 
 } // namespace
 
-bool operator==(const TooltipRun &a, const TooltipRun &b)
-{
-    return a.text == b.text && a.colour == b.colour && a.format == b.format && a.column == b.column;
-}
-
 QColor tooltipDefaultColour()
 {
     return QColor(255, 255, 255);

@@ -18,8 +18,6 @@ struct TooltipRun
     int column = 0;
 };
 
-bool operator==(const TooltipRun &a, const TooltipRun &b);
-
 using TooltipLine = QList<TooltipRun>;
 
 /// The colour of text before any colour code and after "§r".

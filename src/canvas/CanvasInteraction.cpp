@@ -325,11 +325,13 @@ void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
         m_editor.hoverPreview().move(globalPointer + previewOffset);
         return;
     }
-    if (hover.previewShown)
-        hidePreview(); // another element's, left straight for this one
+    // A shown preview is another element's, left straight for this one: replaced or hidden.
     const QString hoverText = bagGet(m_editor.composition().elementBag(element), u"hovertext");
-    if (hoverText.isEmpty())
+    if (hoverText.isEmpty()) {
+        if (hover.previewShown)
+            hidePreview();
         return;
+    }
     // Written again at each showing, so a renumbered element's page is its own.
     writePreviewPage(m_editor.runFolder(), m_editor.previewKey(element), hoverText);
     m_editor.hoverPreview().present(hoverText, previewSize(hoverText), globalPointer + previewOffset);
