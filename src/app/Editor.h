@@ -44,7 +44,7 @@ struct EditorOptions
     int savePauseMilliseconds = 50;
     /// How long the notice requests and usage pings may wait for their servers.
     HttpBounds remoteBounds{};
-    /// Where links followed in a notice go; the default browser when empty.
+    /// Where links clicked in a notice go; the default browser when empty.
     LinkOpener openLink{};
 };
 
