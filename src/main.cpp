@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
 #include "app/Translations.h"
-#include "app/WebViewsModule.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -37,12 +36,7 @@ int main(int argc, char *argv[])
 
     QApplication::setFont(interfaceFont());
     installChineseQtTranslations();
-    EditorOptions options = *commandLine.options;
-    options.pageViews = webViewsFromModule(QApplication::applicationDirPath(), [](const QString &why) {
-        std::fputs(qPrintable(QStringLiteral("tarnel: hover previews and notices cannot be shown: ") + why + u'\n'),
-                   stderr);
-    });
-    Editor editor(options);
+    Editor editor(*commandLine.options);
     editor.window().show();
     if (!editor.start())
         return 0;

@@ -1,49 +1,40 @@
 // Makes the README's pictures with the real editor under an X server (scripts/screenshots):
-// a menu built from the example textures, and the hover preview of one of its buttons.
+// a menu built from the example textures, the hover preview of one of its buttons, and the
+// preview of a hover text that uses every colour and format code, beside the web page's
+// rendering of it in docs/hover-codes-page.png.
+#include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "app/WebViewsModule.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "import/DropImport.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "widgets/FocusHolder.h"
+#include "TourSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 namespace {
 
-/// Answers the editor's questions from a list, as a user typing them would.
-class TourPrompts : public Prompts
-{
-public:
-    QStringList texts;
+// Typed as a user would, with "&" for the code sign: the sixteen colours on two lines,
+// then bold, italic, underline, strike-through, reset and the hidden-text code.
+const char16_t everyCodeHoverText[] =
+    u"&0黑&1深蓝&2深绿&3湖蓝&4深红&5紫&6金&7灰\r\n"
+    u"&8深灰&9蓝&a绿&b天蓝&c红&d粉红&e黄&f白\r\n"
+    u"&6&l粗体Bold&r &o斜体&r &a&n下划线&r &c&m删除线&r &k隐藏";
 
-    Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Ok; }
-    QString chooseFolder(const QString &) override { return {}; }
-    QString editText(const QString &text) override { return texts.isEmpty() ? text : texts.takeFirst(); }
-    QString chooseSaveFolder(const QString &, const QString &) override { return {}; }
-    std::optional<QString> askText(const QString &, const QString &) override { return std::nullopt; }
-    EncodingChoice chooseEncoding() override { return {}; }
-};
-
-void wait(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// Long enough for the window system to map and draw the preview.
+constexpr int previewSettles = 500;
 
 /// Types into a property box and leaves it, which applies it.
 void enter(Editor &editor, QLineEdit *edit, const QString &text)
@@ -60,6 +51,37 @@ void selectRow(Editor &editor, int index)
     QMouseEvent press(QEvent::MouseButtonPress, local, label->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(label, &press);
+}
+
+void movePointer(QWidget *widget, QPointF local)
+{
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+/// The screen around the hover preview, as the user sees it.
+bool saveScreen(const QRect &area, const QString &file)
+{
+    return QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
+
+/// The web page's rendering of the same hover text (kept from before the preview was
+/// drawn natively) beside today's, both twice as large, for comparing them by eye.
+bool saveBesideThePage(const QDir &output)
+{
+    const QImage page(output.filePath(QStringLiteral("hover-codes-page.png")));
+    const QImage drawn(output.filePath(QStringLiteral("hover-codes.png")));
+    if (page.isNull())
+        return true; // nothing to compare with
+    constexpr int gap = 8;
+    QImage both(page.width() + gap + drawn.width(), qMax(page.height(), drawn.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(page.width() + gap, 0, drawn);
+    painter.end();
+    return both.scaled(both.size() * 2).save(output.filePath(QStringLiteral("hover-codes-compare.png")));
 }
 
 void place(Editor &editor, int index, int x, int y)
@@ -90,8 +112,6 @@ int main(int argc, char *argv[])
     EditorOptions options;
     options.texturesRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     options.programFolder = QDir::tempPath();
-    options.pageViews = webViewsFromModule(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-                                           [](const QString &why) { std::fprintf(stderr, "%s\n", qPrintable(why)); });
     Editor editor(options, std::move(prompts));
     editor.window().move(0, 0);
     editor.window().show();
@@ -142,13 +162,21 @@ int main(int argc, char *argv[])
 
     // The pointer rests on the start button: its hover texture and its tooltip show.
     ComponentOverlay *overlay = editor.canvasView().overlay(1);
-    const QPointF inside(overlay->width() / 2.0, overlay->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, inside, overlay->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(overlay, &move);
-    wait(8000); // the web engine starts and renders the page
+    movePointer(overlay, QPointF(overlay->width() / 2.0, overlay->height() / 2.0));
+    wait(previewSettles);
     const QPoint corner = overlay->mapTo(&editor.window(), QPoint(0, 0)) + editor.window().geometry().topLeft();
-    const QRect area(corner - QPoint(160, 90), QSize(520, 260));
-    const QPixmap screen = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    return screen.save(output.filePath(QStringLiteral("hover-preview.png"))) ? 0 : 1;
+    if (!saveScreen(QRect(corner - QPoint(160, 90), QSize(520, 260)), output.filePath(QStringLiteral("hover-preview.png"))))
+        return 1;
+
+    // Every colour code, then the format codes, on the exit button.
+    movePointer(editor.window().widgets().canvas, QPointF(4, 4));
+    selectRow(editor, 2);
+    answers.texts << QString::fromUtf16(everyCodeHoverText);
+    editor.window().widgets().hoverText->click();
+    movePointer(editor.window().widgets().canvas, QPointF(4, 4));
+    ComponentOverlay *exitOverlay = editor.canvasView().overlay(2);
+    movePointer(exitOverlay, QPointF(exitOverlay->width() / 2.0, exitOverlay->height() / 2.0));
+    wait(previewSettles);
+    const QRect preview = editor.hoverPreview().geometry().adjusted(-6, -6, 6, 6);
+    return saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) && saveBesideThePage(output) ? 0 : 1;
 }

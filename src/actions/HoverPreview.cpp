@@ -1,38 +1,33 @@
 #include "HoverPreview.h"
 
+#include "TooltipView.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace {
 constexpr double previewOpacity = 225.0 / 255.0;
+const QString viewName = QStringLiteral("超文本浏览框1");
+const QPoint viewOffset(-2, -2);
 } // namespace
 
-HoverPreview::HoverPreview(QWidget *owner, PageViewFactory makeView)
+HoverPreview::HoverPreview(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      m_makeView(std::move(makeView))
+      m_view(new TooltipView(this))
 {
     setObjectName(QStringLiteral("悬浮文字预览"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setWindowOpacity(previewOpacity);
     resize(363, 177);
+    m_view->setObjectName(viewName);
+    m_view->setGeometry(QRect(viewOffset, QSize(384, 248)));
 }
 
-void HoverPreview::present(const QString &pageFile, const PreviewSize &size, QPoint topLeft)
+void HoverPreview::present(const QString &hoverText, const PreviewSize &size, QPoint topLeft)
 {
-    if (!m_view && m_makeView) {
-        m_view = m_makeView(this);
-        if (m_view)
-            m_view->widget()->setObjectName(QStringLiteral("超文本浏览框1"));
-        else
-            m_makeView = nullptr; // no engine: the box shows without a page, and is not asked again
-    }
-    m_pageFile = pageFile;
-    if (m_view) {
-        m_view->load(pageFile);
-        m_view->widget()->setGeometry(-2, -2, size.box.width(), size.box.height());
-        m_view->widget()->show();
-    }
+    m_view->setHoverText(hoverText);
+    m_view->setGeometry(QRect(viewOffset, size.box));
     resize(size.window);
     move(topLeft);
     show();
@@ -45,9 +40,9 @@ QString previewPageFile(const QString &runFolder, const QString &key)
 
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText)
 {
-    QSaveFile file(previewPageFile(runFolder, key));
-    if (file.open(QIODevice::WriteOnly)) {
+    // Nothing reads the page back during the run, so it is written in place and never
+    // synced: a sync at every showing would hold the preview up whenever the disk is busy.
+    QFile file(previewPageFile(runFolder, key));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(previewPageBytes(hoverText));
-        file.commit();
-    }
 }

@@ -1,30 +1,28 @@
 #pragma once
 
-#include "PageView.h"
 #include "PreviewPage.h"
 
 #include <QWidget>
 
-/// The caption-less, slightly transparent window that shows a hover text's page beside
-/// the pointer. It exists from start-up; its web view only from the first preview on.
+class TooltipView;
+
+/// The caption-less, slightly transparent window that shows a hover text beside the
+/// pointer as the game's tooltip. It exists from start-up, hidden.
 class HoverPreview : public QWidget
 {
     Q_OBJECT
 
 public:
-    HoverPreview(QWidget *owner, PageViewFactory makeView);
+    explicit HoverPreview(QWidget *owner);
 
-    /// Loads the page file and shows it with its top-left corner at `topLeft` (screen).
-    void present(const QString &pageFile, const PreviewSize &size, QPoint topLeft);
+    /// Shows the hover text (as stored) in a window of `size` with its top-left corner at
+    /// `topLeft` (screen).
+    void present(const QString &hoverText, const PreviewSize &size, QPoint topLeft);
 
-    /// The view, once a preview has been shown.
-    PageView *view() const { return m_view.get(); }
-    QString pageFile() const { return m_pageFile; }
+    TooltipView *view() const { return m_view; }
 
 private:
-    PageViewFactory m_makeView;
-    std::unique_ptr<PageView> m_view;
-    QString m_pageFile;
+    TooltipView *m_view;
 };
 
 /// Where the page of a hover text lives: the run's folder, the key, ".htm". Keys are "1"
@@ -32,5 +30,5 @@ private:
 QString previewPageFile(const QString &runFolder, const QString &key);
 
 /// Writes the page of a hover text to its file in the run's folder, made at start-up.
-/// A failure only means the preview shows what the file held before.
+/// A failure is not reported: the preview is drawn from the text, not from the page.
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText);

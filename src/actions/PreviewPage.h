@@ -12,7 +12,7 @@ QByteArray previewPageBytes(const QString &hoverText);
 /// The page without its head: the body the codes turn into.
 QString previewBody(const QString &hoverText);
 
-/// Sizes of the preview for a hover text: the web view's box and the window around it.
+/// Sizes of the preview for a hover text: the drawn tooltip's box and the window around it.
 struct PreviewSize
 {
     QSize box;

@@ -66,7 +66,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_propertyPanel = new PropertyPanel(*this);
     m_dropImport = new DropImport(*this);
     // Owned by the main window, hidden until a hover text is shown.
-    m_hoverPreview = new HoverPreview(m_window.get(), m_options.pageViews);
+    m_hoverPreview = new HoverPreview(m_window.get());
     m_handles = new ResizeHandles(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
     m_hoverTextEditor = new HoverTextEditor(*this);
@@ -117,9 +117,8 @@ bool Editor::start()
     m_remote = readRemoteSettings(settings, [](const QString &why) {
         std::fputs(qPrintable(why + u'\n'), stderr);
     });
-    m_noticePanels = new NoticePanels(
-        m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(), m_options.pageViews,
-        m_options.openLink, [this] { return !m_composition.background().set; }, this);
+    m_noticePanels = new NoticePanels(m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(),
+                                      m_options.openLink, [this] { return !m_composition.background().set; }, this);
     m_noticePanels->start(m_remote, m_options.remoteBounds, m_options.programFolder);
     m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
     QDir().mkpath(m_tempFolder);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prompts.h"
-#include "actions/PageView.h"
 #include "canvas/CanvasDrag.h"
 #include "Random.h"
 #include "model/Composition.h"
@@ -41,13 +40,11 @@ struct EditorOptions
     /// The system's temporary folder, below which the run keeps its preview pages.
     QString systemTempFolder;
     quint32 randomSeed = Random::freshSeed();
-    /// Makes the views that render hover text pages; without it previews show no page.
-    PageViewFactory pageViews;
     /// The save's pause before each component, which lets the SaveLog show its progress.
     int savePauseMilliseconds = 50;
     /// How long the notice requests and usage pings may wait for their servers.
     HttpBounds remoteBounds{};
-    /// Where links followed in a notice go; the default browser when empty.
+    /// Where links clicked in a notice go; the default browser when empty.
     LinkOpener openLink{};
     /// Where the textures folder is remembered when the program's folder cannot be
     /// written; the user's configuration folder for the program in a real run.

@@ -26,8 +26,12 @@ struct HoverState
     /// The preview shows an element's hover text; a drag hides the window but keeps the
     /// flag, so that the release shows it again.
     bool previewShown = false;
-    /// A button shows its second texture.
+    /// Whose hover text the preview shows.
+    ElementRef previewElement;
+    /// A button shows its second texture, or was found to have none.
     bool hoverPictureShown = false;
+    /// The button `hoverPictureShown` speaks of.
+    int hoverPictureComponent = 0;
     /// Components whose picture shows the second texture and must get their own back.
     QList<int> hoverPictureHolders;
 };

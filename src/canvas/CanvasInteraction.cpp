@@ -176,9 +176,11 @@ void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
 void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
+    const ElementRef element = ElementRef::component(componentIndex);
     followPointer(global);
+    enterElement(element);
     hoverTexture(componentIndex, event->position().toPoint());
-    hoverOver(ElementRef::component(componentIndex), global);
+    hoverOver(element, global);
 }
 
 void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
@@ -208,8 +210,10 @@ void CanvasInteraction::textReleased(int textId, QMouseEvent *event)
 void CanvasInteraction::textMoved(int textId, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
+    const ElementRef element = ElementRef::text(textId);
     followPointer(global);
-    hoverOver(ElementRef::text(textId), global);
+    enterElement(element);
+    hoverOver(element, global);
 }
 
 void CanvasInteraction::forgetComponent(int index)
@@ -218,16 +222,23 @@ void CanvasInteraction::forgetComponent(int index)
     CanvasDrag &drag = m_editor.drag();
     if (drag.moving && !drag.movingText)
         drag.moving = false;
-    QList<int> &holders = m_editor.hover().hoverPictureHolders;
+    HoverState &hover = m_editor.hover();
+    QList<int> &holders = hover.hoverPictureHolders;
     holders.removeAll(index);
     for (int &holder : holders) {
         if (holder > index)
             --holder;
     }
+    if (hover.hoverPictureComponent == index)
+        hover.hoverPictureShown = false;
+    else if (hover.hoverPictureComponent > index)
+        --hover.hoverPictureComponent;
+    forgetPreviewOf(ElementRef::component(index));
 }
 
 void CanvasInteraction::forgetText(int textId)
 {
+    forgetPreviewOf(ElementRef::text(textId));
     CanvasDrag &drag = m_editor.drag();
     if (!drag.moving || !drag.movingText)
         return;
@@ -235,6 +246,36 @@ void CanvasInteraction::forgetText(int textId)
         drag.moving = false;
     else if (drag.textId > textId)
         --drag.textId;
+}
+
+void CanvasInteraction::forgetPreviewOf(ElementRef removed)
+{
+    // A removed element's preview goes with it, or the next pointer move would find it up
+    // over whatever now lies there; a later element's follows its new number.
+    HoverState &hover = m_editor.hover();
+    if (!hover.previewShown || hover.previewElement.kind != removed.kind)
+        return;
+    if (hover.previewElement.index == removed.index)
+        hidePreview();
+    else if (hover.previewElement.index > removed.index)
+        --hover.previewElement.index;
+}
+
+void CanvasInteraction::enterElement(ElementRef element)
+{
+    // Touching elements (buttons in a grid) share an edge, so no surface between them
+    // ends the first one's hover effects.
+    HoverState &hover = m_editor.hover();
+    if (hover.hoverPictureShown && ElementRef::component(hover.hoverPictureComponent) != element) {
+        restoreHoverPictures();
+        hover.hoverPictureShown = false;
+    }
+}
+
+void CanvasInteraction::hidePreview()
+{
+    m_editor.hover().previewShown = false;
+    m_editor.hoverPreview().hide();
 }
 
 void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
@@ -256,6 +297,7 @@ void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
             m_editor.logActivity(caption + hoverPictureMissing);
         }
         hover.hoverPictureShown = true;
+        hover.hoverPictureComponent = componentIndex;
     } else if (!inside && hover.hoverPictureShown) {
         const QString file = textureFilePath(bagGet(component.bag, u"url"), m_editor.texturesRoot());
         if (QFileInfo::exists(file))
@@ -279,19 +321,22 @@ void CanvasInteraction::restoreHoverPictures()
 void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
 {
     HoverState &hover = m_editor.hover();
-    if (hover.previewShown) {
+    if (hover.previewShown && hover.previewElement == element) {
         m_editor.hoverPreview().move(globalPointer + previewOffset);
         return;
     }
+    // A shown preview is another element's, left straight for this one: replaced or hidden.
     const QString hoverText = bagGet(m_editor.composition().elementBag(element), u"hovertext");
-    if (hoverText.isEmpty())
+    if (hoverText.isEmpty()) {
+        if (hover.previewShown)
+            hidePreview();
         return;
-    // Written again at each showing, so a renumbered element never shows another's page.
-    const QString key = m_editor.previewKey(element);
-    writePreviewPage(m_editor.runFolder(), key, hoverText);
-    m_editor.hoverPreview().present(previewPageFile(m_editor.runFolder(), key), previewSize(hoverText),
-                                    globalPointer + previewOffset);
+    }
+    // Written again at each showing, so a renumbered element's page is its own.
+    writePreviewPage(m_editor.runFolder(), m_editor.previewKey(element), hoverText);
+    m_editor.hoverPreview().present(hoverText, previewSize(hoverText), globalPointer + previewOffset);
     hover.previewShown = true;
+    hover.previewElement = element;
 }
 
 void CanvasInteraction::leaveHover()
@@ -301,10 +346,8 @@ void CanvasInteraction::leaveHover()
         restoreHoverPictures();
         hover.hoverPictureShown = false;
     }
-    if (hover.previewShown && !m_editor.drag().moving) {
-        hover.previewShown = false;
-        m_editor.hoverPreview().hide();
-    }
+    if (hover.previewShown && !m_editor.drag().moving)
+        hidePreview();
 }
 
 void CanvasInteraction::backgroundPressed()

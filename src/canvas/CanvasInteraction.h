@@ -25,7 +25,8 @@ public:
     /// Ends every drag-move and stores the shown place in the released element's bag.
     void finishMove(ElementRef released);
 
-    /// The hover text preview of an element beside the pointer, or moves a shown one.
+    /// The hover text preview of an element beside the pointer, or moves its shown one;
+    /// another element's preview goes.
     void hoverOver(ElementRef element, QPoint globalPointer);
     /// The pointer left every element: the hover texture and the preview go.
     void leaveHover();
@@ -54,6 +55,11 @@ private:
     /// Keeps a running drag and the hover texture's holders on the elements that remain.
     void forgetComponent(int index);
     void forgetText(int textId);
+    void forgetPreviewOf(ElementRef removed);
+    /// The pointer is over `element`, maybe straight from a touching button, whose hover
+    /// texture then goes.
+    void enterElement(ElementRef element);
+    void hidePreview();
     void hoverTexture(int componentIndex, QPoint inOverlay);
     void restoreHoverPictures();
     QPoint canvasPointer(QPoint globalPointer) const;

@@ -4,11 +4,6 @@
 
 #include <QStringList>
 
-namespace {
-constexpr int pixelsPerByte = 8;
-constexpr int pixelsPerLine = 16;
-} // namespace
-
 QSize textBoxSize(const QString &caption)
 {
     if (caption.isEmpty())
@@ -19,5 +14,5 @@ QSize textBoxSize(const QString &caption)
     qsizetype longest = 0;
     for (const QString &line : std::as_const(lines))
         longest = qMax(longest, gbkByteLength(line));
-    return {int(longest) * pixelsPerByte, int(lines.size()) * pixelsPerLine};
+    return {int(longest) * pixelsPerGbkByte, int(lines.size()) * pixelsPerTextLine};
 }

@@ -7,13 +7,8 @@ bool opensInBrowser(const QUrl &url)
            || scheme == QStringLiteral("mailto");
 }
 
-bool FirstNavigationOnly::allow(const QUrl &url)
+void followClickedLink(const QUrl &url, const LinkOpener &open)
 {
-    if (!m_navigated) {
-        m_navigated = true;
-        return true;
-    }
-    if (opensInBrowser(url) && m_open)
-        m_open(url);
-    return false;
+    if (opensInBrowser(url) && open)
+        open(url);
 }

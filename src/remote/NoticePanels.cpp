@@ -1,6 +1,8 @@
 #include "NoticePanels.h"
 
+#include "NoticeFiles.h"
 #include "NoticeSequence.h"
+#include "NoticeView.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -10,57 +12,50 @@ const QString indexViewName = QStringLiteral("超文本浏览框_广告");
 const QRect indexViewGeometry(-4, -4, 398, 153);
 } // namespace
 
-NoticePanels::NoticePanels(QFrame *indexFrame, QWidget *saveArea, PageViewFactory views, LinkOpener openLink,
+NoticePanels::NoticePanels(QFrame *indexFrame, QWidget *saveArea, LinkOpener openLink,
                            std::function<bool()> indexPanelWanted, QObject *parent)
     : QObject(parent),
       m_indexFrame(indexFrame),
       m_indexPanelWanted(std::move(indexPanelWanted)),
       m_saveArea(saveArea),
-      m_views(std::move(views)),
-      m_indexRule(openLink),
-      m_saveRule(openLink)
+      m_openLink(std::move(openLink))
 {
 }
 
-// The views' widgets belong to their frames; only the wrappers are ours.
-NoticePanels::~NoticePanels() = default;
+NoticePanels::~NoticePanels()
+{
+    if (m_files)
+        m_files->close();
+}
 
 void NoticePanels::start(const RemoteSettings &settings, HttpBounds bounds, const QString &programFolder)
 {
     if (!settings.noticesOn())
         return;
-    auto *sequence = new NoticeSequence(settings, bounds, programFolder);
+    m_files = std::make_shared<NoticeFiles>(programFolder);
+    auto *sequence = new NoticeSequence(settings, bounds, m_files);
     // Queued to this thread; if the editor is gone by then, the connection is gone too.
-    connect(sequence, &NoticeSequence::noticesWritten, this, &NoticePanels::showNotices, Qt::QueuedConnection);
+    connect(sequence, &NoticeSequence::noticesFetched, this, &NoticePanels::showNotices, Qt::QueuedConnection);
     sequence->startAlone();
 }
 
-void NoticePanels::showNotices(const QString &savePath, const QString &indexPath)
+void NoticePanels::showNotices(const QByteArray &savePage, bool indexCame, const QByteArray &indexPage)
 {
-    if (!m_views)
-        return;
-    m_save = makeView(m_saveArea, m_saveRule);
-    if (!m_save)
-        return; // no engine to show notices with
-    m_save->widget()->setGeometry(m_saveArea->rect());
-    m_save->load(savePath);
+    m_save = makeView(m_saveArea, savePage);
+    m_save->setGeometry(m_saveArea->rect());
     // A GUI background closes the panel for the rest of the run, even before the notice came.
-    if (indexPath.isEmpty() || !m_indexPanelWanted())
+    if (!indexCame || !m_indexPanelWanted())
         return;
-    m_index = makeView(m_indexFrame, m_indexRule);
-    m_index->widget()->setObjectName(indexViewName);
-    m_index->widget()->setGeometry(indexViewGeometry);
-    m_index->load(indexPath);
-    m_index->widget()->show();
+    m_index = makeView(m_indexFrame, indexPage);
+    m_index->setObjectName(indexViewName);
+    m_index->setGeometry(indexViewGeometry);
     m_indexFrame->show();
 }
 
-std::unique_ptr<PageView> NoticePanels::makeView(QWidget *parent, FirstNavigationOnly &rule)
+NoticeView *NoticePanels::makeView(QWidget *parent, const QByteArray &page)
 {
-    std::unique_ptr<PageView> view = m_views(parent);
-    if (!view)
-        return view;
-    view->setNavigationFilter([&rule](const QUrl &url) { return rule.allow(url); });
-    view->widget()->show();
+    auto *view = new NoticeView(parent, m_openLink);
+    view->showPage(page);
+    view->show();
     return view;
 }

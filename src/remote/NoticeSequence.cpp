@@ -3,56 +3,36 @@
 #include "NoticeClient.h"
 #include "NoticeDecoder.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace {
-
 const QString indexFileName = QStringLiteral("index_temp.htm");
 const QString saveFileName = QStringLiteral("save_temp.htm");
-// A shorter path cannot name a page.
-constexpr int shortestIndexPath = 6;
-
-void writePage(const QString &path, const QByteArray &page)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(page); // a failure only leaves the view empty
-}
-
 } // namespace
 
-NoticeSequence::NoticeSequence(RemoteSettings settings, HttpBounds bounds, QString programFolder,
+NoticeSequence::NoticeSequence(RemoteSettings settings, HttpBounds bounds, std::shared_ptr<NoticeFiles> files,
                                int keepMilliseconds)
     : m_settings(std::move(settings)),
       m_bounds(bounds),
-      m_programFolder(std::move(programFolder)),
+      m_files(std::move(files)),
       m_keepMilliseconds(keepMilliseconds)
 {
 }
 
 void NoticeSequence::run()
 {
-    const QDir folder(m_programFolder);
     NoticeClient client(m_settings, m_bounds);
 
-    QString indexPath;
     const QString indexAnswer = client.fetchIndexNotice();
-    if (!indexAnswer.isEmpty()) {
-        indexPath = QDir::toNativeSeparators(folder.filePath(indexFileName));
-        writePage(indexPath, decodeNotice(indexAnswer));
-    }
-    const QString savePath = QDir::toNativeSeparators(folder.filePath(saveFileName));
-    writePage(savePath, decodeNotice(client.fetchSaveNotice()));
+    const bool indexCame = !indexAnswer.isEmpty();
+    const QByteArray indexPage = decodeNotice(indexAnswer);
+    if (indexCame)
+        m_files->write(indexFileName, indexPage);
+    const QByteArray savePage = decodeNotice(client.fetchSaveNotice());
+    m_files->write(saveFileName, savePage);
 
-    const bool showIndex = indexPath.size() >= shortestIndexPath;
-    emit noticesWritten(savePath, showIndex ? indexPath : QString());
-
-    // The views read the files within this time; they are not meant to outlive it.
-    msleep(static_cast<unsigned long>(m_keepMilliseconds));
-    QFile::remove(savePath);
-    if (!indexPath.isEmpty())
-        QFile::remove(indexPath);
+    // The views get the pages themselves; the files only stay for their usual second.
+    emit noticesFetched(savePage, indexCame, indexPage);
+    m_files->keep(m_keepMilliseconds);
+    m_files->remove();
     // The client's destruction logs out.
 }
 

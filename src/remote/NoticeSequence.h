@@ -1,13 +1,15 @@
 #pragma once
 
 #include "HttpClient.h"
+#include "NoticeFiles.h"
 #include "RemoteSettings.h"
 
 #include <QThread>
+#include <memory>
 
-/// Fetches both notices once, writes them beside the program for the views to load,
-/// removes the files again and logs out — all on its own thread. Started with
-/// startAlone(), it deletes itself when done and nobody waits for it.
+/// Fetches both notices once, writes them beside the program, removes the files again
+/// and logs out — all on its own thread. Started with startAlone(), it deletes itself
+/// when done and nobody waits for it.
 class NoticeSequence : public QThread
 {
     Q_OBJECT
@@ -15,16 +17,16 @@ class NoticeSequence : public QThread
 public:
     static constexpr int defaultKeepMilliseconds = 1000;
 
-    NoticeSequence(RemoteSettings settings, HttpBounds bounds, QString programFolder,
+    NoticeSequence(RemoteSettings settings, HttpBounds bounds, std::shared_ptr<NoticeFiles> files,
                    int keepMilliseconds = defaultKeepMilliseconds);
 
     /// Starts the thread, which then owns itself. Connect to its signal first.
     void startAlone();
 
 signals:
-    /// The pages are written and stay for the keep time: load `savePath` into the save
-    /// notice view and, when `indexPath` is not empty, `indexPath` into the index panel.
-    void noticesWritten(const QString &savePath, const QString &indexPath);
+    /// Both notices came and their files are written: `savePage` is the save notice's
+    /// page; the index panel shows `indexPage` when `indexCame`.
+    void noticesFetched(const QByteArray &savePage, bool indexCame, const QByteArray &indexPage);
 
 protected:
     void run() override;
@@ -32,7 +34,6 @@ protected:
 private:
     const RemoteSettings m_settings;
     const HttpBounds m_bounds;
-    const QString m_programFolder;
+    const std::shared_ptr<NoticeFiles> m_files;
     const int m_keepMilliseconds;
 };
-

@@ -2,45 +2,29 @@
 
 #include "actions/HoverPreview.h"
 #include "actions/TextInputDialog.h"
-#include "app/WebViewsModule.h"
+#include "actions/TooltipView.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "support/CanvasFixture.h"
+#include "widgets/FocusHolder.h"
+#include "widgets/PictureBox.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-/// A page view that only records what it was asked to show.
-class RecordingView : public PageView
-{
-public:
-    RecordingView(QWidget *parent, int *made) : m_widget(new QWidget(parent)) { ++*made; }
-    QWidget *widget() override { return m_widget; }
-    void load(const QString &filePath) override { loaded = filePath; }
-    void setNavigationFilter(NavigationFilter) override {}
-    QString loaded;
-
-private:
-    QWidget *m_widget;
-};
-
 struct PreviewFixture : CanvasFixture
 {
     PreviewFixture()
-        : CanvasFixture([this](QWidget *parent) {
-              auto view = std::make_unique<RecordingView>(parent, &viewsMade);
-              return std::unique_ptr<PageView>(std::move(view));
-          })
     {
         clickEmptyCanvas(); // the handles would cover most of the small component
     }
-    RecordingView *view() { return static_cast<RecordingView *>(editor().hoverPreview().view()); }
-    int viewsMade = 0;
+    HoverPreview &preview() { return editor().hoverPreview(); }
+    /// The hover text the preview draws, empty while it is hidden.
+    QString shownText() { return preview().isVisible() ? preview().view()->hoverText() : QString(); }
 };
 
 QByteArray readAll(const QString &path)
@@ -50,6 +34,9 @@ QByteArray readAll(const QString &path)
 }
 
 const QPoint inside(336, 354);
+// Component 1 covers 332–351 across: one to its right touches it.
+const QRect touchingOnTheRight(352, 350, 20, 10);
+const QPoint insideTheRightOne(362, 354);
 
 } // namespace
 
@@ -106,18 +93,23 @@ void HoverTextTest::previewFollowsThePointer()
 {
     PreviewFixture f;
     f.setBag(u"hovertext", QStringLiteral("AB\\n\\abcdef"));
-    HoverPreview &preview = f.editor().hoverPreview();
+    HoverPreview &preview = f.preview();
     QVERIFY(preview.isHidden());
 
     f.moveTo(inside);
     QVERIFY(preview.isVisible());
     QVERIFY(f.editor().hover().previewShown);
     QCOMPARE(preview.size(), QSize(87, 65));
-    QCOMPARE(f.view()->widget()->geometry(), QRect(-2, -2, 89, 69));
+    auto *view = preview.findChild<QWidget *>(QStringLiteral("超文本浏览框1"));
+    QCOMPARE(view, preview.view());
+    QCOMPARE(view->geometry(), QRect(-2, -2, 89, 69));
+    QVERIFY(view->isVisible());
     const QPoint pointer = f.widgets().canvas->mapToGlobal(inside);
     QCOMPARE(preview.pos(), pointer + QPoint(16, 16));
-    QCOMPARE(f.view()->loaded, previewPageFile(f.editor().runFolder(), QStringLiteral("11")));
-    QCOMPARE(readAll(f.view()->loaded), previewPageBytes(QStringLiteral("AB\\n\\abcdef")));
+    QCOMPARE(f.shownText(), QStringLiteral("AB\\n\\abcdef"));
+    // The page is still written beside the run, though the preview no longer reads it.
+    QCOMPARE(readAll(previewPageFile(f.editor().runFolder(), QStringLiteral("11"))),
+             previewPageBytes(QStringLiteral("AB\\n\\abcdef")));
 
     f.moveTo(inside + QPoint(2, 1));
     QCOMPARE(preview.pos(), pointer + QPoint(18, 17));
@@ -131,7 +123,7 @@ void HoverTextTest::previewDuringADrag()
     PreviewFixture f;
     f.setBag(u"hovertext", QStringLiteral("tip"));
     f.moveTo(inside);
-    HoverPreview &preview = f.editor().hoverPreview();
+    HoverPreview &preview = f.preview();
     QVERIFY(preview.isVisible());
     f.press(f.editor().canvasView().overlay(1), inside);
     QVERIFY(preview.isHidden());
@@ -141,37 +133,87 @@ void HoverTextTest::previewDuringADrag()
     QVERIFY(preview.isVisible());
 }
 
-void HoverTextTest::previewViewIsMadeOnFirstUse()
+void HoverTextTest::previewIsThePointedElements_data()
 {
-    PreviewFixture f;
-    QCOMPARE(f.viewsMade, 0);
-    QVERIFY(!f.editor().hoverPreview().view());
-    f.moveTo(inside); // no hover text: nothing to show
-    QCOMPARE(f.viewsMade, 0);
-    f.setBag(u"hovertext", QStringLiteral("tip"));
-    f.moveTo({100, 100});
-    f.moveTo(inside);
-    f.moveTo({100, 100});
-    f.moveTo(inside);
-    QCOMPARE(f.viewsMade, 1);
-    QCOMPARE(f.view()->widget()->objectName(), QStringLiteral("超文本浏览框1"));
+    QTest::addColumn<bool>("ontoText"); // else onto a second component
+    QTest::addColumn<QString>("secondHoverText");
+
+    QTest::newRow("onto a touching button") << false << "two";
+    QTest::newRow("onto a touching component without hover text") << false << "";
+    QTest::newRow("onto a text laid against it") << true << "text tip";
+    QTest::newRow("onto a text without hover text") << true << "";
 }
 
-void HoverTextTest::previewWithoutTheWebModule()
+void HoverTextTest::previewIsThePointedElements()
 {
-    // A program folder without the module: the loader says why once and makes no view.
-    QTemporaryDir empty;
-    QStringList reports;
-    const PageViewFactory views =
-        webViewsFromModule(empty.path(), [&reports](const QString &why) { reports << why; });
-    QWidget owner;
-    HoverPreview preview(&owner, views);
-    for (int shown = 0; shown < 2; ++shown)
-        preview.present(QStringLiteral("page.htm"), previewSize(QStringLiteral("tip")), {10, 10});
-    QVERIFY(preview.isVisible());
-    QVERIFY(!preview.view());
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().contains(u"tarnel_webviews"));
-    QVERIFY(!views(&owner));
-    QCOMPARE(reports.size(), 1);
+    QFETCH(bool, ontoText);
+    QFETCH(QString, secondHoverText);
+    PreviewFixture f;
+    f.texture(QStringLiteral("parts/part_hover.png"), {20, 10}, Qt::red);
+    f.setBag(u"url2", QStringLiteral("[local]parts\\part_hover.png"));
+    f.setBag(u"hovertext", QStringLiteral("one"));
+    f.makeButton();
+    ElementRef second;
+    if (ontoText) {
+        second = ElementRef::text(f.addText(QStringLiteral("T")));
+    } else {
+        f.drop({f.texture(QStringLiteral("parts/two.png"), {20, 10}, Qt::blue)});
+        second = ElementRef::component(2);
+    }
+    f.composition().setElementRect(second, touchingOnTheRight);
+    f.composition().setElementBag(second, bagSet(f.composition().elementBag(second), u"hovertext", secondHoverText));
+    f.clickEmptyCanvas();
+    PictureBox *first = f.editor().canvasView().picture(1);
+
+    f.moveTo({100, 100}); // a move to where the last row left the pointer would be no move
+    f.moveTo(inside);
+    QCOMPARE(f.shownText(), QStringLiteral("one"));
+    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::red));
+
+    // No Canvas lies between: the move goes straight from one element to the other.
+    f.moveTo(insideTheRightOne);
+    QCOMPARE(f.shownText(), secondHoverText);
+    QCOMPARE(f.editor().hover().previewShown, !secondHoverText.isEmpty());
+    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::green));
+
+    // And back: the first one's preview and hover texture again.
+    f.moveTo(inside);
+    QCOMPARE(f.shownText(), QStringLiteral("one"));
+    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::red));
+}
+
+void HoverTextTest::deletedElementTakesItsPreview_data()
+{
+    QTest::addColumn<bool>("pressedFirst");
+
+    QTest::newRow("pointer resting") << false;
+    QTest::newRow("during a press, released after") << true;
+}
+
+void HoverTextTest::deletedElementTakesItsPreview()
+{
+    QFETCH(bool, pressedFirst);
+    PreviewFixture f;
+    f.setBag(u"hovertext", QStringLiteral("one"));
+    f.drop({f.texture(QStringLiteral("parts/two.png"), {20, 10}, Qt::blue)});
+    f.composition().setComponentRect(2, touchingOnTheRight);
+    f.setBag(u"hovertext", QStringLiteral("two"), 2);
+    f.moveTo(insideTheRightOne);
+    f.press(f.editor().canvasView().overlay(2), insideTheRightOne);
+    f.release(insideTheRightOne);
+    QCOMPARE(f.shownText(), QStringLiteral("two"));
+    if (pressedFirst)
+        f.press(f.editor().canvasView().overlay(2), insideTheRightOne);
+
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Delete);
+    QCOMPARE(f.composition().componentCount(), 1);
+    QVERIFY(f.preview().isHidden());
+    QVERIFY(!f.editor().hover().previewShown);
+    if (pressedFirst)
+        f.release(insideTheRightOne);
+    QVERIFY(f.preview().isHidden());
+
+    // What now lies under the pointer shows its own, and only its own, preview.
+    f.moveTo(inside);
+    QCOMPARE(f.shownText(), QStringLiteral("one"));
 }

@@ -12,6 +12,8 @@ private slots:
     void textInputDialog();
     void previewFollowsThePointer();
     void previewDuringADrag();
-    void previewViewIsMadeOnFirstUse();
-    void previewWithoutTheWebModule();
+    void previewIsThePointedElements_data();
+    void previewIsThePointedElements();
+    void deletedElementTakesItsPreview_data();
+    void deletedElementTakesItsPreview();
 };

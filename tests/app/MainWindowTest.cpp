@@ -38,7 +38,7 @@ struct StartedEditor
     explicit StartedEditor(LinkOpener openLink = {})
     {
         QDir().mkpath(dir.filePath(QStringLiteral("program/textures")));
-        EditorOptions options{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3, {}};
+        EditorOptions options{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3};
         options.openLink = std::move(openLink);
         editor = std::make_unique<Editor>(options, std::make_unique<ScriptedPrompts>());
         editor->window().show();

@@ -36,7 +36,7 @@ struct ScriptedEditor
     {
         auto script = std::make_unique<ScriptedPrompts>();
         prompts = script.get();
-        EditorOptions options{programFolder, {}, tempFolder, seed, {}};
+        EditorOptions options{programFolder, {}, tempFolder, seed};
         options.userSettingsFolder = userSettingsFolder;
         editor = std::make_unique<Editor>(options, std::move(script));
     }

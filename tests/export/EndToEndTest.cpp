@@ -62,7 +62,7 @@ QByteArray readFile(const QString &path)
 
 void EndToEndTest::wholeCompositionIsSavedByteForByte()
 {
-    EditorFixture f({}, [](EditorOptions &options) {
+    EditorFixture f([](EditorOptions &options) {
         options.randomSeed = 20261215;
         options.savePauseMilliseconds = 0;
     });

@@ -6,12 +6,15 @@
 #include "export/SaveFlow.h"
 #include "remote/NavigationRule.h"
 #include "remote/NoticePanels.h"
+#include "remote/NoticeView.h"
 #include "support/EditorFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,51 +27,33 @@ const QByteArray indexPage = "<html><body><a href=\"http://news.example/\">index
 const QByteArray savePage = "<p>save notice</p>";
 constexpr int sequenceLimit = 5000;
 
-/// A notice view that loads by reading the file, after asking its filter as a web view does.
-class FakeNoticeView : public PageView
+QByteArray readAll(const QString &path)
 {
-public:
-    explicit FakeNoticeView(QWidget *parent) : m_widget(new QWidget(parent)) {}
-    QWidget *widget() override { return m_widget; }
-    void load(const QString &filePath) override
-    {
-        if (!navigate(QUrl::fromLocalFile(filePath)))
-            return;
-        QFile file(filePath);
-        loadedPath = filePath;
-        loadedPage = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-    void setNavigationFilter(NavigationFilter filter) override { m_filter = std::move(filter); }
-    /// What a click on a link does: true when the view went there.
-    bool navigate(const QUrl &url) { return !m_filter || m_filter(url); }
-
-    QString loadedPath;
-    QByteArray loadedPage;
-
-private:
-    QWidget *m_widget;
-    NavigationFilter m_filter;
-};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// A started editor whose "remote" settings point at a local server.
 struct RemoteEditor
 {
-    /// `noticeAnswers` are the answers to the index and the save notice request.
+    /// `noticeAnswers` are the bodies of the answers to the index and the save notice request.
     explicit RemoteEditor(bool withSettings = true,
                           const QList<QByteArray> &noticeAnswers = {encode(QStringLiteral("qz"), indexPage).toLatin1(),
                                                                     encode(QStringLiteral("Ab"), savePage).toLatin1()})
+        : RemoteEditor(withSettings, answers(noticeAnswers))
+    {
+    }
+    RemoteEditor(bool withSettings, const QList<LocalHttpServer::Answer> &noticeAnswers)
     {
         server.answer(loginPath, LocalHttpServer::ok(statusCode));
-        for (const QByteArray &answer : noticeAnswers)
-            server.answer(noticePath, LocalHttpServer::ok(answer));
-        fixture = std::make_unique<EditorFixture>(
-            [](QWidget *parent) { return std::unique_ptr<PageView>(std::make_unique<FakeNoticeView>(parent)); },
-            [this, withSettings](EditorOptions &options) {
-                options.openLink = [this](const QUrl &url) { opened << url; };
-                options.remoteBounds = {1000};
-                if (withSettings)
-                    writeSettings(options.programFolder);
-            });
+        for (const LocalHttpServer::Answer &answer : noticeAnswers)
+            server.answer(noticePath, answer);
+        fixture = std::make_unique<EditorFixture>([this, withSettings](EditorOptions &options) {
+            options.openLink = [this](const QUrl &url) { opened << url; };
+            options.remoteBounds = {1000};
+            if (withSettings)
+                writeSettings(options.programFolder);
+        });
     }
     void writeSettings(const QString &programFolder)
     {
@@ -81,12 +66,19 @@ struct RemoteEditor
                   + QByteArray::number(server.port()) + "\r\n");
     }
 
+    static QList<LocalHttpServer::Answer> answers(const QList<QByteArray> &bodies)
+    {
+        QList<LocalHttpServer::Answer> answers;
+        for (const QByteArray &body : bodies)
+            answers << LocalHttpServer::ok(body);
+        return answers;
+    }
     bool loggedOut()
     {
         return !server.requestsStarting("POST " + logoutPath).isEmpty();
     }
-    FakeNoticeView *indexView() { return static_cast<FakeNoticeView *>(panels().indexView()); }
-    FakeNoticeView *saveView() { return static_cast<FakeNoticeView *>(panels().saveView()); }
+    NoticeView *indexView() { return panels().indexView(); }
+    NoticeView *saveView() { return panels().saveView(); }
     NoticePanels &panels() { return fixture->editor().noticePanels(); }
     QString programFile(const char *name) { return fixture->folder() + QStringLiteral("/program/") + QLatin1String(name); }
     int pings(int id)
@@ -103,7 +95,7 @@ struct RemoteEditor
 
 void RemoteNoticesTest::navigationRule_data()
 {
-    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("toBrowser");
 
     QTest::newRow("http") << "http://news.example/a?b=1" << true;
@@ -112,24 +104,25 @@ void RemoteNoticesTest::navigationRule_data()
     QTest::newRow("local file") << "file:///etc/passwd" << false;
     QTest::newRow("custom scheme") << "ms-settings:privacy" << false;
     QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("relative") << "other.htm" << false;
 }
 
 void RemoteNoticesTest::navigationRule()
 {
-    QFETCH(QString, later);
+    QFETCH(QString, link);
     QFETCH(bool, toBrowser);
     QList<QUrl> opened;
-    FirstNavigationOnly rule([&](const QUrl &url) { opened << url; });
-
-    QVERIFY(rule.allow(QUrl::fromLocalFile(QStringLiteral("/p/index_temp.htm"))));
-    QVERIFY(opened.isEmpty());
-    QVERIFY(!rule.allow(QUrl(later)));
-    QCOMPARE(opened, toBrowser ? QList<QUrl>{QUrl(later)} : QList<QUrl>{});
+    followClickedLink(QUrl(link), [&](const QUrl &url) { opened << url; });
+    QCOMPARE(opened, toBrowser ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
 }
 
 void RemoteNoticesTest::noticeSequenceShowsBothNotices()
 {
     RemoteEditor r;
+    // The pages are written beside the program for a while, as the service sent them.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(r.programFile("save_temp.htm")), sequenceLimit);
+    QCOMPARE(readAll(r.programFile("index_temp.htm")), indexPage);
+    QCOMPARE(readAll(r.programFile("save_temp.htm")), savePage);
     QTRY_VERIFY_WITH_TIMEOUT(r.loggedOut(), sequenceLimit);
 
     const QList<LocalHttpServer::Request> posts = r.server.requestsStarting("POST");
@@ -148,18 +141,16 @@ void RemoteNoticesTest::noticeSequenceShowsBothNotices()
                                         "StatusCode=" + statusCode + "&UserName=abcdef"}));
 
     QVERIFY(r.indexView());
-    QCOMPARE(r.indexView()->loadedPath, QDir::toNativeSeparators(r.programFile("index_temp.htm")));
-    QCOMPARE(r.indexView()->loadedPage, indexPage);
-    QWidget *indexWidget = r.indexView()->widget();
-    QCOMPARE(indexWidget->objectName(), QStringLiteral("超文本浏览框_广告"));
-    QCOMPARE(indexWidget->parentWidget(), r.fixture->widgets().noticeFrame);
-    QCOMPARE(indexWidget->geometry(), QRect(-4, -4, 398, 153));
+    QCOMPARE(r.indexView()->toPlainText(), QStringLiteral("index notice"));
+    QCOMPARE(r.indexView()->objectName(), QStringLiteral("超文本浏览框_广告"));
+    QCOMPARE(r.indexView()->parentWidget(), r.fixture->widgets().noticeFrame);
+    QCOMPARE(r.indexView()->geometry(), QRect(-4, -4, 398, 153));
+    QVERIFY(r.indexView()->isVisible());
     QVERIFY(r.fixture->widgets().noticeFrame->isVisible());
 
     QVERIFY(r.saveView());
-    QCOMPARE(r.saveView()->loadedPath, QDir::toNativeSeparators(r.programFile("save_temp.htm")));
-    QCOMPARE(r.saveView()->loadedPage, savePage);
-    QCOMPARE(r.saveView()->widget()->parentWidget(), r.fixture->editor().saveFlow().savingWindow()->noticeArea());
+    QCOMPARE(r.saveView()->toPlainText(), QStringLiteral("save notice"));
+    QCOMPARE(r.saveView()->parentWidget(), r.fixture->editor().saveFlow().savingWindow()->noticeArea());
 
     // The logout comes after the files were removed.
     QVERIFY(!QFile::exists(r.programFile("index_temp.htm")));
@@ -172,28 +163,83 @@ void RemoteNoticesTest::noticeSequenceShowsBothNotices()
 
 void RemoteNoticesTest::emptyIndexAnswerLeavesPanelHidden()
 {
-    RemoteEditor r(true, {QByteArray(), encode(QStringLiteral("Ab"), savePage).toLatin1()});
+    RemoteEditor r(true, QList<QByteArray>{QByteArray(), encode(QStringLiteral("Ab"), savePage).toLatin1()});
     QTRY_VERIFY_WITH_TIMEOUT(r.loggedOut(), sequenceLimit);
     QVERIFY(!r.panels().indexView());
     QVERIFY(r.fixture->widgets().noticeFrame->isHidden());
     QVERIFY(r.saveView());
-    QCOMPARE(r.saveView()->loadedPage, savePage);
+    QCOMPARE(r.saveView()->toPlainText(), QStringLiteral("save notice"));
     QVERIFY(!QFile::exists(r.programFile("save_temp.htm")));
+    QVERIFY(!QFile::exists(r.programFile("index_temp.htm")));
 }
 
-void RemoteNoticesTest::laterNavigationGoesToTheBrowser()
+void RemoteNoticesTest::hostileNoticeOnlyShows()
 {
-    RemoteEditor r;
-    QTRY_VERIFY_WITH_TIMEOUT(r.indexView() && r.saveView(), sequenceLimit);
-    QCOMPARE(r.indexView()->loadedPage, indexPage); // the first navigation loaded the notice
-
-    const QUrl link(QStringLiteral("http://news.example/"));
-    QVERIFY(!r.indexView()->navigate(link));
-    QVERIFY(!r.indexView()->navigate(QUrl(QStringLiteral("file:///etc/passwd"))));
-    QVERIFY(!r.saveView()->navigate(link));
-    QCOMPARE(r.opened, QList<QUrl>({link, link}));
-    QCOMPARE(r.indexView()->loadedPage, indexPage); // the panel stays on its page
+    QTemporaryDir secrets;
+    QImage secret(40, 30, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    const QString secretFile = secrets.filePath(QStringLiteral("secret.png"));
+    QVERIFY(secret.save(secretFile));
+    const QByteArray secretUrl = QUrl::fromLocalFile(secretFile).toEncoded();
+    LocalHttpServer elsewhere; // any fetch of a remote address would show here
+    const QByteArray remote = "http://" + elsewhere.address().toLatin1();
+    // Reads a local file and sends it out by navigating, refreshes, and loads local and
+    // remote pictures, a style sheet and a frame.
+    const QByteArray page =
+        "<html><head><meta http-equiv=\"refresh\" content=\"0;url=" + remote + "/refreshed\">"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + secretUrl + "\"></head>"
+        "<body onload=\"location='" + remote + "/loaded'\">"
+        "<script>var r = new XMLHttpRequest(); r.open('GET', '" + secretUrl + "', false); r.send();"
+        "for (var i = 0; i < 3; ++i) location.href = '" + remote + "/?' + r.responseText;</script>"
+        "<p>plain words</p><img src=\"" + secretUrl + "\"><img src=\"" + secretFile.toUtf8() + "\">"
+        "<img src=\"" + remote + "/pixel.png\"><iframe src=\"" + secretUrl + "\"></iframe></body></html>";
+    RemoteEditor r(true, QList<QByteArray>{encode(QStringLiteral("qz"), page).toLatin1(),
+                                           encode(QStringLiteral("Ab"), savePage).toLatin1()});
     QTRY_VERIFY_WITH_TIMEOUT(r.loggedOut(), sequenceLimit);
+    QTest::qWait(300); // time for a refresh, a script or a load, had any run
+
+    QVERIFY(r.indexView());
+    const QString shown = r.indexView()->toPlainText();
+    QVERIFY2(shown.contains(u"plain words"), qPrintable(shown));
+    QVERIFY2(!shown.contains(u"XMLHttpRequest"), qPrintable(shown));
+    QVERIFY(r.opened.isEmpty());
+    QVERIFY(elsewhere.requests().isEmpty());
+    // The local picture was not read: nothing red anywhere in the panel.
+    const QImage panel = r.indexView()->grab().toImage();
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x)
+            QVERIFY(panel.pixelColor(x, y) != QColor(Qt::red));
+    }
+}
+
+void RemoteNoticesTest::noticeFilesGoWhenTheEditorEndsFirst_data()
+{
+    QTest::addColumn<bool>("noticesCame");
+
+    QTest::newRow("within the second the files are kept") << true;
+    QTest::newRow("while the notices are still coming") << false;
+}
+
+void RemoteNoticesTest::noticeFilesGoWhenTheEditorEndsFirst()
+{
+    QFETCH(bool, noticesCame);
+    // A silent service keeps the notice thread waiting until the request's bound ends.
+    RemoteEditor r(true, noticesCame ? RemoteEditor::answers({encode(QStringLiteral("Ab"), savePage).toLatin1()})
+                                     : QList<LocalHttpServer::Answer>{{{}, {}, true}});
+    const QString index = r.programFile("index_temp.htm");
+    const QString save = r.programFile("save_temp.htm");
+    if (noticesCame)
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(save) && QFile::exists(index), sequenceLimit);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!r.server.requestsStarting("POST " + noticePath).isEmpty(), sequenceLimit);
+
+    r.fixture.reset();
+    QVERIFY(!QFile::exists(index));
+    QVERIFY(!QFile::exists(save));
+    // The notice thread goes on to its logout, and writes nothing on its way.
+    QTRY_VERIFY_WITH_TIMEOUT(r.loggedOut(), sequenceLimit);
+    QVERIFY(!QFile::exists(index));
+    QVERIFY(!QFile::exists(save));
 }
 
 void RemoteNoticesTest::usagePings()
@@ -246,5 +292,6 @@ void RemoteNoticesTest::withoutSettingsNothingIsSent()
     QVERIFY(!r.panels().indexView());
     QVERIFY(!r.panels().saveView());
     QVERIFY(f.widgets().noticeFrame->isHidden());
+    QVERIFY(!QFile::exists(r.programFile("save_temp.htm")));
     QVERIFY(f.editor().saveFlow().savingWindow()->noticeArea()->children().isEmpty());
 }

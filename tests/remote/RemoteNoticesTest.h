@@ -11,7 +11,9 @@ private slots:
     void navigationRule();
     void noticeSequenceShowsBothNotices();
     void emptyIndexAnswerLeavesPanelHidden();
-    void laterNavigationGoesToTheBrowser();
+    void hostileNoticeOnlyShows();
+    void noticeFilesGoWhenTheEditorEndsFirst_data();
+    void noticeFilesGoWhenTheEditorEndsFirst();
     void usagePings();
     void withoutSettingsNothingIsSent();
 };

@@ -1,9 +1,10 @@
 #include "HttpClientTest.h"
 #include "NoticeDecoderTest.h"
+#include "NoticeViewTest.h"
 #include "RemoteNoticesTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<HttpClientTest, NoticeDecoderTest, RemoteNoticesTest>(argc, argv);
+    return runTestClasses<HttpClientTest, NoticeDecoderTest, NoticeViewTest, RemoteNoticesTest>(argc, argv);
 }

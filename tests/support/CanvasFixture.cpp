@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-CanvasFixture::CanvasFixture(PageViewFactory pageViews) : EditorFixture(std::move(pageViews))
+CanvasFixture::CanvasFixture()
 {
     drop({texture(QStringLiteral("gui/bg.png"), {100, 100})});
     drop({texture(QStringLiteral("parts/part.png"), {20, 10}, Qt::green)});

@@ -6,7 +6,7 @@
 /// (332, 350), selected: its x is 20 and its y 22.
 struct CanvasFixture : EditorFixture
 {
-    explicit CanvasFixture(PageViewFactory pageViews = {});
+    CanvasFixture();
 
     QRect rect(int index = 1) { return composition().component(index).rect; }
     QString bag(const char16_t *key, int index = 1) { return bagGet(composition().component(index).bag, key); }

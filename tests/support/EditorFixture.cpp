@@ -11,13 +11,12 @@
 #include <QTest>
 #include <QUrl>
 
-EditorFixture::EditorFixture(PageViewFactory pageViews, const std::function<void(EditorOptions &)> &adjust)
+EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
-    EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5,
-                          std::move(pageViews)};
+    EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5};
     options.savePauseMilliseconds = 0;
     if (adjust)
         adjust(options);

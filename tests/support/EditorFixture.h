@@ -18,7 +18,7 @@ class EditorFixture
 public:
     /// `adjust` may change the options, or write settings into the program folder,
     /// before the editor is made.
-    explicit EditorFixture(PageViewFactory pageViews = {}, const std::function<void(EditorOptions &)> &adjust = {});
+    explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {});
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }

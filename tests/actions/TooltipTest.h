@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TooltipTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void drawing_data();
+    void drawing();
+};
