@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -19,24 +20,34 @@ QFont interfaceFont()
     return font;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+/// The options of a run, or the exit status when the command line ends it (--help,
+/// --version, a mistake). Needs no window system, so it works without a display too.
+std::variant<EditorOptions, int> readOptions(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    quitOnTerminationSignals();
-    QApplication::setApplicationName(QStringLiteral("tarnel"));
-    QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
-
-    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+    QCoreApplication reader(argc, argv);
+    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
     std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
     if (!commandLine.options)
         return commandLine.exitStatus;
+    return *commandLine.options;
+}
 
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
+    const std::variant<EditorOptions, int> options = readOptions(argc, argv);
+    if (const int *exitStatus = std::get_if<int>(&options))
+        return *exitStatus;
+
+    QApplication app(argc, argv);
+    quitOnTerminationSignals();
     QApplication::setFont(interfaceFont());
     installChineseQtTranslations();
-    Editor editor(*commandLine.options);
+    Editor editor(std::get<EditorOptions>(options));
     editor.window().show();
     if (!editor.start())
         return 0;
