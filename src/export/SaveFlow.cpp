@@ -1,6 +1,7 @@
 #include "SaveFlow.h"
 
 #include "ConfigurationWriter.h"
+#include "SaveReferences.h"
 #include "GuiNameCheck.h"
 #include "SavingWindow.h"
 #include "app/Editor.h"
@@ -140,10 +141,14 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
     const GuiSettingsEdits &edits = m_editor.window().widgets().gui;
     const GuiSettingsTexts gui{edits.path->text(), edits.x->text(), edits.y->text(), edits.width->text(),
                                edits.height->text()};
+    // The writer lets the window work between files; what is edited meanwhile goes into
+    // the composition and is saved next time, while this save writes the set as it stood.
+    const std::unique_ptr<Composition> saved = m_editor.composition().snapshot();
     ConfigurationWriter writer(
-        m_editor.composition(), m_editor.prompts(), m_random,
-        [this](const QString &line) { m_savingWindow->appendLog(line); }, m_settings.pauseMilliseconds);
+        *saved, m_editor.prompts(), m_random, [this](const QString &line) { m_savingWindow->appendLog(line); },
+        m_settings.pauseMilliseconds);
     const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
+    keepSaveReferences(*saved, m_editor.composition());
     m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));
 
     if (!m_rememberEncoding)

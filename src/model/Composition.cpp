@@ -1,9 +1,44 @@
 #include "Composition.h"
 
+#include <algorithm>
+
 Composition::Composition(QObject *parent) : QObject(parent) {}
+
+std::unique_ptr<Composition> Composition::snapshot() const
+{
+    auto copy = std::make_unique<Composition>();
+    copy->m_components = m_components;
+    copy->m_texts = m_texts;
+    copy->m_background = m_background;
+    copy->m_nextIdentity = m_nextIdentity;
+    return copy;
+}
+
+namespace {
+
+template <class Record>
+int positionOf(const std::vector<Record> &records, quint64 identity)
+{
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [identity](const Record &record) { return record.identity == identity; });
+    return found == records.end() ? 0 : int(found - records.begin()) + 1;
+}
+
+} // namespace
+
+int Composition::componentIndexOf(quint64 identity) const
+{
+    return positionOf(m_components, identity);
+}
+
+int Composition::textIdOf(quint64 identity) const
+{
+    return positionOf(m_texts, identity);
+}
 
 int Composition::addComponent(ComponentRecord record)
 {
+    record.identity = m_nextIdentity++;
     m_components.push_back(std::move(record));
     const int index = componentCount();
     emit componentAdded(index);
@@ -39,6 +74,7 @@ void Composition::removeComponent(int index)
 
 int Composition::addText(TextRecord record)
 {
+    record.identity = m_nextIdentity++;
     m_texts.push_back(std::move(record));
     const int id = textCount();
     emit textAdded(id);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <memory>
 #include <vector>
 
 /// An image or button component: its configuration, its box on the Canvas (pixels) and
@@ -14,6 +15,9 @@ struct ComponentRecord
     AttributeBag bag;
     QRect rect;
     QImage picture;
+    /// Names the record for its whole life, whatever its index becomes; given by the
+    /// composition when the record is added, and never given again.
+    quint64 identity = 0;
 };
 
 /// A text component: its configuration, the caption shown and its box on the Canvas.
@@ -22,6 +26,8 @@ struct TextRecord
     AttributeBag bag;
     QString caption;
     QRect rect;
+    /// As a component's: stable, given when added, never reused.
+    quint64 identity = 0;
 };
 
 /// The GUI background: the menu's base texture. Its path and size in configuration units
@@ -61,6 +67,14 @@ class Composition : public QObject
 
 public:
     explicit Composition(QObject *parent = nullptr);
+
+    /// A copy of every record as it is now, identities included, that later changes to
+    /// this composition do not reach.
+    std::unique_ptr<Composition> snapshot() const;
+    /// The index of the component, or the id of the text, with that identity; 0 when it
+    /// is gone.
+    int componentIndexOf(quint64 identity) const;
+    int textIdOf(quint64 identity) const;
 
     int componentCount() const { return int(m_components.size()); }
     const ComponentRecord &component(int index) const { return m_components.at(index - 1); }
@@ -116,4 +130,5 @@ private:
     std::vector<ComponentRecord> m_components;
     std::vector<TextRecord> m_texts;
     BackgroundRecord m_background;
+    quint64 m_nextIdentity = 1;
 };

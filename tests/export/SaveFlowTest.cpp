@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -479,6 +480,45 @@ void SaveFlowTest::unwritableFileIsCountedAsFailed()
     QVERIFY(QFile::exists(f.quillon() + QStringLiteral("image/") + bagGet(composition.component(2).bag, u"src")
                           + QStringLiteral(".yml")));
     QVERIFY(readFile(f.quillon() + QStringLiteral("gui/menu.yml")).contains("image:"));
+}
+
+void SaveFlowTest::editsDuringASaveWaitForTheNextSave()
+{
+    SavingEditor f;
+    f.drop({f.texture(QStringLiteral("parts/a.png"), {8, 8})});
+    f.drop({f.texture(QStringLiteral("parts/b.png"), {10, 10})});
+    f.drop({f.texture(QStringLiteral("parts/c.png"), {12, 12})});
+    f.script();
+    // While the writer lets the window work: the first component goes, a new one comes.
+    int writtenBeforeTheEdit = -1;
+    QTimer::singleShot(0, [&] {
+        writtenBeforeTheEdit = int(QDir(f.quillon() + QStringLiteral("image/menu")).entryList(QDir::Files).size());
+        f.composition().removeComponent(1);
+        f.drop({f.texture(QStringLiteral("parts/late.png"), {6, 6})});
+    });
+    f.save();
+    QVERIFY2(writtenBeforeTheEdit >= 0 && writtenBeforeTheEdit < 3, "the edit came during the save");
+
+    // The set written is the one of the click, and the log says so truly.
+    QCOMPARE(f.log().first(), activityLogTop);
+    const QStringList images = QDir(f.quillon() + QStringLiteral("image/menu")).entryList(QDir::Files);
+    QCOMPARE(images.size(), 3);
+    QByteArray urls;
+    for (const QString &image : images)
+        urls += readFile(f.quillon() + QStringLiteral("image/menu/") + image);
+    for (const char *texture : {"parts\\a.png", "parts\\b.png", "parts\\c.png"})
+        QVERIFY2(urls.contains(texture), texture);
+    QVERIFY(!urls.contains("late.png"));
+
+    // The records still there keep where they were written; the late one has no file yet.
+    QCOMPARE(f.composition().componentCount(), 3);
+    for (int index = 1; index <= 2; ++index) {
+        const QString src = bagGet(f.composition().component(index).bag, u"src"); // "menu/1_<stem>"
+        const QByteArray written = readFile(f.quillon() + QStringLiteral("image/") + src + QStringLiteral(".yml"));
+        QVERIFY2(written.contains(bagGet(f.composition().component(index).bag, u"url").toUtf8()), qPrintable(src));
+    }
+    QCOMPARE(bagGet(f.composition().component(3).bag, u"src"), QString());
+    QVERIFY(bagGet(f.composition().component(3).bag, u"url").endsWith(QStringLiteral("late.png")));
 }
 
 void SaveFlowTest::clickDuringASaveIsIgnored()

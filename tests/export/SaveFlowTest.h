@@ -25,5 +25,6 @@ private slots:
     void newGui_data();
     void newGui();
     void unwritableFileIsCountedAsFailed();
+    void editsDuringASaveWaitForTheNextSave();
     void clickDuringASaveIsIgnored();
 };

@@ -1,9 +1,10 @@
 #include "AttributeBagTest.h"
+#include "CompositionTest.h"
 #include "NumbersTest.h"
 #include "TextSizingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest>(argc, argv);
+    return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest>(argc, argv);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class CompositionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identitiesOutliveIndices();
+    void snapshotKeepsItsRecords();
+};
