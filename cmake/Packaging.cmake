@@ -13,7 +13,8 @@ hover texts, and save the plug-in's YAML files. The interface is in Chinese.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries come from what the installed files link (dpkg-shlibdeps), so the list
-# follows the program. The font is looked up by name at run time, so no link shows it.
+# follows the program. The font and the Qt translations are looked up at run time, so no
+# link shows them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-microhei)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-translations-l10n")
 include(CPack)
