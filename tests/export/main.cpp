@@ -3,11 +3,12 @@
 #include "EndToEndTest.h"
 #include "GuiNameCheckTest.h"
 #include "SaveFlowTest.h"
+#include "SavedSetReaderTest.h"
 #include "SavingWindowTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
-                          EndToEndTest>(argc, argv);
+                          EndToEndTest, SavedSetReaderTest>(argc, argv);
 }

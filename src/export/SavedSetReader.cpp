@@ -1,0 +1,414 @@
+#include "SavedSetReader.h"
+
+#include "ConfigurationWriter.h"
+#include "model/Numbers.h"
+#include "model/TextSizing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <yaml-cpp/yaml.h>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString unreadableMessage = QStringLiteral("无法读取文件：%1");
+const QString syntaxMessage = QStringLiteral("%1 第%2行第%3列格式有误：%4");
+const QString unknownKeyMessage = QStringLiteral("%1 第%2行：不认识的键“%3”，未保留");
+const QString refusedMessage = QStringLiteral("%1 第%2行：引用“%3”指向保存目录之外，已拒绝");
+const QString refusedGuiMessage = QStringLiteral("GUI文件“%1”不在保存目录的gui目录下，已拒绝");
+const QString badValueMessage = QStringLiteral("%1 第%2行：“%3”的值无法读取，未保留");
+const QString notMappingMessage = QStringLiteral("%1 不是键值形式的配置，未读取");
+
+const QString fileSuffix = QStringLiteral(".yml");
+const QString lineEnd = QStringLiteral("\r\n");
+const QString localPrefix = QStringLiteral("[local]");
+
+using Keys = std::initializer_list<const char *>;
+
+/// UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), GBK otherwise:
+/// the two encodings a save writes.
+QString decodeConfigBytes(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    return gbk(bytes);
+}
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+int lineOf(const YAML::Node &node)
+{
+    const YAML::Mark mark = node.Mark();
+    return mark.is_null() ? 0 : mark.line + 1;
+}
+
+/// A number as typed into a box, in configuration units, as Canvas pixels.
+int unitsAsPixels(const QString &units, bool *ok = nullptr)
+{
+    bool parsed = false;
+    const double value = units.trimmed().toDouble(&parsed);
+    if (ok)
+        *ok = parsed;
+    return parsed ? qRound(value * 2) : readWholeNumber(units) * 2;
+}
+
+/// A reference names a file below its folder; ".." pieces and absolute paths would leave it.
+bool staysInside(const QString &reference)
+{
+    if (reference.isEmpty() || reference.startsWith(u'/') || reference.startsWith(u'\\'))
+        return false;
+    if (reference.size() >= 2 && reference.at(1) == u':')
+        return false;
+    const QStringList pieces = QString(reference).replace(u'\\', u'/').split(u'/');
+    return !pieces.contains(QStringLiteral(".."));
+}
+
+/// One file's keys as read, with the problems reported against it.
+class Reader
+{
+public:
+    Reader(const QString &root, QList<ReadProblem> &problems) : m_root(root), m_problems(problems) {}
+
+    /// The file's top-level mapping; nothing when it cannot be read or is not a mapping.
+    std::optional<YAML::Node> load(const QString &relative)
+    {
+        QFile file(configFilePath(m_root, relative));
+        if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
+            report(ReadProblem::Kind::Unreadable, relative, 0, 0, unreadableMessage.arg(relative));
+            return std::nullopt;
+        }
+        const QString text = decodeConfigBytes(file.readAll());
+        YAML::Node root;
+        try {
+            root = YAML::Load(text.toStdString());
+        } catch (const YAML::Exception &error) {
+            const int line = error.mark.is_null() ? 0 : error.mark.line + 1;
+            const int column = error.mark.is_null() ? 0 : error.mark.column + 1;
+            report(ReadProblem::Kind::Syntax, relative, line, column,
+                   syntaxMessage.arg(relative).arg(line).arg(column).arg(fromStd(error.msg)));
+            return std::nullopt;
+        }
+        if (root.IsNull())
+            return YAML::Node(YAML::NodeType::Map);
+        if (!root.IsMap()) {
+            report(ReadProblem::Kind::BadValue, relative, lineOf(root), 0, notMappingMessage.arg(relative));
+            return std::nullopt;
+        }
+        return root;
+    }
+
+    /// Each key's value by name, first occurrence kept; keys not in `known` are reported.
+    QList<std::pair<QString, YAML::Node>> entries(const YAML::Node &map, const QString &relative, Keys known)
+    {
+        QList<std::pair<QString, YAML::Node>> found;
+        for (const auto &pair : map) {
+            const QString key = pair.first.IsScalar() ? fromStd(pair.first.Scalar()) : QString();
+            bool isKnown = false;
+            for (const char *name : known)
+                isKnown = isKnown || key == QLatin1String(name);
+            if (!isKnown) {
+                const int line = lineOf(pair.first);
+                report(ReadProblem::Kind::UnknownKey, relative, line, 0,
+                       unknownKeyMessage.arg(relative).arg(line).arg(key));
+                continue;
+            }
+            const bool seen = std::any_of(found.cbegin(), found.cend(), [&](const auto &e) { return e.first == key; });
+            if (!seen)
+                found.append({key, pair.second});
+        }
+        return found;
+    }
+
+    /// A plain value; an empty one for `key:` with nothing after it.
+    std::optional<QString> scalar(const YAML::Node &node, const QString &relative, const QString &key)
+    {
+        if (node.IsNull())
+            return QString();
+        if (node.IsScalar())
+            return fromStd(node.Scalar());
+        badValue(node, relative, key);
+        return std::nullopt;
+    }
+
+    /// The lines of a "- …" list.
+    std::optional<QStringList> list(const YAML::Node &node, const QString &relative, const QString &key)
+    {
+        if (node.IsNull())
+            return QStringList();
+        if (!node.IsSequence()) {
+            badValue(node, relative, key);
+            return std::nullopt;
+        }
+        QStringList lines;
+        for (const YAML::Node &item : node) {
+            if (item.IsNull()) {
+                lines << QString();
+            } else if (item.IsScalar()) {
+                lines << fromStd(item.Scalar());
+            } else {
+                badValue(item, relative, key);
+                return std::nullopt;
+            }
+        }
+        return lines;
+    }
+
+    /// A size in configuration units as pixels; 0 when it is no number.
+    int size(const YAML::Node &node, const QString &relative, const QString &key)
+    {
+        const std::optional<QString> units = scalar(node, relative, key);
+        if (!units || units->isEmpty())
+            return 0;
+        bool ok = false;
+        const int pixels = unitsAsPixels(*units, &ok);
+        if (!ok)
+            badValue(node, relative, key);
+        return ok ? pixels : 0;
+    }
+
+    /// Whether `reference`, found in `relative` at `node`, may be opened.
+    bool accepts(const QString &reference, const YAML::Node &node, const QString &relative)
+    {
+        if (staysInside(reference))
+            return true;
+        const int line = lineOf(node);
+        report(ReadProblem::Kind::Refused, relative, line, 0, refusedMessage.arg(relative).arg(line).arg(reference));
+        return false;
+    }
+
+    void report(ReadProblem::Kind kind, const QString &file, int line, int column, const QString &message)
+    {
+        m_problems.append({kind, file, line, column, message});
+    }
+
+private:
+    void badValue(const YAML::Node &node, const QString &relative, const QString &key)
+    {
+        const int line = lineOf(node);
+        report(ReadProblem::Kind::BadValue, relative, line, 0, badValueMessage.arg(relative).arg(line).arg(key));
+    }
+
+    QString m_root;
+    QList<ReadProblem> &m_problems;
+};
+
+/// The file a reference in `folder` names, as the save reports name it.
+QString referencedFile(const QString &folder, const QString &reference)
+{
+    return folder + u'\\' + QString(reference).replace(u'/', u'\\') + fileSuffix;
+}
+
+/// What an element's file holds besides its own keys.
+struct HoverText
+{
+    QString text;
+    QString reference;
+};
+
+class SetReader
+{
+public:
+    SetReader(const QString &root, SavedSet &set) : m_set(set), m_reader(root, set.problems) {}
+
+    void readGui(const QString &relative)
+    {
+        const std::optional<YAML::Node> map = m_reader.load(relative);
+        if (!map)
+            return;
+        const Keys known{"gui", "x", "y", "width", "high", "xshow", "yshow", "buttons", "image", "text"};
+        for (const auto &[key, value] : m_reader.entries(*map, relative, known)) {
+            if (key == u"buttons" || key == u"image" || key == u"text") {
+                if (const std::optional<YAML::Node> list = references(value, relative, key))
+                    readElements(key, *list, relative);
+                continue;
+            }
+            const std::optional<QString> text = m_reader.scalar(value, relative, key);
+            if (!text)
+                continue;
+            if (key == u"gui")
+                // The save turns every "\" of the GUI file into "/"; the box shows "\".
+                m_set.gui.path = text->startsWith(localPrefix) ? QString(*text).replace(u'/', u'\\') : *text;
+            else if (key == u"x")
+                m_set.gui.x = *text;
+            else if (key == u"y")
+                m_set.gui.y = *text;
+            else if (key == u"width")
+                m_set.gui.width = *text;
+            else if (key == u"high")
+                m_set.gui.height = *text;
+        }
+    }
+
+private:
+    std::optional<YAML::Node> references(const YAML::Node &value, const QString &relative, const QString &key)
+    {
+        if (value.IsNull() || value.IsSequence())
+            return value;
+        m_reader.list(value, relative, key); // reports the bad shape
+        return std::nullopt;
+    }
+
+    void readElements(const QString &section, const YAML::Node &list, const QString &guiRelative)
+    {
+        for (const YAML::Node &item : list) {
+            const std::optional<QString> reference = item.IsScalar() ? std::optional<QString>(fromStd(item.Scalar()))
+                                                                     : m_reader.scalar(item, guiRelative, section);
+            if (!reference || !m_reader.accepts(*reference, item, guiRelative))
+                continue;
+            if (section == u"buttons")
+                readComponent(*reference, true);
+            else if (section == u"image")
+                readComponent(*reference, false);
+            else
+                readText(*reference);
+        }
+    }
+
+    void readComponent(const QString &reference, bool isButton)
+    {
+        const QString relative = referencedFile(isButton ? QStringLiteral("button") : QStringLiteral("image"), reference);
+        const std::optional<YAML::Node> map = m_reader.load(relative);
+        if (!map)
+            return;
+        const Keys buttonKeys{"id", "name", "url", "url2", "x", "y", "width", "high",
+                              "commands", "asop", "close", "to", "hovertext"};
+        const Keys imageKeys{"image", "x", "y", "width", "high", "xshow", "yshow", "hovertext"};
+
+        // The keys in the order the editor's own edits add them.
+        QString values[11];
+        enum { Url, Type, X, Y, Name, Url2, Command, To, Asop, Close, Hover };
+        bool present[11] = {};
+        const auto set = [&](int slot, const QString &value) {
+            values[slot] = value;
+            present[slot] = true;
+        };
+        set(Type, isButton ? QStringLiteral("bt") : QStringLiteral("img"));
+        QSize pixels(0, 0);
+        HoverText hover;
+        for (const auto &[key, value] : m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys)) {
+            if (key == u"width" || key == u"high") {
+                const int size = m_reader.size(value, relative, key);
+                key == u"width" ? pixels.setWidth(size) : pixels.setHeight(size);
+            } else if (key == u"commands") {
+                if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
+                    set(Command, bagValueFromLines(lines->join(lineEnd)));
+            } else if (key == u"hovertext") {
+                hover = readHoverText(value, relative);
+            } else if (key != u"id" && key != u"xshow" && key != u"yshow") {
+                // The id is drawn anew by every save and the shown size follows the size.
+                const std::optional<QString> text = m_reader.scalar(value, relative, key);
+                if (!text)
+                    continue;
+                const int slot = key == u"url" || key == u"image" ? Url
+                                 : key == u"x"                    ? X
+                                 : key == u"y"                    ? Y
+                                 : key == u"name"                 ? Name
+                                 : key == u"url2"                 ? Url2
+                                 : key == u"to"                   ? To
+                                 : key == u"asop"                 ? Asop
+                                                                  : Close;
+                set(slot, *text);
+            }
+        }
+        if (!hover.reference.isEmpty())
+            set(Hover, hover.text);
+
+        static const char *const bagKeys[] = {"url", "type", "x", "y", "name", "url2",
+                                              "command", "to", "asop", "close", "hovertext"};
+        AttributeBag bag;
+        for (int slot = 0; slot < 11; ++slot) {
+            if (present[slot])
+                bag = bagSet(bag, QString::fromLatin1(bagKeys[slot]), values[slot]);
+        }
+        bag = withReferences(bag, reference, hover);
+        const QPoint place(unitsAsPixels(values[X]), unitsAsPixels(values[Y]));
+        (isButton ? m_set.buttons : m_set.images).push_back({bag, QRect(place, pixels), QImage()});
+    }
+
+    void readText(const QString &reference)
+    {
+        const QString relative = referencedFile(QStringLiteral("text"), reference);
+        const std::optional<YAML::Node> map = m_reader.load(relative);
+        if (!map)
+            return;
+        QString x;
+        QString y;
+        QString caption;
+        HoverText hover;
+        for (const auto &[key, value] : m_reader.entries(*map, relative, {"x", "y", "text", "hovertext"})) {
+            if (key == u"text") {
+                if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
+                    caption = lines->join(lineEnd);
+            } else if (key == u"hovertext") {
+                hover = readHoverText(value, relative);
+            } else if (const std::optional<QString> text = m_reader.scalar(value, relative, key)) {
+                (key == u"x" ? x : y) = *text;
+            }
+        }
+        AttributeBag bag = bagSet({}, u"id", QString::number(m_set.texts.size() + 1));
+        bag = bagSet(bag, u"x", x);
+        bag = bagSet(bag, u"y", y);
+        if (!hover.reference.isEmpty())
+            bag = bagSet(bag, u"hovertext", hover.text);
+        bag = withReferences(bag, reference, hover);
+        const QPoint place(unitsAsPixels(x), unitsAsPixels(y));
+        m_set.texts.push_back({bag, caption, QRect(place, textBoxSize(caption))});
+    }
+
+    /// The hover text a component or text file refers to; nothing when it cannot be read.
+    HoverText readHoverText(const YAML::Node &value, const QString &holder)
+    {
+        const std::optional<QString> reference = m_reader.scalar(value, holder, QStringLiteral("hovertext"));
+        if (!reference || reference->isEmpty() || !m_reader.accepts(*reference, value, holder))
+            return {};
+        const QString relative = referencedFile(QStringLiteral("text"), *reference);
+        const std::optional<YAML::Node> map = m_reader.load(relative);
+        if (!map)
+            return {};
+        QStringList lines;
+        for (const auto &[key, node] : m_reader.entries(*map, relative, {"text"})) {
+            if (const std::optional<QStringList> read = m_reader.list(node, relative, key))
+                lines = *read;
+        }
+        // The hover text editor keeps colour codes as "§", whichever sign was typed.
+        return {bagValueFromLines(lines.join(lineEnd)).replace(u'&', u'§'), *reference};
+    }
+
+    /// The references a save writes over: "src" last, as a save records it.
+    static AttributeBag withReferences(AttributeBag bag, const QString &reference, const HoverText &hover)
+    {
+        if (!hover.reference.isEmpty())
+            bag = bagSet(bag, u"src_hovertext", hover.reference);
+        return bagSet(bag, u"src", reference);
+    }
+
+    SavedSet &m_set;
+    Reader m_reader;
+};
+
+} // namespace
+
+SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile)
+{
+    SavedSet set;
+    QString root = QDir::cleanPath(QFileInfo(quillonFolder).absoluteFilePath());
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    const QString relative = QDir(root).relativeFilePath(QFileInfo(guiFile).absoluteFilePath());
+    const QStringList pieces = relative.split(u'/');
+    if (pieces.size() < 2 || pieces.first() != u"gui" || pieces.contains(QStringLiteral("..")) || !staysInside(relative)) {
+        set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
+        return set;
+    }
+    SetReader(root, set).readGui(QString(relative).replace(u'/', u'\\'));
+    return set;
+}

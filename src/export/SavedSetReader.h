@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ConfigText.h"
+#include "model/Composition.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+/// Something a read met and could not take as it stood; the rest was read all the same.
+struct ReadProblem
+{
+    enum class Kind {
+        /// The file is not there or cannot be opened.
+        Unreadable,
+        /// The YAML syntax is broken; line and column say where the parser stopped.
+        Syntax,
+        /// A key the plug-in's file does not have; its value is not kept.
+        UnknownKey,
+        /// A reference that leads outside the Quillon folder; the file was not opened.
+        Refused,
+        /// A key whose value has the wrong shape (a list where a value belongs, a size
+        /// that is no number); the value is not kept.
+        BadValue,
+    };
+
+    Kind kind = Kind::Unreadable;
+    /// The file as the save reports name it: relative to the Quillon folder, "\" between
+    /// folders. For a refused reference, the file that holds it.
+    QString file;
+    /// 1-based; 0 when the problem is the file as a whole.
+    int line = 0;
+    int column = 0;
+    /// What the user is told, with the file, line and subject.
+    QString message;
+};
+
+/// A saved set read back into the values the editor holds. Bags hold what the editor's
+/// own edits put there: multi-line values with "\n\" between lines, hover texts with "§"
+/// for colour codes, "src"/"src_hovertext" naming the files a save may write over.
+struct SavedSet
+{
+    /// The GUI boxes as the user would have typed them; a "[local]" reference with "\"
+    /// between folders again.
+    GuiSettingsTexts gui;
+    /// In the order the GUI file lists them. A rect's size is the picture's size in
+    /// pixels; its top-left is the place relative to the background, in pixels.
+    std::vector<ComponentRecord> buttons;
+    std::vector<ComponentRecord> images;
+    /// Rects sized as the Canvas sizes a caption, placed as components are.
+    std::vector<TextRecord> texts;
+    QList<ReadProblem> problems;
+};
+
+/// Reads the GUI file `guiFile` below `<quillonFolder>/gui/` and every file it references,
+/// laid out as ConfigurationWriter lays them out. Files may be UTF-8 (with or without a
+/// byte-order mark) or GBK, and hand-edited. Nothing is written.
+SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile);

@@ -1,0 +1,343 @@
+#include "SavedSetReaderTest.h"
+
+#include "app/Random.h"
+#include "export/ConfigurationWriter.h"
+#include "export/SavedSetReader.h"
+#include "model/TextSizing.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr quint32 seed = 11;
+const QString guiName = QStringLiteral("shop\\main");
+const GuiSettingsTexts guiSettings{QStringLiteral("[local]gui\\bg.png"), QStringLiteral("-1"), QStringLiteral("3"),
+                                   QStringLiteral("88"), QStringLiteral("83.5")};
+
+AttributeBag bagOf(std::initializer_list<std::pair<const char *, QString>> values)
+{
+    AttributeBag bag;
+    for (const auto &[key, value] : values)
+        bag = bagSet(bag, QString::fromUtf8(key), value);
+    return bag;
+}
+
+QStringList bagKeys(const AttributeBag &bag)
+{
+    QStringList keys;
+    for (const QString &line : bag.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        keys << line.section(u':', 0, 0);
+    return keys;
+}
+
+/// Every file and folder below `folder`, with the bytes of the files.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QString relative = QDir(folder).relativeFilePath(path);
+        found.insert(relative, it.fileInfo().isDir() ? QByteArray("(folder)")
+                                                     : (file.open(QIODevice::ReadOnly) ? file.readAll() : "(unreadable)"));
+    }
+    return found;
+}
+
+/// Buttons first, then images, then texts: the order a read gives them back in, so a
+/// second save draws the same stems and ids.
+void fillComposition(Composition &composition)
+{
+    composition.addComponent({bagOf({{"url", "[local]gui\\b.png"}, {"type", "bt"}, {"x", "10"}, {"y", "-1"},
+                                     {"name", "开始 'go'"}, {"url2", "[local]gui\\b2.png"},
+                                     {"command", "say hi\\n\\\\n\\say 'bye'"}, {"to", "shop"}, {"asop", "true"},
+                                     {"close", "false"}, {"hovertext", "§a绿色\\n\\第二行 it's"}}),
+                              QRect(8, 8, 25, 31), QImage()});
+    composition.addComponent({bagOf({{"url", "[local]gui\\c.png"}, {"type", "bt"}, {"x", "12.5"}, {"y", "0"},
+                                     {"name", "二"}, {"url2", "[local]gui\\c.png"}, {"close", "true"}}),
+                              QRect(8, 8, 64, 32), QImage()});
+    composition.addComponent({bagOf({{"url", "[local]icons\\i.png"}, {"type", "img"}, {"x", "-1"}, {"y", "3.5"},
+                                     {"hovertext", "看"}}),
+                              QRect(8, 8, 24, 24), QImage()});
+    composition.addComponent(
+        {bagOf({{"url", "[local]icons\\j.png"}, {"type", "img"}, {"x", "0"}, {"y", "0"}}), QRect(8, 8, 101, 7), QImage()});
+    const QString caption = QStringLiteral("标题\r\n第二行");
+    composition.addText({bagOf({{"id", "1"}, {"x", "5"}, {"y", "6"}, {"hovertext", "a\\n\\§bb"}}), caption,
+                         QRect(QPoint(8, 8), textBoxSize(caption))});
+    composition.addText({bagOf({{"id", "2"}, {"x", "0"}, {"y", "0"}}), QStringLiteral("it's"),
+                         QRect(QPoint(8, 8), textBoxSize(QStringLiteral("it's")))});
+}
+
+void writeSet(Composition &composition, const QString &folder, ExportEncoding encoding)
+{
+    ScriptedPrompts prompts; // asked whether to write over: Cancel, a new set
+    Random random(seed);
+    ConfigurationWriter writer(composition, prompts, random, [](const QString &) {}, 0);
+    writer.write({folder, guiName, encoding}, guiSettings);
+}
+
+/// The same value of every key either bag holds. A save records references with the
+/// GUI name as typed ("\" for a sub-folder); the files name them with "/", which a save
+/// takes as well.
+void compareBags(const AttributeBag &read, const AttributeBag &written)
+{
+    QStringList keys = bagKeys(written) + bagKeys(read);
+    keys.removeDuplicates();
+    for (const QString &key : keys) {
+        QString expected = bagGet(written, key);
+        if (key.startsWith(QLatin1String("src")))
+            expected.replace(u'\\', u'/');
+        QVERIFY2(bagGet(read, key) == expected,
+                 qPrintable(key + QStringLiteral(": ") + bagGet(read, key) + QStringLiteral(" != ") + expected));
+    }
+}
+
+QString kindName(ReadProblem::Kind kind)
+{
+    switch (kind) {
+    case ReadProblem::Kind::Unreadable: return QStringLiteral("Unreadable");
+    case ReadProblem::Kind::Syntax: return QStringLiteral("Syntax");
+    case ReadProblem::Kind::UnknownKey: return QStringLiteral("UnknownKey");
+    case ReadProblem::Kind::Refused: return QStringLiteral("Refused");
+    case ReadProblem::Kind::BadValue: return QStringLiteral("BadValue");
+    }
+    return {};
+}
+
+/// "buttons1.name", "images2.width", "texts1.caption", "gui.x", "count.buttons".
+QString valueOf(const SavedSet &set, const QString &path)
+{
+    const QString owner = path.section(u'.', 0, 0);
+    const QString field = path.section(u'.', 1);
+    if (owner == u"gui") {
+        const QMap<QString, QString> gui{{QStringLiteral("path"), set.gui.path},   {QStringLiteral("x"), set.gui.x},
+                                         {QStringLiteral("y"), set.gui.y},         {QStringLiteral("width"), set.gui.width},
+                                         {QStringLiteral("height"), set.gui.height}};
+        return gui.value(field, QStringLiteral("(no such field)"));
+    }
+    if (owner == u"count") {
+        const size_t count = field == u"buttons" ? set.buttons.size()
+                             : field == u"images" ? set.images.size()
+                                                  : set.texts.size();
+        return QString::number(count);
+    }
+    const int index = QStringView(owner).right(1).toInt() - 1;
+    const QString list = owner.chopped(1);
+    if (list == u"texts") {
+        if (index >= int(set.texts.size()))
+            return QStringLiteral("(missing)");
+        const TextRecord &text = set.texts.at(index);
+        return field == u"caption" ? text.caption : bagGet(text.bag, field);
+    }
+    const std::vector<ComponentRecord> &records = list == u"buttons" ? set.buttons : set.images;
+    if (index >= int(records.size()))
+        return QStringLiteral("(missing)");
+    const ComponentRecord &record = records.at(index);
+    if (field == u"width")
+        return QString::number(record.rect.width());
+    if (field == u"height")
+        return QString::number(record.rect.height());
+    return bagGet(record.bag, field);
+}
+
+QByteArray gbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    return encoder.encode(text);
+}
+
+} // namespace
+
+void SavedSetReaderTest::roundTrip_data()
+{
+    QTest::addColumn<ExportEncoding>("encoding");
+    QTest::newRow("UTF8") << ExportEncoding::Utf8;
+    QTest::newRow("ANSI") << ExportEncoding::Ansi;
+}
+
+void SavedSetReaderTest::roundTrip()
+{
+    QFETCH(ExportEncoding, encoding);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(QDir().mkpath(folder));
+    Composition composition;
+    fillComposition(composition);
+    writeSet(composition, folder, encoding);
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/shop/main.yml"));
+    QVERIFY2(set.problems.isEmpty(), qPrintable(set.problems.value(0).message));
+
+    QCOMPARE(set.gui.path, guiSettings.path);
+    QCOMPARE(set.gui.x, guiSettings.x);
+    QCOMPARE(set.gui.y, guiSettings.y);
+    QCOMPARE(set.gui.width, guiSettings.width);
+    QCOMPARE(set.gui.height, guiSettings.height);
+
+    QCOMPARE(int(set.buttons.size()), 2);
+    QCOMPARE(int(set.images.size()), 2);
+    QCOMPARE(int(set.texts.size()), 2);
+    for (int i = 0; i < 4; ++i) {
+        const ComponentRecord &written = composition.component(i + 1);
+        const ComponentRecord &read = i < 2 ? set.buttons.at(i) : set.images.at(i - 2);
+        compareBags(read.bag, written.bag);
+        QCOMPARE(read.rect.size(), written.rect.size());
+    }
+    for (int id = 1; id <= 2; ++id) {
+        const TextRecord &written = composition.text(id);
+        const TextRecord &read = set.texts.at(id - 1);
+        compareBags(read.bag, written.bag);
+        QCOMPARE(read.caption, written.caption);
+        QCOMPARE(read.rect.size(), written.rect.size());
+    }
+
+    // Saving what was read writes the same files, byte for byte.
+    Composition reread;
+    for (const ComponentRecord &record : set.buttons)
+        reread.addComponent(record);
+    for (const ComponentRecord &record : set.images)
+        reread.addComponent(record);
+    for (const TextRecord &record : set.texts)
+        reread.addText(record);
+    QTemporaryDir again;
+    const QString secondFolder = again.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(QDir().mkpath(secondFolder));
+    writeSet(reread, secondFolder, encoding);
+    const QMap<QString, QByteArray> first = tree(folder);
+    const QMap<QString, QByteArray> second = tree(secondFolder);
+    QCOMPARE(second.keys(), first.keys());
+    for (const QString &file : first.keys())
+        QVERIFY2(second.value(file) == first.value(file), qPrintable(file));
+}
+
+void SavedSetReaderTest::handWrittenFiles_data()
+{
+    QTest::addColumn<QByteArrayList>("files"); // path below the Quillon folder, bytes, …
+    QTest::addColumn<QStringList>("values");   // "where=value"
+    QTest::addColumn<QStringList>("problems"); // "kind file line:column"
+
+    const QByteArray button = "url: '[local]b.png'\nname: 'n'\nx: 1\ny: 2\nwidth: 5\nhigh: 6\n";
+
+    QTest::newRow("double quotes, comments, another key order, LF")
+        << QByteArrayList{"gui/m.yml",
+                          "# written by hand\nbuttons:\n  - m/b1   # the first\nhigh: 40\nwidth: \"50\"\nx: 3\ny: 4\n"
+                          "gui: \"[local]gui/bg.png\"\n",
+                          "button/m/b1.yml",
+                          "url: \"[local]b.png\"\nname: \"say \\\"hi\\\"\"\n# a note\ncommands:\n  - \"say hi\"\n"
+                          "  - 'it''s'\nx: 1 # placed\ny: 2\nwidth: 12.5\nhigh: 8\nasop: true\n"}
+        << QStringList{"gui.path=[local]gui\\bg.png", "gui.x=3", "gui.y=4", "gui.width=50", "gui.height=40",
+                       "count.buttons=1", "buttons1.type=bt", "buttons1.name=say \"hi\"", "buttons1.url=[local]b.png",
+                       "buttons1.command=say hi\\n\\it's", "buttons1.x=1", "buttons1.y=2", "buttons1.width=25",
+                       "buttons1.height=16", "buttons1.asop=true", "buttons1.src=m/b1", "buttons1.url2="}
+        << QStringList{};
+
+    QTest::newRow("CR LF, a byte-order mark, a hover text typed with &")
+        << QByteArrayList{"gui/m.yml", "\xEF\xBB\xBFimage:\r\n- m/i1\r\ntext:\r\n- m/t1\r\n",
+                          "image/m/i1.yml",
+                          "image: '[local]i.png'\r\nx: 0\r\ny: 0\r\nwidth: 10\r\nhigh: 6\r\nxshow: 10\r\nyshow: 6\r\n"
+                          "hovertext: 'hovertext/m/image/1_1'",
+                          "text/hovertext/m/image/1_1.yml", "text:\r\n- '&a绿色'\r\n- '第二行'\r\n",
+                          "text/m/t1.yml", "x: 5\r\ny: 6\r\ntext:\r\n- '标题'\r\n- ''\r\n- '二'\r\n"}
+        << QStringList{"count.images=1", "images1.type=img", "images1.url=[local]i.png", "images1.width=20",
+                       "images1.height=12", "images1.hovertext=§a绿色\\n\\第二行",
+                       "images1.src_hovertext=hovertext/m/image/1_1", "images1.src=m/i1", "count.texts=1",
+                       "texts1.caption=标题\r\n\r\n二", "texts1.id=1", "texts1.x=5", "texts1.src=m/t1"}
+        << QStringList{};
+
+    QTest::newRow("GBK bytes")
+        << QByteArrayList{"gui/m.yml", gbk(QStringLiteral("gui: '[local]背景.png'\r\ntext:\r\n- m/t1\r\n")),
+                          "text/m/t1.yml", gbk(QStringLiteral("x: 1\r\ny: 1\r\ntext:\r\n- '中文标题'\r\n"))}
+        << QStringList{"gui.path=[local]背景.png", "texts1.caption=中文标题"} << QStringList{};
+
+    QTest::newRow("a missing key")
+        << QByteArrayList{"gui/m.yml", "buttons:\n- m/b1\n", "button/m/b1.yml", "url: 'u'\nname: 'n'\nhigh: 6\n"}
+        << QStringList{"count.buttons=1", "buttons1.name=n", "buttons1.x=", "buttons1.url2=", "buttons1.width=0",
+                       "buttons1.height=12", "gui.width="}
+        << QStringList{};
+
+    QTest::newRow("an unknown key")
+        << QByteArrayList{"gui/m.yml", "buttons:\n- m/b1\n", "button/m/b1.yml",
+                          "url: 'u'\nname: 'n'\ncolour: red\nx: 4\n"}
+        << QStringList{"buttons1.name=n", "buttons1.x=4", "buttons1.colour="}
+        << QStringList{"UnknownKey button\\m\\b1.yml 3:0"};
+
+    QTest::newRow("a syntax error")
+        << QByteArrayList{"gui/m.yml", "buttons:\n- m/b1\n- m/b2\n", "button/m/b1.yml",
+                          "name: 'a'\nx: [1, 2\ny: 3\n", "button/m/b2.yml", button}
+        << QStringList{"count.buttons=1", "buttons1.src=m/b2", "buttons1.name=n"}
+        // The open list takes "2 y" as one item and stops at the colon after it.
+        << QStringList{"Syntax button\\m\\b1.yml 3:2"};
+
+    QTest::newRow("a missing referenced file")
+        << QByteArrayList{"gui/m.yml", "buttons:\n- m/gone\n- m/b1\n", "button/m/b1.yml", button}
+        << QStringList{"count.buttons=1", "buttons1.src=m/b1"}
+        << QStringList{"Unreadable button\\m\\gone.yml 0:0"};
+
+    QTest::newRow("references leading out of the folder")
+        << QByteArrayList{"gui/m.yml", "buttons:\n- ../../outside\n- /etc/hosts\n- m/b1\n", "../outside.yml",
+                          button, "button/m/b1.yml", button + "hovertext: '../../../outside'\n"}
+        << QStringList{"count.buttons=1", "buttons1.src=m/b1", "buttons1.hovertext=", "buttons1.src_hovertext="}
+        << QStringList{"Refused gui\\m.yml 2:0", "Refused gui\\m.yml 3:0", "Refused button\\m\\b1.yml 7:0"};
+}
+
+void SavedSetReaderTest::handWrittenFiles()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    for (int i = 0; i + 1 < files.size(); i += 2) {
+        const QString path = QDir::cleanPath(folder + QString::fromUtf8(files.at(i)));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(files.at(i + 1));
+    }
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"));
+    for (const QString &expected : values) {
+        const QString where = expected.section(u'=', 0, 0);
+        QCOMPARE(where + u'=' + valueOf(set, where), expected);
+    }
+    QStringList found;
+    for (const ReadProblem &problem : set.problems) {
+        found << QStringLiteral("%1 %2 %3:%4").arg(kindName(problem.kind), problem.file).arg(problem.line).arg(problem.column);
+        QVERIFY(problem.message.contains(problem.file));
+    }
+    QCOMPARE(found, problems);
+}
+
+void SavedSetReaderTest::readingWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(QDir().mkpath(folder));
+    Composition composition;
+    fillComposition(composition);
+    writeSet(composition, folder, ExportEncoding::Utf8);
+    // A broken file and a missing one must not be repaired or made either.
+    QFile broken(folder + QStringLiteral("gui/broken.yml"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("buttons:\n- shop/gone\n- [\n");
+    broken.close();
+
+    const QMap<QString, QByteArray> before = tree(dir.path());
+    const SavedSet good = readSavedSet(folder, folder + QStringLiteral("gui/shop/main.yml"));
+    const SavedSet bad = readSavedSet(folder, folder + QStringLiteral("gui/broken.yml"));
+    const SavedSet missing = readSavedSet(folder, folder + QStringLiteral("gui/none.yml"));
+    QCOMPARE(int(good.buttons.size()), 2);
+    QCOMPARE(bad.problems.size(), 1);
+    QCOMPARE(missing.problems.size(), 1);
+    QCOMPARE(tree(dir.path()), before);
+}

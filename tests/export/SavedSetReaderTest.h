@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class SavedSetReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void handWrittenFiles_data();
+    void handWrittenFiles();
+    void readingWritesNothing();
+};
