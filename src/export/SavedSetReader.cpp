@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringDecoder>
 #include <yaml-cpp/yaml.h>
 #include <algorithm>
@@ -190,13 +191,13 @@ public:
         m_problems.append({kind, file, line, column, message});
     }
 
-private:
     void badValue(const YAML::Node &node, const QString &relative, const QString &key)
     {
         const int line = lineOf(node);
         report(ReadProblem::Kind::BadValue, relative, line, 0, badValueMessage.arg(relative).arg(line).arg(key));
     }
 
+private:
     QString m_root;
     QList<ReadProblem> &m_problems;
 };
@@ -253,23 +254,26 @@ private:
     {
         if (value.IsNull() || value.IsSequence())
             return value;
-        m_reader.list(value, relative, key); // reports the bad shape
+        m_reader.badValue(value, relative, key);
         return std::nullopt;
     }
 
     void readElements(const QString &section, const YAML::Node &list, const QString &guiRelative)
     {
         for (const YAML::Node &item : list) {
-            const std::optional<QString> reference = item.IsScalar() ? std::optional<QString>(fromStd(item.Scalar()))
-                                                                     : m_reader.scalar(item, guiRelative, section);
-            if (!reference || !m_reader.accepts(*reference, item, guiRelative))
+            if (!item.IsScalar() || item.Scalar().empty()) {
+                m_reader.badValue(item, guiRelative, section);
+                continue;
+            }
+            const QString reference = fromStd(item.Scalar());
+            if (!m_reader.accepts(reference, item, guiRelative))
                 continue;
             if (section == u"buttons")
-                readComponent(*reference, true);
+                readComponent(reference, true);
             else if (section == u"image")
-                readComponent(*reference, false);
+                readComponent(reference, false);
             else
-                readText(*reference);
+                readText(reference);
         }
     }
 
@@ -283,54 +287,39 @@ private:
                               "commands", "asop", "close", "to", "hovertext"};
         const Keys imageKeys{"image", "x", "y", "width", "high", "xshow", "yshow", "hovertext"};
 
-        // The keys in the order the editor's own edits add them.
-        QString values[11];
-        enum { Url, Type, X, Y, Name, Url2, Command, To, Asop, Close, Hover };
-        bool present[11] = {};
-        const auto set = [&](int slot, const QString &value) {
-            values[slot] = value;
-            present[slot] = true;
-        };
-        set(Type, isButton ? QStringLiteral("bt") : QStringLiteral("img"));
+        QMap<QString, QString> values{{QStringLiteral("type"), isButton ? QStringLiteral("bt") : QStringLiteral("img")}};
         QSize pixels(0, 0);
         HoverText hover;
         for (const auto &[key, value] : m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys)) {
-            if (key == u"width" || key == u"high") {
-                const int size = m_reader.size(value, relative, key);
-                key == u"width" ? pixels.setWidth(size) : pixels.setHeight(size);
+            if (key == u"width") {
+                pixels.setWidth(m_reader.size(value, relative, key));
+            } else if (key == u"high") {
+                pixels.setHeight(m_reader.size(value, relative, key));
             } else if (key == u"commands") {
                 if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
-                    set(Command, bagValueFromLines(lines->join(lineEnd)));
+                    values.insert(QStringLiteral("command"), bagValueFromLines(lines->join(lineEnd)));
             } else if (key == u"hovertext") {
                 hover = readHoverText(value, relative);
+                if (!hover.reference.isEmpty())
+                    values.insert(key, hover.text);
             } else if (key != u"id" && key != u"xshow" && key != u"yshow") {
-                // The id is drawn anew by every save and the shown size follows the size.
-                const std::optional<QString> text = m_reader.scalar(value, relative, key);
-                if (!text)
-                    continue;
-                const int slot = key == u"url" || key == u"image" ? Url
-                                 : key == u"x"                    ? X
-                                 : key == u"y"                    ? Y
-                                 : key == u"name"                 ? Name
-                                 : key == u"url2"                 ? Url2
-                                 : key == u"to"                   ? To
-                                 : key == u"asop"                 ? Asop
-                                                                  : Close;
-                set(slot, *text);
+                // The id is drawn anew by every save; the shown size follows the size.
+                if (const std::optional<QString> text = m_reader.scalar(value, relative, key))
+                    values.insert(key == u"image" ? QStringLiteral("url") : key, *text);
             }
         }
-        if (!hover.reference.isEmpty())
-            set(Hover, hover.text);
 
-        static const char *const bagKeys[] = {"url", "type", "x", "y", "name", "url2",
-                                              "command", "to", "asop", "close", "hovertext"};
+        // In the order the editor's own edits add the keys.
+        static const char *const bagOrder[] = {"url",     "type", "x",    "y",     "name",     "url2",
+                                               "command", "to",   "asop", "close", "hovertext"};
         AttributeBag bag;
-        for (int slot = 0; slot < 11; ++slot) {
-            if (present[slot])
-                bag = bagSet(bag, QString::fromLatin1(bagKeys[slot]), values[slot]);
+        for (const char *name : bagOrder) {
+            const QString key = QString::fromLatin1(name);
+            if (values.contains(key))
+                bag = bagSet(bag, key, values.value(key));
         }
         bag = withReferences(bag, reference, hover);
-        const QPoint place(unitsAsPixels(values[X]), unitsAsPixels(values[Y]));
+        const QPoint place(unitsAsPixels(values.value(QStringLiteral("x"))), unitsAsPixels(values.value(QStringLiteral("y"))));
         (isButton ? m_set.buttons : m_set.images).push_back({bag, QRect(place, pixels), QImage()});
     }
 

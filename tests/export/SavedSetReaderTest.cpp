@@ -287,6 +287,14 @@ void SavedSetReaderTest::handWrittenFiles_data()
                           button, "button/m/b1.yml", button + "hovertext: '../../../outside'\n"}
         << QStringList{"count.buttons=1", "buttons1.src=m/b1", "buttons1.hovertext=", "buttons1.src_hovertext="}
         << QStringList{"Refused gui\\m.yml 2:0", "Refused gui\\m.yml 3:0", "Refused button\\m\\b1.yml 7:0"};
+
+    QTest::newRow("values of the wrong shape")
+        << QByteArrayList{"gui/m.yml", "text:\n- ''\nbuttons:\n- m/b1\nimage: m/i1\n", "button/m/b1.yml",
+                          "url: 'u'\nwidth: wide\nname: [a, b]\nhigh: 3\n"}
+        << QStringList{"count.texts=0", "count.buttons=1", "count.images=0", "buttons1.url=u", "buttons1.width=0",
+                       "buttons1.height=6", "buttons1.name="}
+        << QStringList{"BadValue gui\\m.yml 2:0", "BadValue button\\m\\b1.yml 2:0",
+                       "BadValue button\\m\\b1.yml 3:0", "BadValue gui\\m.yml 5:0"};
 }
 
 void SavedSetReaderTest::handWrittenFiles()
@@ -316,6 +324,32 @@ void SavedSetReaderTest::handWrittenFiles()
         QVERIFY(problem.message.contains(problem.file));
     }
     QCOMPARE(found, problems);
+}
+
+void SavedSetReaderTest::guiFileOutsideTheGuiFolder_data()
+{
+    QTest::addColumn<QString>("guiFile"); // below the temporary folder
+    QTest::newRow("beside the Quillon folder") << QStringLiteral("m.yml");
+    QTest::newRow("in another folder of it") << QStringLiteral("Quillon/button/m.yml");
+    QTest::newRow("through ..") << QStringLiteral("Quillon/gui/../../m.yml");
+}
+
+void SavedSetReaderTest::guiFileOutsideTheGuiFolder()
+{
+    QFETCH(QString, guiFile);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    const QString path = dir.filePath(guiFile);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("gui: 'x'\nbuttons:\n- m/b1\n");
+    file.close();
+
+    const SavedSet set = readSavedSet(folder, path);
+    QCOMPARE(set.problems.size(), 1);
+    QCOMPARE(set.problems.first().kind, ReadProblem::Kind::Refused);
+    QVERIFY(set.gui.path.isEmpty());
 }
 
 void SavedSetReaderTest::readingWritesNothing()

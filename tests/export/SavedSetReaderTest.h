@@ -11,5 +11,7 @@ private slots:
     void roundTrip();
     void handWrittenFiles_data();
     void handWrittenFiles();
+    void guiFileOutsideTheGuiFolder_data();
+    void guiFileOutsideTheGuiFolder();
     void readingWritesNothing();
 };
