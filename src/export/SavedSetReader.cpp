@@ -73,7 +73,7 @@ bool staysInside(const QString &reference)
     return !pieces.contains(QStringLiteral(".."));
 }
 
-/// One file's keys as read, with the problems reported against it.
+/// Opens single files of the set and reports what it meets in them, by file and line.
 class Reader
 {
 public:
