@@ -20,6 +20,8 @@ public:
     QString chooseSaveFolder(const QString &, const QString &) override { return saveFolder; }
     std::optional<QString> askText(const QString &, const QString &) override;
     EncodingChoice chooseEncoding() override { return {ExportEncoding::Utf8, true}; }
+    // A tour ends by leaving its work behind.
+    UnsavedWork askUnsavedWork(const QString &, const QString &) override { return UnsavedWork::Discard; }
 };
 
 /// Lets the editor run for a while, as between two steps of a user.

@@ -6,6 +6,7 @@
 #include "QtPrompts.h"
 #include "RunFolder.h"
 #include "TexturesRootFinder.h"
+#include "UnsavedWorkGuard.h"
 #include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
@@ -84,6 +85,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.quit, &QAction::triggered, m_window.get(), &QWidget::close);
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
+    m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
@@ -133,6 +135,7 @@ bool Editor::start()
         m_runFolder = m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
     }
     m_window->widgets().focusHolder->setFocus();
+    m_unsavedWorkGuard->markSaved();
     logActivity(loadedMessage);
 
     startUsagePing(m_remote, startedPing, m_options.remoteBounds);

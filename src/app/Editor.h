@@ -28,6 +28,7 @@ class MainWindow;
 class NoticePanels;
 class PropertyPanel;
 class SaveFlow;
+class UnsavedWorkGuard;
 
 
 /// What a run of the editor starts from.
@@ -83,6 +84,7 @@ public:
     SaveFlow &saveFlow() { return *m_saveFlow; }
     ElementCommands &elementCommands() { return *m_elementCommands; }
     NoticePanels &noticePanels() { return *m_noticePanels; }
+    UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
 
     void logActivity(const QString &message);
 
@@ -126,6 +128,7 @@ private:
     ElementCommands *m_elementCommands = nullptr;
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
+    UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
     RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;

@@ -14,6 +14,7 @@ class Prompts
 public:
     enum class Buttons { Ok, OkCancel };
     enum class Answer { Ok, Cancel };
+    enum class UnsavedWork { Save, Discard, Cancel };
 
     virtual ~Prompts() = default;
 
@@ -40,4 +41,7 @@ public:
 
     /// The encoding dialog; NotChosen when it was closed without a choice.
     virtual EncodingChoice chooseEncoding() = 0;
+
+    /// Asked before work that was never saved is thrown away: 保存, 不保存 or 取消.
+    virtual UnsavedWork askUnsavedWork(const QString &title, const QString &text) = 0;
 };

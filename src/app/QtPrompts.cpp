@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 Prompts::Answer QtPrompts::showMessage(const QString &title, const QString &text, Buttons buttons)
 {
@@ -44,6 +45,21 @@ std::optional<QString> QtPrompts::askText(const QString &title, const QString &p
     if (!accepted)
         return std::nullopt;
     return text;
+}
+
+Prompts::UnsavedWork QtPrompts::askUnsavedWork(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, m_window);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedWork::Save;
+    return box.clickedButton() == discard ? UnsavedWork::Discard : UnsavedWork::Cancel;
 }
 
 EncodingChoice QtPrompts::chooseEncoding()

@@ -17,6 +17,7 @@ public:
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
     EncodingChoice chooseEncoding() override;
+    UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_window;

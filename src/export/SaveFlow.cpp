@@ -2,6 +2,7 @@
 
 #include "ConfigurationWriter.h"
 #include "SaveReferences.h"
+#include "SavedContent.h"
 #include "GuiNameCheck.h"
 #include "SavingWindow.h"
 #include "app/Editor.h"
@@ -138,9 +139,7 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
     emit saveStarted();
     m_savingWindow->appendLog(startLine);
 
-    const GuiSettingsEdits &edits = m_editor.window().widgets().gui;
-    const GuiSettingsTexts gui{edits.path->text(), edits.x->text(), edits.y->text(), edits.width->text(),
-                               edits.height->text()};
+    const GuiSettingsTexts gui = guiSettingsTexts();
     // The writer lets the window work between files; what is edited meanwhile goes into
     // the composition and is saved next time, while this save writes the set as it stood.
     const std::unique_ptr<Composition> saved = m_editor.composition().snapshot();
@@ -149,12 +148,20 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
         m_settings.pauseMilliseconds);
     const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
     keepSaveReferences(*saved, m_editor.composition());
+    if (outcome.failedFiles == 0 && outcome.failedComponents == 0)
+        emit savedWhole(savedContent(*saved, gui));
     m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));
 
     if (!m_rememberEncoding)
         m_encoding = ExportEncoding::NotChosen;
     m_savingWindow->showDone();
     m_saving = false;
+}
+
+GuiSettingsTexts SaveFlow::guiSettingsTexts() const
+{
+    const GuiSettingsEdits &edits = m_editor.window().widgets().gui;
+    return {edits.path->text(), edits.x->text(), edits.y->text(), edits.width->text(), edits.height->text()};
 }
 
 void SaveFlow::startNewGui()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfigText.h"
 #include "ExportEncoding.h"
 
 #include <QObject>
@@ -52,9 +53,15 @@ public:
 
     void setInstanceControl(InstanceControl control) { m_instances = std::move(control); }
 
+    /// The GUI settings as their boxes show them now, which a save writes.
+    GuiSettingsTexts guiSettingsTexts() const;
+
 signals:
     /// A save is about to write, its folder and name chosen.
     void saveStarted();
+    /// A save wrote every file; `content` is what it wrote (see savedContent), which may
+    /// differ from the composition now when it was edited during the save.
+    void savedWhole(const QString &content);
 
 private:
     void askEncoding();

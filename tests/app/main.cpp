@@ -2,10 +2,11 @@
 #include "CanvasLayoutTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
+#include "UnsavedWorkTest.h"
 #include "StartupTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest>(argc, argv);
 }

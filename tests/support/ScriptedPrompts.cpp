@@ -30,6 +30,12 @@ std::optional<QString> ScriptedPrompts::askText(const QString &title, const QStr
     return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
 }
 
+Prompts::UnsavedWork ScriptedPrompts::askUnsavedWork(const QString &title, const QString &text)
+{
+    asked.append({QStringLiteral("unsaved"), title, text, Buttons::OkCancel});
+    return unsavedAnswers.isEmpty() ? UnsavedWork::Cancel : unsavedAnswers.takeFirst();
+}
+
 EncodingChoice ScriptedPrompts::chooseEncoding()
 {
     asked.append({QStringLiteral("encoding"), QString(), QString(), Buttons::Ok});

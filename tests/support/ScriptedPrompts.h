@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder", "saveFolder", "text", "edit" or "encoding"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding" or "unsaved"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -27,6 +27,8 @@ public:
     /// Nothing stands for Cancel.
     QList<std::optional<QString>> textAnswers;
     QList<EncodingChoice> encodingAnswers;
+    /// Without an answer the window stays open (Cancel).
+    QList<UnsavedWork> unsavedAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
@@ -36,6 +38,7 @@ public:
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
     EncodingChoice chooseEncoding() override;
+    UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
 
     /// The questions of one kind, in order.
     QList<Question> askedOf(const QString &kind) const;

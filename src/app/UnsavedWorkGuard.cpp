@@ -1,0 +1,58 @@
+#include "UnsavedWorkGuard.h"
+
+#include "Prompts.h"
+#include "export/SaveFlow.h"
+#include "export/SavedContent.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const QString questionTitle = QStringLiteral("未保存的修改");
+const QString questionText = QStringLiteral("当前GUI的修改还没有保存，关闭前要保存吗？");
+} // namespace
+
+UnsavedWorkGuard::UnsavedWorkGuard(QWidget *window, const Composition &composition, SaveFlow &saveFlow,
+                                   Prompts &prompts, QObject *parent)
+    : QObject(parent), m_window(window), m_composition(composition), m_saveFlow(saveFlow), m_prompts(prompts)
+{
+    window->installEventFilter(this);
+    connect(&saveFlow, &SaveFlow::savedWhole, this, [this](const QString &content) { m_savedContent = content; });
+}
+
+void UnsavedWorkGuard::markSaved()
+{
+    m_savedContent = savedContent(m_composition, m_saveFlow.guiSettingsTexts());
+}
+
+bool UnsavedWorkGuard::hasUnsavedWork() const
+{
+    return savedContent(m_composition, m_saveFlow.guiSettingsTexts()) != m_savedContent;
+}
+
+bool UnsavedWorkGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || event->type() != QEvent::Close || !hasUnsavedWork())
+        return QObject::eventFilter(watched, event);
+    switch (m_prompts.askUnsavedWork(questionTitle, questionText)) {
+    case Prompts::UnsavedWork::Discard:
+        return QObject::eventFilter(watched, event);
+    case Prompts::UnsavedWork::Save:
+        // The save asks its own questions and lets the window work; it runs after this close.
+        QTimer::singleShot(0, this, &UnsavedWorkGuard::saveThenClose);
+        break;
+    case Prompts::UnsavedWork::Cancel:
+        break;
+    }
+    event->ignore();
+    return true;
+}
+
+void UnsavedWorkGuard::saveThenClose()
+{
+    m_saveFlow.saveComposition();
+    // A cancelled or failed save keeps the editor open, with the work in it.
+    if (!hasUnsavedWork())
+        m_window->close();
+}

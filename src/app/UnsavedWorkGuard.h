@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Composition;
+class Prompts;
+class SaveFlow;
+class QWidget;
+
+/// Asks before closing the main window throws away work that no save has written:
+/// 保存 runs the save and closes once it wrote everything, 不保存 closes, 取消 keeps the
+/// editor. Work equal to what the last whole save wrote (or to the empty start) closes
+/// at once.
+class UnsavedWorkGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    UnsavedWorkGuard(QWidget *window, const Composition &composition, SaveFlow &saveFlow, Prompts &prompts,
+                     QObject *parent = nullptr);
+
+    /// Takes what there is now as saved; called when the editor has started.
+    void markSaved();
+    bool hasUnsavedWork() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void saveThenClose();
+
+    QWidget *m_window;
+    const Composition &m_composition;
+    SaveFlow &m_saveFlow;
+    Prompts &m_prompts;
+    QString m_savedContent;
+};
