@@ -18,6 +18,14 @@ AttributeBag withReferencesOf(const AttributeBag &saved, AttributeBag live)
 
 } // namespace
 
+AttributeBag withoutSaveReferences(const AttributeBag &bag)
+{
+    AttributeBag without = bag;
+    for (const char16_t *key : referenceKeys)
+        without = bagRemove(without, key);
+    return without;
+}
+
 void keepSaveReferences(const Composition &saved, Composition &live)
 {
     for (int index = 1; index <= saved.componentCount(); ++index) {

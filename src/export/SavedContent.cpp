@@ -1,15 +1,7 @@
 #include "SavedContent.h"
 
+#include "SaveReferences.h"
 #include "model/Composition.h"
-
-namespace {
-
-AttributeBag withoutBookkeeping(const AttributeBag &bag)
-{
-    return bagRemove(bagRemove(bag, u"src"), u"src_hovertext");
-}
-
-} // namespace
 
 QString savedContent(const Composition &composition, const GuiSettingsTexts &gui)
 {
@@ -18,12 +10,12 @@ QString savedContent(const Composition &composition, const GuiSettingsTexts &gui
     QString content = QStringList{gui.path, gui.x, gui.y, gui.width, gui.height}.join(field);
     for (int index = 1; index <= composition.componentCount(); ++index) {
         const ComponentRecord &record = composition.component(index);
-        content += field + withoutBookkeeping(record.bag).text() + field + QString::number(record.rect.width())
+        content += field + withoutSaveReferences(record.bag).text() + field + QString::number(record.rect.width())
                    + u'x' + QString::number(record.rect.height());
     }
     for (int id = 1; id <= composition.textCount(); ++id) {
         const TextRecord &record = composition.text(id);
-        content += field + withoutBookkeeping(record.bag).text() + field + record.caption;
+        content += field + withoutSaveReferences(record.bag).text() + field + record.caption;
     }
     return content;
 }

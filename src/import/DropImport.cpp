@@ -25,15 +25,6 @@ const QString unreadableMessage = QStringLiteral("添加失败:无法作为图�
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
 const QString componentLoadedMessage = QStringLiteral("已载入组件");
 const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
-} // namespace
-
-DropImport::DropImport(Editor &editor) : QObject(&editor), m_editor(editor)
-{
-    editor.window().widgets().gui.path->installEventFilter(this);
-    connect(&editor.window(), &MainWindow::filesDropped, this, &DropImport::importDrop);
-}
-
-namespace {
 
 QString pathOf(const QUrl &url)
 {
@@ -41,6 +32,12 @@ QString pathOf(const QUrl &url)
 }
 
 } // namespace
+
+DropImport::DropImport(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    editor.window().widgets().gui.path->installEventFilter(this);
+    connect(&editor.window(), &MainWindow::filesDropped, this, &DropImport::importDrop);
+}
 
 QString DropImport::dropText(const QList<QUrl> &urls)
 {
@@ -116,6 +113,11 @@ void DropImport::importImageFile(const QString &path, bool named)
         m_editor.logActivity(unreadableMessage.arg(QFileInfo(path).fileName()));
         return;
     }
+    importTexture(path, texture);
+}
+
+void DropImport::importTexture(const QString &path, const Texture &texture)
+{
     const QString reference = textureReference(path, m_editor.texturesRoot());
     if (!m_editor.composition().background().set)
         importBackground(texture, reference);
@@ -165,15 +167,17 @@ bool DropImport::eventFilter(QObject *watched, QEvent *event)
 
 void DropImport::applyTypedBackgroundPath()
 {
-    const QString file = changedTextureFile(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
-    if (file.isEmpty())
+    const std::optional<TypedTexture> typed =
+        changedTexture(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
+    if (!typed)
         return;
     Composition &composition = m_editor.composition();
     if (composition.background().set) {
         // Only the picture changes; the box keeps its size and place.
-        composition.setBackgroundPicture(readTexture(file).picture);
+        composition.setBackgroundPicture(typed->texture.picture);
         m_editor.logActivity(backgroundChangedMessage);
         return;
     }
-    importImageFile(file);
+    if (acceptableTextureFile(typed->file, false))
+        importTexture(typed->file, typed->texture);
 }

@@ -36,6 +36,8 @@ private:
     void setDroppedPath(QLineEdit *box, const QString &path);
     /// The type and the place below TexturesRoot a texture's file must have; logs why not.
     bool acceptableTextureFile(const QString &path, bool named);
+    /// Makes an accepted, decoded texture the background or a new component.
+    void importTexture(const QString &path, const Texture &texture);
     void importBackground(const Texture &texture, const QString &reference);
     void importComponent(const Texture &texture, const QString &reference);
     void applyTypedBackgroundPath();

@@ -235,14 +235,14 @@ void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
     const Selection &selection = m_editor.selection();
     if (!selection.hasComponent())
         return;
-    const QString file = changedTextureFile(m_editor, edit, remembered);
-    if (file.isEmpty())
+    const std::optional<TypedTexture> texture = changedTexture(m_editor, edit, remembered);
+    if (!texture)
         return;
     const QString typed = edit->text();
     Composition &composition = m_editor.composition();
     const int index = selection.element.index;
     if (edit == m_edits.path) {
-        composition.setComponentPicture(index, readTexture(file).picture);
+        composition.setComponentPicture(index, texture->texture.picture);
         composition.setComponentBag(index, bagSet(composition.component(index).bag, u"url", typed));
     } else {
         composition.setComponentBag(index, bagSet(composition.component(index).bag, u"url2", typed));

@@ -1,6 +1,5 @@
 #include "TypedTexturePath.h"
 
-#include "TextureFile.h"
 #include "TextureReference.h"
 #include "app/Editor.h"
 
@@ -12,21 +11,22 @@ const QString missingFileMessage = QStringLiteral("图片文件不存在");
 const QString unreadableMessage = QStringLiteral("图片文件无法作为图片读取:%1");
 } // namespace
 
-QString changedTextureFile(Editor &editor, QLineEdit *edit, const QString &remembered)
+std::optional<TypedTexture> changedTexture(Editor &editor, QLineEdit *edit, const QString &remembered)
 {
     const QString typed = edit->text();
     if (typed == remembered)
-        return {};
+        return std::nullopt;
     const QString file = textureFilePath(typed, editor.texturesRoot());
     if (!QFileInfo::exists(file)) {
         editor.logActivity(missingFileMessage);
         edit->setText(remembered);
-        return {};
+        return std::nullopt;
     }
-    if (!isReadable(readTexture(file))) {
+    const Texture texture = readTexture(file);
+    if (!isReadable(texture)) {
         editor.logActivity(unreadableMessage.arg(QFileInfo(file).fileName()));
         edit->setText(remembered);
-        return {};
+        return std::nullopt;
     }
-    return file;
+    return TypedTexture{file, texture};
 }

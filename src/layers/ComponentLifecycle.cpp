@@ -6,6 +6,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
+#include "export/SaveReferences.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "model/Numbers.h"
@@ -63,7 +64,7 @@ int copyComponent(Editor &editor, int source)
     const QSize size = original.rect.size();
     // Centred on the Canvas, half pixels rounded up; not placed relative to the source.
     const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
-    const AttributeBag bag = bagRemove(bagRemove(original.bag, u"src"), u"src_hovertext");
+    const AttributeBag bag = withoutSaveReferences(original.bag);
     const bool button = bagGet(bag, u"type") == QStringLiteral("bt");
     const LayerRow *sourceRow = editor.layers().componentRow(source);
     const int index = instantiateComponent(

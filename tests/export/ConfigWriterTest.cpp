@@ -3,6 +3,7 @@
 #include "app/Random.h"
 #include "export/ConfigFile.h"
 #include "export/ConfigurationWriter.h"
+#include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -33,10 +34,7 @@ const GuiSettingsTexts guiSettings{QStringLiteral("[local]gui\\bg.png"), QString
 
 QString bagText(std::initializer_list<std::pair<const char *, QString>> values)
 {
-    AttributeBag bag;
-    for (const auto &[key, value] : values)
-        bag = bagSet(bag, QString::fromUtf8(key), value);
-    return bag.text();
+    return bagOf(values).text();
 }
 
 /// The lines, each ended with CR LF, the random parts filled in.

@@ -4,6 +4,7 @@
 #include "export/ConfigurationWriter.h"
 #include "export/SavedSetReader.h"
 #include "model/TextSizing.h"
+#include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ constexpr quint32 seed = 11;
 const QString guiName = QStringLiteral("shop\\main");
 const GuiSettingsTexts guiSettings{QStringLiteral("[local]gui\\bg.png"), QStringLiteral("-1"), QStringLiteral("3"),
                                    QStringLiteral("88"), QStringLiteral("83.5")};
-
-AttributeBag bagOf(std::initializer_list<std::pair<const char *, QString>> values)
-{
-    AttributeBag bag;
-    for (const auto &[key, value] : values)
-        bag = bagSet(bag, QString::fromUtf8(key), value);
-    return bag;
-}
 
 QStringList bagKeys(const AttributeBag &bag)
 {
