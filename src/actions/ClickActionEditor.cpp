@@ -1,6 +1,7 @@
 #include "ClickActionEditor.h"
 
 #include "ClickActionDialog.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
@@ -28,6 +29,7 @@ void ClickActionEditor::editSelection()
     const ClickAction current{linesFromBagValue(bagGet(bag, u"command")), bagGet(bag, u"to"),
                               bagGet(bag, u"asop") == trueText, bagGet(bag, u"close") == trueText};
 
+    RecordedEdit edit(m_editor.history(), QStringLiteral("编辑点击动作"));
     ClickActionDialog dialog(&m_editor.window(), m_editor.prompts(),
                              m_editor.window().widgets().component.name->text(), current);
     connect(&dialog, &ClickActionDialog::confirmed, this, [this, index = selection.index](const ClickAction &action) {

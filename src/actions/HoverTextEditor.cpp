@@ -1,6 +1,7 @@
 #include "HoverTextEditor.h"
 
 #include "HoverPreview.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 
@@ -27,6 +28,7 @@ void HoverTextEditor::editSelection()
     if (!composition.hasElement(target))
         return;
 
+    RecordedEdit edit(m_editor.history(), QStringLiteral("编辑悬浮文本"));
     AttributeBag bag = composition.elementBag(target);
     const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
     const QString text = bagValueFromLines(m_editor.prompts().editText(initial)).replace(u'&', u'§');

@@ -1,6 +1,7 @@
 #include "Editor.h"
 
 #include "CanvasLayout.h"
+#include "EditHistory.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
@@ -19,6 +20,7 @@
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
+#include "import/GuiBoxes.h"
 #include "import/PropertyPanel.h"
 #include "layers/ElementCommands.h"
 #include "layers/KindConversion.h"
@@ -29,6 +31,8 @@
 #include "widgets/PictureBox.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -62,7 +66,10 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     if (!m_options.openLink)
         m_options.openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
+    m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
+    new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
+    m_history->settle();
     m_layers = new LayersPanel(*this);
     m_propertyPanel = new PropertyPanel(*this);
     m_dropImport = new DropImport(*this);
@@ -85,6 +92,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.quit, &QAction::triggered, m_window.get(), &QWidget::close);
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
+    wireEditMenu();
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
@@ -159,6 +167,54 @@ QString Editor::previewKey(ElementRef element) const
 {
     return (element.kind == ElementRef::Kind::Text ? QStringLiteral("2") : QStringLiteral("1"))
            + QString::number(element.index);
+}
+
+void Editor::wireEditMenu()
+{
+    const MainMenus &menus = m_window->mainMenus();
+    QUndoStack &stack = m_history->stack();
+    QAction *undo = stack.createUndoAction(menus.edit, QStringLiteral("撤销"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setToolTip(QStringLiteral("撤销上一步编辑"));
+    QAction *redo = stack.createRedoAction(menus.edit, QStringLiteral("重做"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setToolTip(QStringLiteral("重做撤销的编辑"));
+    menus.edit->insertAction(menus.copy, undo);
+    menus.edit->insertAction(menus.copy, redo);
+    menus.edit->insertSeparator(menus.copy);
+    // A drag or a dialog being recorded finishes before anything is taken back.
+    connect(m_history, &EditHistory::recordingChanged, this, [undo, redo, &stack](bool recording) {
+        undo->setEnabled(!recording && stack.canUndo());
+        redo->setEnabled(!recording && stack.canRedo());
+    });
+    connect(menus.copy, &QAction::triggered, m_elementCommands, &ElementCommands::copyComponent);
+    connect(menus.remove, &QAction::triggered, m_elementCommands, &ElementCommands::deleteSelected);
+    m_history->setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });
+    // The drop hint belongs to an empty Canvas, which an undo of the first drop brings back.
+    connect(&m_composition, &Composition::backgroundChanged, this, [this] {
+        if (m_history->restoring()) {
+            const bool empty = !m_composition.background().set;
+            m_window->widgets().dropHint->setVisible(empty);
+            m_window->widgets().dropHintCaption->setVisible(empty);
+        }
+    });
+}
+
+void Editor::presentSelection()
+{
+    const Selection selection = m_selection;
+    if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
+        m_layers->markTextSelected(selection.text);
+        m_selection.element = selection.element;
+    } else if (selection.hasComponent()) {
+        m_propertyPanel->showSelectedComponent(selection.element.index);
+        m_handles->place();
+        m_handles->show();
+    } else {
+        m_propertyPanel->clearComponentPanel();
+        m_handles->hide();
+    }
+    m_selection = selection;
 }
 
 void Editor::onWindowResized()

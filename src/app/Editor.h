@@ -23,6 +23,7 @@ class HoverTextEditor;
 class ResizeHandles;
 class CanvasView;
 class DropImport;
+class EditHistory;
 class LayersPanel;
 class MainWindow;
 class NoticePanels;
@@ -85,6 +86,7 @@ public:
     ElementCommands &elementCommands() { return *m_elementCommands; }
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
+    EditHistory &history() { return *m_history; }
 
     void logActivity(const QString &message);
 
@@ -103,6 +105,9 @@ public:
 
 private:
     void onWindowResized();
+    /// Shows the selection an undo or redo brought back, as a press on its row would.
+    void presentSelection();
+    void wireEditMenu();
 
     EditorOptions m_options;
     Random m_random;
@@ -129,6 +134,7 @@ private:
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
+    EditHistory *m_history = nullptr;
     RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;

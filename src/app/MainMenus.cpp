@@ -20,5 +20,17 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.texturesFolder->setEnabled(false); // until start-up has found the folder
     menus.file->addSeparator();
     menus.quit = menus.file->addAction(QStringLiteral("退出"));
+
+    menus.edit = bar->addMenu(QStringLiteral("编辑"));
+    menus.edit->setObjectName(QStringLiteral("菜单_编辑"));
+    menus.edit->setToolTipsVisible(true);
+    menus.copy = menus.edit->addAction(QStringLiteral("复制"));
+    menus.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    menus.copy->setShortcutContext(Qt::WidgetShortcut);
+    menus.copy->setToolTip(QStringLiteral("复制选中的组件"));
+    menus.remove = menus.edit->addAction(QStringLiteral("删除"));
+    menus.remove->setShortcut(QKeySequence(Qt::Key_Delete));
+    menus.remove->setShortcutContext(Qt::WidgetShortcut);
+    menus.remove->setToolTip(QStringLiteral("删除选中的组件或文本"));
     return menus;
 }

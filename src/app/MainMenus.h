@@ -14,6 +14,11 @@ struct MainMenus
     /// "贴图目录：<folder>", opening the textures folder in use in the file manager.
     QAction *texturesFolder = nullptr;
     QAction *quit = nullptr;
+
+    QMenu *edit = nullptr; ///< "编辑": undo and redo come first, from the undo history
+    /// Copy and delete the selection; their keys show, served by the Canvas's keyboard.
+    QAction *copy = nullptr;
+    QAction *remove = nullptr;
 };
 
 MainMenus buildMainMenus(QMenuBar *bar);

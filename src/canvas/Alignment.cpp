@@ -1,5 +1,6 @@
 #include "Alignment.h"
 
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "widgets/FocusHolder.h"
@@ -22,6 +23,7 @@ Alignment::Alignment(Editor &editor) : QObject(&editor), m_editor(editor)
 
 void Alignment::centre(Qt::Orientation orientation, bool fromTextMenu)
 {
+    RecordedEdit recorded(m_editor.history(), QStringLiteral("居中"));
     const MainWindowWidgets &w = m_editor.window().widgets();
     QLineEdit *edit = orientation == Qt::Horizontal ? w.component.x : w.component.y;
     edit->setFocus();

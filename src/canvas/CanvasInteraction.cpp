@@ -7,6 +7,7 @@
 #include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
 #include "actions/HoverPreview.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
@@ -119,6 +120,18 @@ void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
+    if (!m_moveRecorded) {
+        m_moveRecorded = true;
+        m_editor.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
+    }
+}
+
+void CanvasInteraction::endMoveRecord()
+{
+    if (!m_moveRecorded)
+        return;
+    m_moveRecorded = false;
+    m_editor.history().end();
 }
 
 void CanvasInteraction::followPointer(QPoint globalPointer)
@@ -156,11 +169,12 @@ void CanvasInteraction::finishMove(ElementRef released)
     if (m_editor.hover().previewShown)
         m_editor.hoverPreview().show();
     Composition &composition = m_editor.composition();
-    if (!composition.hasElement(released))
-        return;
-    const ComponentEdits &edits = m_editor.window().widgets().component;
-    AttributeBag bag = bagSet(composition.elementBag(released), u"x", edits.x->text());
-    composition.setElementBag(released, bagSet(bag, u"y", edits.y->text()));
+    if (composition.hasElement(released)) {
+        const ComponentEdits &edits = m_editor.window().widgets().component;
+        AttributeBag bag = bagSet(composition.elementBag(released), u"x", edits.x->text());
+        composition.setElementBag(released, bagSet(bag, u"y", edits.y->text()));
+    }
+    endMoveRecord();
 }
 
 void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
@@ -220,8 +234,10 @@ void CanvasInteraction::forgetComponent(int index)
 {
     // A component drag moves the selection, which is the component being removed.
     CanvasDrag &drag = m_editor.drag();
-    if (drag.moving && !drag.movingText)
+    if (drag.moving && !drag.movingText) {
         drag.moving = false;
+        endMoveRecord();
+    }
     HoverState &hover = m_editor.hover();
     QList<int> &holders = hover.hoverPictureHolders;
     holders.removeAll(index);
@@ -242,8 +258,10 @@ void CanvasInteraction::forgetText(int textId)
     CanvasDrag &drag = m_editor.drag();
     if (!drag.moving || !drag.movingText)
         return;
-    if (drag.textId == textId)
+    if (drag.textId == textId) {
         drag.moving = false;
+        endMoveRecord();
+    }
     else if (drag.textId > textId)
         --drag.textId;
 }
@@ -366,6 +384,12 @@ void CanvasInteraction::backgroundReleased()
         return;
     m_editor.selection().element = ElementRef::background();
     m_editor.propertyPanel().clearComponentPanel();
+}
+
+void CanvasInteraction::forgetPointer()
+{
+    leaveHover();
+    hidePreview();
 }
 
 void CanvasInteraction::canvasReleased()

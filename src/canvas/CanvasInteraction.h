@@ -40,11 +40,15 @@ public:
     /// What a left release on the empty Canvas does: as on the background, and the
     /// handles go.
     void canvasReleased();
+    /// Ends the hover effects, as an undo or redo may take their element away.
+    void forgetPointer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// A drag-move is recorded from its press to its release as one edit.
+    void endMoveRecord();
     void overlayPressed(int componentIndex, QMouseEvent *event);
     void overlayReleased(int componentIndex, QMouseEvent *event);
     void overlayMoved(int componentIndex, QMouseEvent *event);
@@ -65,4 +69,5 @@ private:
     QPoint canvasPointer(QPoint globalPointer) const;
 
     Editor &m_editor;
+    bool m_moveRecorded = false;
 };

@@ -51,8 +51,16 @@ TextLabel *CanvasView::textLabel(int textId) const
 void CanvasView::addComponent(int index)
 {
     auto *picture = new ComponentPicture(m_widgets.canvas, index);
-    m_pictures.push_back(picture);
+    m_pictures.insert(m_pictures.begin() + (index - 1), picture);
     auto *overlay = new ComponentOverlay(picture, index);
+    // A component put back by an undo goes under the ones that followed it.
+    if (index < int(m_pictures.size())) {
+        picture->stackUnder(m_pictures[index]);
+        for (int later = index + 1; later <= int(m_pictures.size()); ++later) {
+            m_pictures[later - 1]->setComponentIndex(later);
+            this->overlay(later)->setComponentIndex(later);
+        }
+    }
     connect(picture, &ComponentPicture::released, this, &CanvasView::pictureReleased);
     connect(overlay, &ComponentOverlay::pressed, this, &CanvasView::overlayPressed);
     connect(overlay, &ComponentOverlay::released, this, &CanvasView::overlayReleased);
@@ -99,7 +107,12 @@ void CanvasView::removeComponent(int index)
 void CanvasView::addText(int id)
 {
     auto *label = new TextLabel(m_widgets.canvas, id);
-    m_textLabels.push_back(label);
+    m_textLabels.insert(m_textLabels.begin() + (id - 1), label);
+    if (id < int(m_textLabels.size())) {
+        label->stackUnder(m_textLabels[id]);
+        for (int later = id + 1; later <= int(m_textLabels.size()); ++later)
+            m_textLabels[later - 1]->setTextId(later);
+    }
     connect(label, &TextLabel::pressed, this, &CanvasView::textPressed);
     connect(label, &TextLabel::released, this, &CanvasView::textReleased);
     connect(label, &TextLabel::moved, this, &CanvasView::textMoved);

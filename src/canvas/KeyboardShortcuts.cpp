@@ -1,6 +1,7 @@
 #include "KeyboardShortcuts.h"
 
 #include "ResizeHandles.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "export/SaveFlow.h"
@@ -101,6 +102,8 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     if (selection.kind != kind || element.kind == ElementRef::Kind::Background || !composition.hasElement(element))
         return false;
 
+    RecordedEdit recorded(m_editor.history(), forText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"),
+                          EditHistory::Nudge);
     const QRect box = composition.elementRect(element).translated(step);
     composition.setElementRect(element, box);
     if (!forText)

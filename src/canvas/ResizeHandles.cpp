@@ -1,6 +1,7 @@
 #include "ResizeHandles.h"
 
 #include "DragMath.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "model/Numbers.h"
@@ -72,6 +73,7 @@ void ResizeHandles::press(QPoint position)
     drag.startPointer = position;
     drag.startSize = m_editor.composition().elementRect(m_editor.selection().element).size();
     drag.resizing = true;
+    m_editor.history().begin(QStringLiteral("调整大小"));
 }
 
 void ResizeHandles::move(HandleKind kind, QPoint position)
@@ -104,7 +106,10 @@ void ResizeHandles::showSize(HandleKind kind)
 
 void ResizeHandles::release()
 {
+    if (!m_editor.drag().resizing)
+        return;
     m_editor.drag().resizing = false;
     m_editor.layoutCanvas(true);
     place();
+    m_editor.history().end();
 }

@@ -1,20 +1,14 @@
 #pragma once
 
 #include "model/AttributeBag.h"
+#include "model/GuiValues.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 /// The GUI background as its settings boxes show it, taken verbatim.
-struct GuiSettingsTexts
-{
-    QString path;
-    QString x;
-    QString y;
-    QString width;
-    QString height;
-};
+using GuiSettingsTexts = GuiValues;
 
 /// The plug-in's YAML files, built line by line. Every line ends with CR LF; the only
 /// escape is YAML's own doubling of a single quote inside a quoted value.

@@ -160,8 +160,7 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
 
 GuiSettingsTexts SaveFlow::guiSettingsTexts() const
 {
-    const GuiSettingsEdits &edits = m_editor.window().widgets().gui;
-    return {edits.path->text(), edits.x->text(), edits.y->text(), edits.width->text(), edits.height->text()};
+    return m_editor.composition().guiValues();
 }
 
 void SaveFlow::startNewGui()

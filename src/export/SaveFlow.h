@@ -53,7 +53,7 @@ public:
 
     void setInstanceControl(InstanceControl control) { m_instances = std::move(control); }
 
-    /// The GUI settings as their boxes show them now, which a save writes.
+    /// The GUI settings as the document holds them now, which a save writes.
     GuiSettingsTexts guiSettingsTexts() const;
 
 signals:

@@ -3,6 +3,7 @@
 #include "TextureFile.h"
 #include "TextureReference.h"
 #include "TypedTexturePath.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
@@ -51,6 +52,8 @@ QString DropImport::dropText(const QList<QUrl> &urls)
 
 void DropImport::importDrop(const QList<QUrl> &urls, QWidget *target)
 {
+    RecordedEdit edit(m_editor.history(), m_editor.composition().background().set ? QStringLiteral("添加组件")
+                                                                                    : QStringLiteral("添加背景"));
     if (urls.size() == 1) {
         if (QLineEdit *box = pathBoxAt(target))
             setDroppedPath(box, pathOf(urls.first()));
@@ -171,6 +174,7 @@ void DropImport::applyTypedBackgroundPath()
         changedTexture(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
     if (!typed)
         return;
+    RecordedEdit edit(m_editor.history(), QStringLiteral("更换背景图片"));
     Composition &composition = m_editor.composition();
     if (composition.background().set) {
         // Only the picture changes; the box keeps its size and place.

@@ -4,6 +4,7 @@
 #include "TypedTexturePath.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"
@@ -84,6 +85,7 @@ void PropertyPanel::apply(QLineEdit *edit)
     const bool numberBox = edit != m_edits.path && edit != m_edits.path2 && edit != m_edits.name;
     if (numberBox && refusedOutsideTheCanvas(edit))
         return;
+    RecordedEdit recorded(m_editor.history(), editLabel(edit));
     if (edit == w.gui.width)
         applyGuiSize(Axis::Horizontal);
     else if (edit == w.gui.height)
@@ -102,6 +104,20 @@ void PropertyPanel::apply(QLineEdit *edit)
         applyPosition(Axis::Horizontal);
     else if (edit == m_edits.y)
         applyPosition(Axis::Vertical);
+}
+
+QString PropertyPanel::editLabel(const QLineEdit *edit) const
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    if (edit == w.gui.width || edit == w.gui.height)
+        return QStringLiteral("修改GUI尺寸");
+    if (edit == m_edits.path || edit == m_edits.path2)
+        return QStringLiteral("更换组件图片");
+    if (edit == m_edits.name)
+        return QStringLiteral("修改名称");
+    if (edit == m_edits.width || edit == m_edits.height)
+        return QStringLiteral("修改尺寸");
+    return QStringLiteral("修改坐标");
 }
 
 bool PropertyPanel::showKind(const QString &type)
@@ -252,6 +268,7 @@ void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
 
 void PropertyPanel::applyTypedTexture(QLineEdit *box, const QString &reference)
 {
+    RecordedEdit recorded(m_editor.history(), editLabel(box));
     const QString remembered = box->text();
     box->setText(reference);
     applyTexture(box, remembered);

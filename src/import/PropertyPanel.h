@@ -45,6 +45,8 @@ private:
     bool showKind(const QString &type);
     void enableSizeAndPlaceBoxes();
     void apply(QLineEdit *edit);
+    /// What the undo history calls an edit made in a box.
+    QString editLabel(const QLineEdit *edit) const;
     /// Logs a number beyond the Canvas and puts back the box's text from its focus-in.
     bool refusedOutsideTheCanvas(QLineEdit *edit);
     void applyGuiSize(Axis axis);

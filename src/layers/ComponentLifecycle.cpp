@@ -33,7 +33,9 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
     const MainWindowWidgets &w = editor.window().widgets();
     const ComponentEdits &edits = w.component;
 
-    const int index = composition.addComponent({component.bag, component.rect, component.picture});
+    const QString title =
+        component.title.isEmpty() ? textureFileName(bagGet(component.bag, u"url")) : component.title;
+    const int index = composition.addComponent({component.bag, component.rect, component.picture, 0, title});
 
     // The bag takes its place from the boxes, as shown in configuration units.
     editor.propertyPanel().showPlaceOnCanvas(index);
@@ -45,9 +47,7 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
     w.buttonKind->setEnabled(true);
     w.imageKind->setEnabled(true);
 
-    const QString title = component.title.isEmpty() ? textureFileName(edits.path->text()) : component.title;
     LayersPanel &layers = editor.layers();
-    layers.addComponentRow(index, component.tab, title, component.picture);
     layers.showTab(component.tab);
     layers.refreshLayerPanel();
 
@@ -87,7 +87,6 @@ int copyComponent(Editor &editor, int source)
 void deleteComponent(Editor &editor, int index)
 {
     const QString path = editor.window().widgets().component.path->text();
-    editor.layers().removeComponentRow(index);
     editor.composition().removeComponent(index);
     editor.handles().hide();
     editor.selection().element = ElementRef::background();

@@ -2,6 +2,7 @@
 
 #include "ComponentLifecycle.h"
 #include "TextLifecycle.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 
@@ -42,29 +43,46 @@ int ElementCommands::selectedText() const
 
 void ElementCommands::copyComponent()
 {
-    if (const int index = selectedComponent())
+    if (const int index = selectedComponent()) {
+        RecordedEdit edit(m_editor.history(), QStringLiteral("复制组件"));
         ::copyComponent(m_editor, index);
+    }
 }
 
 void ElementCommands::deleteComponent()
 {
-    if (const int index = selectedComponent())
+    if (const int index = selectedComponent()) {
+        RecordedEdit edit(m_editor.history(), QStringLiteral("删除组件"));
         ::deleteComponent(m_editor, index);
+    }
+}
+
+void ElementCommands::deleteSelected()
+{
+    if (m_editor.selection().kind == SelectionKind::Text)
+        deleteText();
+    else
+        deleteComponent();
 }
 
 void ElementCommands::addText()
 {
+    RecordedEdit edit(m_editor.history(), QStringLiteral("添加文本"));
     ::addText(m_editor);
 }
 
 void ElementCommands::editText()
 {
-    if (const int id = selectedText())
+    if (const int id = selectedText()) {
+        RecordedEdit edit(m_editor.history(), QStringLiteral("编辑文本"));
         ::editText(m_editor, id);
+    }
 }
 
 void ElementCommands::deleteText()
 {
-    if (const int id = selectedText())
+    if (const int id = selectedText()) {
+        RecordedEdit edit(m_editor.history(), QStringLiteral("删除文本"));
         ::deleteText(m_editor, id);
+    }
 }

@@ -19,6 +19,8 @@ public:
     void addText();
     void editText();
     void deleteText();
+    /// Deletes the text when a text was selected last, else the component.
+    void deleteSelected();
 
 private:
     /// The selected component's index, or 0 when the last selection was not a component.

@@ -1,6 +1,8 @@
 #include "KindConversion.h"
 
+#include "LayerRow.h"
 #include "LayersPanel.h"
+#include "app/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 
@@ -41,6 +43,13 @@ void KindConversion::setChecked(bool image)
     w.buttonKind->setChecked(!image);
 }
 
+void KindConversion::moveRowToTab(int index, LayerTab tab)
+{
+    Composition &composition = m_editor.composition();
+    composition.setRowPlace(index, {tab, int(composition.rowOrder(tab).size()) + 1});
+    m_editor.layers().highlight(m_editor.layers().componentRow(index));
+}
+
 void KindConversion::convertToImage()
 {
     const MainWindowWidgets &w = m_editor.window().widgets();
@@ -54,11 +63,12 @@ void KindConversion::convertToImage()
     const AttributeBag bag = composition.component(selection.index).bag;
     if (bagGet(bag, u"type") != buttonType)
         return;
+    RecordedEdit edit(m_editor.history(), toImageMessage);
     // The name stays in the bag for a later conversion back; the Canvas shows none.
     composition.setComponentBag(selection.index, bagSet(bag, u"type", imageType));
     w.component.path2->clear();
     w.component.name->clear();
-    m_editor.layers().moveRowToTab(selection.index, ImageTab);
+    moveRowToTab(selection.index, ImageTab);
     m_editor.layers().showTab(ImageTab);
     m_editor.logActivity(toImageMessage);
 }
@@ -76,10 +86,11 @@ void KindConversion::convertToButton()
     const AttributeBag bag = composition.component(selection.index).bag;
     if (bagGet(bag, u"type") != imageType)
         return;
+    RecordedEdit edit(m_editor.history(), toButtonMessage);
     w.component.path2->setText(bagGet(bag, u"url2"));
     w.component.name->setText(bagGet(bag, u"name"));
     composition.setComponentBag(selection.index, bagSet(bag, u"type", buttonType));
-    m_editor.layers().moveRowToTab(selection.index, ButtonTab);
+    moveRowToTab(selection.index, ButtonTab);
     m_editor.layers().showTab(ButtonTab);
     m_editor.logActivity(toButtonMessage);
 }

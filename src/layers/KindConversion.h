@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainWindowWidgets.h"
+
 #include <QObject>
 
 class Editor;
@@ -19,6 +21,8 @@ public:
 
 private:
     void setChecked(bool image);
+    /// Moves the component's row to the end of the tab of its new kind, highlighted.
+    void moveRowToTab(int index, LayerTab tab);
 
     Editor &m_editor;
 };

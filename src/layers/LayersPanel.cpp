@@ -11,6 +11,7 @@
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QMenu>
 #include <QGroupBox>
 #include <QPushButton>
@@ -57,46 +58,66 @@ LayersPanel::LayersPanel(Editor &editor)
             row->thumbnail()->setPicture(m_editor.composition().component(index).picture);
     });
     Composition &composition = editor.composition();
+    connect(&composition, &Composition::componentAdded, this, &LayersPanel::addComponentRow);
+    connect(&composition, &Composition::rowPlaceChanged, this, &LayersPanel::placeComponentRow);
+    connect(&composition, &Composition::rowOrdersChanged, this, &LayersPanel::arrangeRows);
+    connect(&composition, &Composition::componentRemoved, this, &LayersPanel::removeComponentRow);
     connect(&composition, &Composition::textAdded, this, &LayersPanel::addTextRow);
     connect(&composition, &Composition::textCaptionChanged, this,
             [this](int id) { textRow(id)->setCaption(m_editor.composition().text(id).caption); });
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
 }
 
-LayerRow *LayersPanel::addComponentRow(int componentIndex, LayerTab tab, const QString &title,
-                                       const QImage &thumbnail)
+void LayersPanel::addComponentRow(int componentIndex)
 {
-    auto *row = new LayerRow(m_widgets.layerLists[tab], m_normalPicture, title, thumbnail);
-    m_tabRows[tab].push_back(row);
-    row->setComponentIndex(componentIndex);
-    row->setTabPosition(int(m_tabRows[tab].size()));
-    if (int(m_rowsByComponent.size()) < componentIndex)
-        m_rowsByComponent.resize(componentIndex);
-    m_rowsByComponent[componentIndex - 1] = row;
+    const Composition &composition = m_editor.composition();
+    const ComponentRecord &record = composition.component(componentIndex);
+    const RowPlace place = composition.rowPlace(componentIndex);
+    auto *row = new LayerRow(m_widgets.layerLists[place.tab], m_normalPicture, record.rowTitle, record.picture);
+    m_rowsByComponent.insert(m_rowsByComponent.begin() + (componentIndex - 1), row);
+    for (int index = componentIndex; index <= int(m_rowsByComponent.size()); ++index)
+        m_rowsByComponent[index - 1]->setComponentIndex(index);
+    putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     row->show();
-    return row;
 }
 
-void LayersPanel::moveRowToTab(int componentIndex, LayerTab tab)
+void LayersPanel::placeComponentRow(int componentIndex)
 {
     LayerRow *row = componentRow(componentIndex);
-    const LayerTab from = tab == ImageTab ? ButtonTab : ImageTab;
-    std::vector<LayerRow *> &oldRows = m_tabRows[from];
-    const auto found = std::find(oldRows.begin(), oldRows.end(), row);
-    if (!row || found == oldRows.end())
+    if (!row)
         return;
-    for (auto later = found + 1; later != oldRows.end(); ++later) {
-        (*later)->setTabPosition((*later)->tabPosition() - 1);
-        (*later)->setPicture(m_normalPicture);
-    }
-    oldRows.erase(found);
-    row->setParent(m_widgets.layerLists[tab]);
-    m_tabRows[tab].push_back(row);
-    row->setTabPosition(int(m_tabRows[tab].size()));
+    const RowPlace place = m_editor.composition().rowPlace(componentIndex);
+    takeRowOut(row);
+    row->setParent(m_widgets.layerLists[place.tab]);
+    putRowIn(row, place);
     row->show();
-    highlight(row);
+}
+
+void LayersPanel::arrangeRows()
+{
+    const Composition &composition = m_editor.composition();
+    QHash<quint64, LayerRow *> rowOf;
+    rowOf.reserve(composition.componentCount());
+    for (int index = 1; index <= composition.componentCount(); ++index)
+        rowOf.insert(composition.component(index).identity, componentRow(index));
+    for (int tab = 0; tab < 2; ++tab) {
+        std::vector<LayerRow *> &rows = m_tabRows[tab];
+        rows.clear();
+        for (quint64 identity : composition.rowOrder(tab)) {
+            LayerRow *row = rowOf.value(identity);
+            if (!row)
+                continue;
+            rows.push_back(row);
+            if (row->parentWidget() != m_widgets.layerLists[tab]) {
+                row->setParent(m_widgets.layerLists[tab]);
+                row->show();
+            }
+            if (row->tabPosition() != int(rows.size()))
+                row->setTabPosition(int(rows.size()));
+        }
+    }
 }
 
 void LayersPanel::removeComponentRow(int componentIndex)
@@ -104,6 +125,15 @@ void LayersPanel::removeComponentRow(int componentIndex)
     LayerRow *row = componentRow(componentIndex);
     if (!row)
         return;
+    takeRowOut(row);
+    delete row;
+    m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
+    for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
+        m_rowsByComponent[later - 1]->setComponentIndex(later);
+}
+
+void LayersPanel::takeRowOut(LayerRow *row)
+{
     for (std::vector<LayerRow *> &rows : m_tabRows) {
         const auto found = std::find(rows.begin(), rows.end(), row);
         if (found == rows.end())
@@ -114,10 +144,15 @@ void LayersPanel::removeComponentRow(int componentIndex)
         }
         rows.erase(found);
     }
-    delete row;
-    m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
-    for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
-        m_rowsByComponent[later - 1]->setComponentIndex(later);
+}
+
+void LayersPanel::putRowIn(LayerRow *row, RowPlace place)
+{
+    std::vector<LayerRow *> &rows = m_tabRows[place.tab];
+    const int at = std::clamp(place.position, 1, int(rows.size()) + 1);
+    rows.insert(rows.begin() + (at - 1), row);
+    for (int position = at; position <= int(rows.size()); ++position)
+        rows[position - 1]->setTabPosition(position);
 }
 
 TextRow *LayersPanel::textRow(int textId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindowWidgets.h"
+#include "model/Composition.h"
 #include "widgets/PictureBox.h"
 
 #include <QImage>
@@ -25,14 +26,6 @@ class LayersPanel : public QObject
 public:
     explicit LayersPanel(Editor &editor);
 
-    /// Appends a row for `componentIndex` at the end of `tab` (image or button).
-    LayerRow *addComponentRow(int componentIndex, LayerTab tab, const QString &title, const QImage &thumbnail);
-    /// Moves a component's row to the end of the other tab: later rows of its old tab
-    /// move up one place and show the normal picture; the moved row is highlighted.
-    void moveRowToTab(int componentIndex, LayerTab tab);
-    /// Removes a component's row: later rows of its tab move up one place and show the
-    /// normal picture, and every later component's row takes the index one lower.
-    void removeComponentRow(int componentIndex);
     /// The row of a component, or null.
     LayerRow *componentRow(int componentIndex) const;
     /// The row of a text, or null.
@@ -64,6 +57,18 @@ public:
     void markTextSelected(int textId);
 
 private:
+    /// Rows follow the composition: a component's row appears at its row place, moves
+    /// when its place changes and goes with the component; the rows it passes close up.
+    void addComponentRow(int componentIndex);
+    void placeComponentRow(int componentIndex);
+    /// Puts every component row where the composition's row orders name it.
+    void arrangeRows();
+    void removeComponentRow(int componentIndex);
+    /// Takes a row out of its tab's list; the later rows move up one place and show the
+    /// normal picture.
+    void takeRowOut(LayerRow *row);
+    /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
+    void putRowIn(LayerRow *row, RowPlace place);
     void addTextRow(int textId);
     void removeTextRow(int textId);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.

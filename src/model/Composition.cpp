@@ -10,6 +10,8 @@ std::unique_ptr<Composition> Composition::snapshot() const
     copy->m_components = m_components;
     copy->m_texts = m_texts;
     copy->m_background = m_background;
+    copy->m_gui = m_gui;
+    copy->m_rows = m_rows;
     copy->m_nextIdentity = m_nextIdentity;
     return copy;
 }
@@ -22,6 +24,20 @@ int positionOf(const std::vector<Record> &records, quint64 identity)
     const auto found = std::find_if(records.begin(), records.end(),
                                     [identity](const Record &record) { return record.identity == identity; });
     return found == records.end() ? 0 : int(found - records.begin()) + 1;
+}
+
+int tabOfKind(const AttributeBag &bag)
+{
+    return bagGet(bag, u"type") == QStringLiteral("bt") ? 1 : 0;
+}
+
+void renumberTextsFrom(std::vector<TextRecord> &texts, int id)
+{
+    // The saved configuration numbers texts by their place.
+    for (int later = id; later <= int(texts.size()); ++later) {
+        AttributeBag &bag = texts[later - 1].bag;
+        bag = bagSet(bag, u"id", QString::number(later));
+    }
 }
 
 } // namespace
@@ -39,10 +55,45 @@ int Composition::textIdOf(quint64 identity) const
 int Composition::addComponent(ComponentRecord record)
 {
     record.identity = m_nextIdentity++;
+    m_rows[tabOfKind(record.bag)].push_back(record.identity);
     m_components.push_back(std::move(record));
     const int index = componentCount();
     emit componentAdded(index);
     return index;
+}
+
+void Composition::insertComponent(int index, ComponentRecord record, RowPlace row)
+{
+    m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
+    std::vector<quint64> &rows = m_rows.at(row.tab);
+    rows.insert(rows.begin() + std::clamp(row.position - 1, 0, int(rows.size())), record.identity);
+    m_components.insert(m_components.begin() + (index - 1), std::move(record));
+    emit componentAdded(index);
+}
+
+RowPlace Composition::rowPlace(int index) const
+{
+    const quint64 identity = component(index).identity;
+    for (int tab = 0; tab < 2; ++tab) {
+        const std::vector<quint64> &rows = m_rows[tab];
+        const auto found = std::find(rows.begin(), rows.end(), identity);
+        if (found != rows.end())
+            return {tab, int(found - rows.begin()) + 1};
+    }
+    return {};
+}
+
+void Composition::setRowPlace(int index, RowPlace row)
+{
+    const RowPlace from = rowPlace(index);
+    if (from == row)
+        return;
+    const quint64 identity = component(index).identity;
+    std::vector<quint64> &oldRows = m_rows.at(from.tab);
+    oldRows.erase(oldRows.begin() + (from.position - 1));
+    std::vector<quint64> &newRows = m_rows.at(row.tab);
+    newRows.insert(newRows.begin() + std::clamp(row.position - 1, 0, int(newRows.size())), identity);
+    emit rowPlaceChanged(index);
 }
 
 void Composition::setComponentRect(int index, const QRect &rect)
@@ -66,8 +117,19 @@ void Composition::setComponentPicture(int index, const QImage &picture)
     emit componentPictureChanged(index);
 }
 
+void Composition::setRowOrders(const std::array<std::vector<quint64>, 2> &rows)
+{
+    if (m_rows == rows)
+        return;
+    m_rows = rows;
+    emit rowOrdersChanged();
+}
+
 void Composition::removeComponent(int index)
 {
+    const quint64 identity = component(index).identity;
+    for (std::vector<quint64> &rows : m_rows)
+        rows.erase(std::remove(rows.begin(), rows.end(), identity), rows.end());
     m_components.erase(m_components.begin() + (index - 1));
     emit componentRemoved(index);
 }
@@ -79,6 +141,14 @@ int Composition::addText(TextRecord record)
     const int id = textCount();
     emit textAdded(id);
     return id;
+}
+
+void Composition::insertText(int id, TextRecord record)
+{
+    m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
+    m_texts.insert(m_texts.begin() + (id - 1), std::move(record));
+    renumberTextsFrom(m_texts, id + 1);
+    emit textAdded(id);
 }
 
 void Composition::setTextRect(int id, const QRect &rect)
@@ -105,11 +175,7 @@ void Composition::setTextCaption(int id, const QString &caption)
 void Composition::removeText(int id)
 {
     m_texts.erase(m_texts.begin() + (id - 1));
-    // The saved configuration numbers texts by their place.
-    for (int later = id; later <= textCount(); ++later) {
-        AttributeBag &bag = m_texts[later - 1].bag;
-        bag = bagSet(bag, u"id", QString::number(later));
-    }
+    renumberTextsFrom(m_texts, id);
     emit textRemoved(id);
 }
 
@@ -127,10 +193,20 @@ void Composition::setBackgroundPicture(const QImage &picture)
     emit backgroundChanged();
 }
 
-void Composition::markBackgroundSet()
+void Composition::markBackgroundSet(bool set)
 {
-    m_background.set = true;
+    if (m_background.set == set)
+        return;
+    m_background.set = set;
     emit backgroundChanged();
+}
+
+void Composition::setGuiValues(const GuiValues &values)
+{
+    if (m_gui == values)
+        return;
+    m_gui = values;
+    emit guiValuesChanged();
 }
 
 bool Composition::hasElement(ElementRef element) const

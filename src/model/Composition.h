@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AttributeBag.h"
+#include "GuiValues.h"
 
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,19 @@ struct ComponentRecord
     /// Names the record for its whole life, whatever its index becomes; given by the
     /// composition when the record is added, and never given again.
     quint64 identity = 0;
+    /// The title of its layer row: the texture's file name, or the source row's for a copy.
+    QString rowTitle{};
+};
+
+/// Where a component's row sits: the image (0) or button (1) tab and its 1-based place
+/// in that tab's list.
+struct RowPlace
+{
+    int tab = 0;
+    int position = 0;
+
+    friend bool operator==(RowPlace a, RowPlace b) { return a.tab == b.tab && a.position == b.position; }
+    friend bool operator!=(RowPlace a, RowPlace b) { return !(a == b); }
 };
 
 /// A text component: its configuration, the caption shown and its box on the Canvas.
@@ -30,8 +45,8 @@ struct TextRecord
     quint64 identity = 0;
 };
 
-/// The GUI background: the menu's base texture. Its path and size in configuration units
-/// live in the GUI settings boxes, which the save reads.
+/// The GUI background: the menu's base texture as the Canvas shows it. Its saved values
+/// are the composition's GuiValues.
 struct BackgroundRecord
 {
     /// Before the first drop the box keeps the size of the empty picture box (233 × 91),
@@ -79,16 +94,31 @@ public:
     int componentCount() const { return int(m_components.size()); }
     const ComponentRecord &component(int index) const { return m_components.at(index - 1); }
     bool hasComponent(int index) const { return index >= 1 && index <= componentCount(); }
+    /// Appends a component with a fresh identity; its row goes to the end of the tab of
+    /// its kind.
     int addComponent(ComponentRecord record);
+    /// Puts a component that was here before back at `index` with its own identity and
+    /// its row at `row`; later components take the index one higher.
+    void insertComponent(int index, ComponentRecord record, RowPlace row);
     void setComponentRect(int index, const QRect &rect);
     void setComponentBag(int index, const AttributeBag &bag);
     void setComponentPicture(int index, const QImage &picture);
     /// Removes a component; every later one takes the index one lower.
     void removeComponent(int index);
+    RowPlace rowPlace(int index) const;
+    /// Moves a component's row; the later rows of both tabs close up or make room.
+    void setRowPlace(int index, RowPlace row);
+    /// The identities of a tab's rows, top first.
+    const std::vector<quint64> &rowOrder(int tab) const { return m_rows.at(tab); }
+    /// Puts every row at once; both lists together hold each component once.
+    void setRowOrders(const std::array<std::vector<quint64>, 2> &rows);
 
     int textCount() const { return int(m_texts.size()); }
     const TextRecord &text(int id) const { return m_texts.at(id - 1); }
     int addText(TextRecord record);
+    /// Puts a text that was here before back at `id` with its own identity; later texts
+    /// take the id one higher, in their bags' "id" too.
+    void insertText(int id, TextRecord record);
     void setTextRect(int id, const QRect &rect);
     void setTextBag(int id, const AttributeBag &bag);
     void setTextCaption(int id, const QString &caption);
@@ -99,8 +129,12 @@ public:
     QRect backgroundRect() const { return m_background.rect; }
     void setBackgroundRect(const QRect &rect);
     void setBackgroundPicture(const QImage &picture);
-    /// The first background has been loaded; there is no way back.
-    void markBackgroundSet();
+    /// The first background has been loaded; only an undo goes back.
+    void markBackgroundSet(bool set = true);
+
+    /// The GUI background's saved values, as the GUI boxes show them.
+    const GuiValues &guiValues() const { return m_gui; }
+    void setGuiValues(const GuiValues &values);
 
     /// The background, or a component or text that exists.
     bool hasElement(ElementRef element) const;
@@ -118,6 +152,8 @@ signals:
     void componentPictureChanged(int index);
     /// Sent after the removal: `index` now names the component that followed, if any.
     void componentRemoved(int index);
+    void rowPlaceChanged(int index);
+    void rowOrdersChanged();
     void textAdded(int id);
     void textRectChanged(int id);
     void textBagChanged(int id);
@@ -125,10 +161,13 @@ signals:
     /// Sent after the removal and the renumbering of the later texts.
     void textRemoved(int id);
     void backgroundChanged();
+    void guiValuesChanged();
 
 private:
     std::vector<ComponentRecord> m_components;
     std::vector<TextRecord> m_texts;
     BackgroundRecord m_background;
+    GuiValues m_gui;
+    std::array<std::vector<quint64>, 2> m_rows;
     quint64 m_nextIdentity = 1;
 };

@@ -1,0 +1,112 @@
+#include "EditHistory.h"
+
+namespace {
+
+/// An edit already done when it is pushed: the first redo, which the stack calls at the
+/// push, has nothing to do.
+class RecordedCommand : public QUndoCommand
+{
+public:
+    RecordedCommand(EditHistory &history, DocumentChange change, const QString &label,
+                    EditHistory::MergeKind merge)
+        : QUndoCommand(label), m_history(history), m_change(std::move(change)), m_merge(merge)
+    {
+    }
+
+    void undo() override { m_history.restore(m_change.before); }
+    void redo() override
+    {
+        if (m_pushed)
+            m_history.restore(m_change.after);
+        m_pushed = true;
+    }
+    int id() const override { return m_merge; }
+
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const DocumentChange &later = static_cast<const RecordedCommand *>(other)->m_change;
+        // Only a repetition on the same records merges: places of others would not add up.
+        if (bool(later.before.background) != bool(m_change.before.background)
+            || later.before.components.size() != m_change.before.components.size()
+            || later.before.texts.size() != m_change.before.texts.size())
+            return false;
+        for (std::size_t i = 0; i < later.before.components.size(); ++i) {
+            if (later.before.components[i].identity != m_change.before.components[i].identity)
+                return false;
+        }
+        for (std::size_t i = 0; i < later.before.texts.size(); ++i) {
+            if (later.before.texts[i].identity != m_change.before.texts[i].identity)
+                return false;
+        }
+        m_change.absorb(later);
+        return true;
+    }
+
+private:
+    EditHistory &m_history;
+    DocumentChange m_change;
+    EditHistory::MergeKind m_merge;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+EditHistory::EditHistory(Composition &composition, Selection &selection, std::function<void()> relayout,
+                         QObject *parent)
+    : QObject(parent), m_composition(composition), m_selection(selection), m_relayout(std::move(relayout))
+{
+}
+
+void EditHistory::setPresenter(std::function<void()> before, std::function<void()> present)
+{
+    m_beforeRestore = std::move(before);
+    m_present = std::move(present);
+}
+
+SelectionState EditHistory::currentSelection() const
+{
+    return selectionState(m_composition, m_selection);
+}
+
+void EditHistory::settle()
+{
+    m_settledGui = m_composition.guiValues();
+}
+
+void EditHistory::begin(const QString &label, MergeKind merge)
+{
+    if (m_restoring)
+        return;
+    if (m_depth++ > 0)
+        return;
+    m_label = label;
+    m_merge = merge;
+    m_before = captureState(m_composition, currentSelection());
+    m_before.background.gui = m_settledGui;
+    emit recordingChanged(true);
+}
+
+void EditHistory::end()
+{
+    if (m_restoring || m_depth == 0 || --m_depth > 0)
+        return;
+    DocumentChange change = changeBetween(m_before, captureState(m_composition, currentSelection()));
+    m_before = {};
+    settle();
+    if (!change.isEmpty())
+        m_stack.push(new RecordedCommand(*this, std::move(change), m_label, m_merge));
+    emit recordingChanged(false);
+}
+
+void EditHistory::restore(const DocumentSide &side)
+{
+    m_restoring = true;
+    if (m_beforeRestore)
+        m_beforeRestore();
+    applySide(m_composition, side, m_relayout);
+    settle();
+    m_selection = selectionFrom(m_composition, side.selection);
+    if (m_present)
+        m_present();
+    m_restoring = false;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/DocumentState.h"
+
+#include <QObject>
+#include <QUndoStack>
+#include <functional>
+
+/// The undo history of the document. An edit runs between `begin` and `end` (or inside
+/// a RecordedEdit); what it changed becomes one command on the stack, whose undo and redo
+/// bring the touched records, the GUI values and the selection back through the
+/// composition's mutators. Edits that begin while one is recorded belong to it.
+class EditHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Kinds of edit whose consecutive commands on the same records become one.
+    enum MergeKind { NoMerge = -1, Nudge = 1, GuiValue = 2 };
+
+    /// `relayout` lays the Canvas out again after an undo changed the background's size.
+    EditHistory(Composition &composition, Selection &selection, std::function<void()> relayout,
+                QObject *parent = nullptr);
+
+    QUndoStack &stack() { return m_stack; }
+
+    /// Called around each undo and redo: `before` lets the views drop what the pointer
+    /// was doing; `present` shows the selection as it was restored.
+    void setPresenter(std::function<void()> before, std::function<void()> present);
+
+    /// Takes the GUI values as they are now for settled. The boxes store what is typed at
+    /// once; the next recorded edit counts it as its own, from the settled values.
+    void settle();
+
+    void begin(const QString &label, MergeKind merge = NoMerge);
+    void end();
+    bool recording() const { return m_depth > 0; }
+    bool restoring() const { return m_restoring; }
+
+    /// Brings the document to one side of a change.
+    void restore(const DocumentSide &side);
+
+signals:
+    /// An edit began or ended being recorded; undo and redo wait meanwhile.
+    void recordingChanged(bool recording);
+
+private:
+    SelectionState currentSelection() const;
+
+    Composition &m_composition;
+    Selection &m_selection;
+    std::function<void()> m_relayout;
+    std::function<void()> m_beforeRestore;
+    std::function<void()> m_present;
+    QUndoStack m_stack;
+    int m_depth = 0;
+    bool m_restoring = false;
+    QString m_label;
+    MergeKind m_merge = NoMerge;
+    DocumentState m_before;
+    GuiValues m_settledGui;
+};
+
+/// Records what happens in its scope as one command.
+class RecordedEdit
+{
+public:
+    RecordedEdit(EditHistory &history, const QString &label,
+                 EditHistory::MergeKind merge = EditHistory::NoMerge)
+        : m_history(history)
+    {
+        m_history.begin(label, merge);
+    }
+    ~RecordedEdit() { m_history.end(); }
+    RecordedEdit(const RecordedEdit &) = delete;
+    RecordedEdit &operator=(const RecordedEdit &) = delete;
+
+private:
+    EditHistory &m_history;
+};

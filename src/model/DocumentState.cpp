@@ -1,0 +1,310 @@
+#include "DocumentState.h"
+
+#include "SaveReferenceKeys.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+template <class Record>
+QHash<quint64, int> positionsOf(const std::vector<Record> &records)
+{
+    QHash<quint64, int> positions;
+    positions.reserve(int(records.size()));
+    for (int i = 0; i < int(records.size()); ++i)
+        positions.insert(records[i].identity, i + 1);
+    return positions;
+}
+
+QHash<quint64, RowPlace> rowPlacesOf(const std::array<std::vector<quint64>, 2> &rows)
+{
+    QHash<quint64, RowPlace> places;
+    for (int tab = 0; tab < 2; ++tab) {
+        for (int i = 0; i < int(rows[tab].size()); ++i)
+            places.insert(rows[tab][i], {tab, i + 1});
+    }
+    return places;
+}
+
+bool sameComponent(const ComponentRecord &a, const ComponentRecord &b)
+{
+    return a.bag == b.bag && a.rect == b.rect && a.rowTitle == b.rowTitle && a.picture == b.picture;
+}
+
+bool sameText(const TextRecord &a, const TextRecord &b)
+{
+    return a.bag == b.bag && a.rect == b.rect && a.caption == b.caption;
+}
+
+/// The live bag takes the undone one's values; the save's references stay as they are.
+AttributeBag restoredBag(const AttributeBag &target, const AttributeBag &live)
+{
+    if (sameSaveReferences(target, live))
+        return target;
+    return withSaveReferencesOf(live, withoutSaveReferences(target));
+}
+
+void applyComponents(Composition &composition, const DocumentSide &side, QPoint origin)
+{
+    std::vector<int> removed;
+    std::vector<const DocumentSide::Component *> inserted;
+    for (const DocumentSide::Component &entry : side.components) {
+        const int now = composition.componentIndexOf(entry.identity);
+        if (!entry.record && now)
+            removed.push_back(now);
+        else if (entry.record && !now)
+            inserted.push_back(&entry);
+    }
+    std::sort(removed.rbegin(), removed.rend());
+    for (int index : removed)
+        composition.removeComponent(index);
+    std::sort(inserted.begin(), inserted.end(), [](auto *a, auto *b) { return a->index < b->index; });
+    for (const DocumentSide::Component *entry : inserted) {
+        ComponentRecord record = *entry->record;
+        record.rect.translate(origin);
+        composition.insertComponent(entry->index, std::move(record), {entry->row.tab, INT_MAX});
+    }
+    for (const DocumentSide::Component &entry : side.components) {
+        const int now = composition.componentIndexOf(entry.identity);
+        if (!entry.record || !now)
+            continue;
+        const ComponentRecord &live = composition.component(now);
+        const AttributeBag bag = restoredBag(entry.record->bag, live.bag);
+        if (live.bag != bag)
+            composition.setComponentBag(now, bag);
+        if (!(live.picture == entry.record->picture))
+            composition.setComponentPicture(now, entry.record->picture);
+        composition.setComponentRect(now, entry.record->rect.translated(origin));
+    }
+
+    // The rows the change touched leave their lists and go back in, top first, so that
+    // each lands at its place among the rows that did not move.
+    std::array<std::vector<quint64>, 2> rows{composition.rowOrder(0), composition.rowOrder(1)};
+    std::vector<const DocumentSide::Component *> placed;
+    for (const DocumentSide::Component &entry : side.components) {
+        for (std::vector<quint64> &tab : rows)
+            tab.erase(std::remove(tab.begin(), tab.end(), entry.identity), tab.end());
+        if (entry.record)
+            placed.push_back(&entry);
+    }
+    std::sort(placed.begin(), placed.end(), [](auto *a, auto *b) { return a->row.position < b->row.position; });
+    for (const DocumentSide::Component *entry : placed) {
+        std::vector<quint64> &tab = rows.at(entry->row.tab);
+        const int at = std::clamp(entry->row.position - 1, 0, int(tab.size()));
+        tab.insert(tab.begin() + at, entry->identity);
+    }
+    composition.setRowOrders(rows);
+}
+
+void applyTexts(Composition &composition, const DocumentSide &side, QPoint origin)
+{
+    std::vector<int> removed;
+    std::vector<const DocumentSide::Text *> inserted;
+    for (const DocumentSide::Text &entry : side.texts) {
+        const int now = composition.textIdOf(entry.identity);
+        if (!entry.record && now)
+            removed.push_back(now);
+        else if (entry.record && !now)
+            inserted.push_back(&entry);
+    }
+    std::sort(removed.rbegin(), removed.rend());
+    for (int id : removed)
+        composition.removeText(id);
+    std::sort(inserted.begin(), inserted.end(), [](auto *a, auto *b) { return a->id < b->id; });
+    for (const DocumentSide::Text *entry : inserted) {
+        TextRecord record = *entry->record;
+        record.rect.translate(origin);
+        composition.insertText(entry->id, std::move(record));
+    }
+    for (const DocumentSide::Text &entry : side.texts) {
+        const int now = composition.textIdOf(entry.identity);
+        if (!entry.record || !now)
+            continue;
+        const TextRecord &live = composition.text(now);
+        const AttributeBag bag = restoredBag(entry.record->bag, live.bag);
+        if (live.bag != bag)
+            composition.setTextBag(now, bag);
+        if (live.caption != entry.record->caption)
+            composition.setTextCaption(now, entry.record->caption);
+        composition.setTextRect(now, entry.record->rect.translated(origin));
+    }
+}
+
+void applyBackground(Composition &composition, const BackgroundState &background,
+                     const std::function<void()> &relayout)
+{
+    composition.setGuiValues(background.gui);
+    if (!(composition.background().picture == background.picture))
+        composition.setBackgroundPicture(background.picture);
+    composition.markBackgroundSet(background.set);
+    if (composition.backgroundRect().size() != background.size) {
+        composition.setBackgroundRect({composition.backgroundRect().topLeft(), background.size});
+        if (relayout)
+            relayout();
+    }
+}
+
+template <class Entry>
+Entry *entryOf(std::vector<Entry> &entries, quint64 identity)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [identity](const Entry &entry) { return entry.identity == identity; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+DocumentState captureState(const Composition &composition, const SelectionState &selection)
+{
+    const QPoint origin = composition.backgroundRect().topLeft();
+    DocumentState state;
+    state.components.reserve(composition.componentCount());
+    for (int index = 1; index <= composition.componentCount(); ++index) {
+        state.components.push_back(composition.component(index));
+        state.components.back().rect.translate(-origin);
+    }
+    state.rows = {composition.rowOrder(0), composition.rowOrder(1)};
+    state.texts.reserve(composition.textCount());
+    for (int id = 1; id <= composition.textCount(); ++id) {
+        state.texts.push_back(composition.text(id));
+        state.texts.back().rect.translate(-origin);
+    }
+    const BackgroundRecord &background = composition.background();
+    state.background = {background.rect.size(), background.picture, background.set, composition.guiValues()};
+    state.selection = selection;
+    return state;
+}
+
+DocumentChange changeBetween(const DocumentState &before, const DocumentState &after)
+{
+    DocumentChange change;
+    change.before.selection = before.selection;
+    change.after.selection = after.selection;
+
+    const QHash<quint64, int> beforeIndex = positionsOf(before.components);
+    const QHash<quint64, int> afterIndex = positionsOf(after.components);
+    const QHash<quint64, RowPlace> beforeRows = rowPlacesOf(before.rows);
+    const QHash<quint64, RowPlace> afterRows = rowPlacesOf(after.rows);
+    const auto componentSide = [](const DocumentState &state, const QHash<quint64, int> &indices,
+                                   const QHash<quint64, RowPlace> &rows, quint64 identity) {
+        DocumentSide::Component side{identity, std::nullopt, 0, {}};
+        if (const int index = indices.value(identity)) {
+            side.record = state.components[index - 1];
+            side.index = index;
+            side.row = rows.value(identity);
+        }
+        return side;
+    };
+    for (const ComponentRecord &record : before.components) {
+        const int now = afterIndex.value(record.identity);
+        if (now && sameComponent(record, after.components[now - 1])
+            && beforeRows.value(record.identity).tab == afterRows.value(record.identity).tab)
+            continue;
+        change.before.components.push_back(componentSide(before, beforeIndex, beforeRows, record.identity));
+        change.after.components.push_back(componentSide(after, afterIndex, afterRows, record.identity));
+    }
+    for (const ComponentRecord &record : after.components) {
+        if (beforeIndex.contains(record.identity))
+            continue;
+        change.before.components.push_back(componentSide(before, beforeIndex, beforeRows, record.identity));
+        change.after.components.push_back(componentSide(after, afterIndex, afterRows, record.identity));
+    }
+
+    const QHash<quint64, int> beforeIds = positionsOf(before.texts);
+    const QHash<quint64, int> afterIds = positionsOf(after.texts);
+    const auto textSide = [](const DocumentState &state, const QHash<quint64, int> &ids, quint64 identity) {
+        DocumentSide::Text side{identity, std::nullopt, 0};
+        if (const int id = ids.value(identity)) {
+            side.record = state.texts[id - 1];
+            side.id = id;
+        }
+        return side;
+    };
+    for (const TextRecord &record : before.texts) {
+        const int now = afterIds.value(record.identity);
+        if (now && sameText(record, after.texts[now - 1]))
+            continue;
+        change.before.texts.push_back(textSide(before, beforeIds, record.identity));
+        change.after.texts.push_back(textSide(after, afterIds, record.identity));
+    }
+    for (const TextRecord &record : after.texts) {
+        if (beforeIds.contains(record.identity))
+            continue;
+        change.before.texts.push_back(textSide(before, beforeIds, record.identity));
+        change.after.texts.push_back(textSide(after, afterIds, record.identity));
+    }
+
+    if (!(before.background == after.background)) {
+        change.before.background = before.background;
+        change.after.background = after.background;
+    }
+    return change;
+}
+
+bool DocumentChange::isEmpty() const
+{
+    return before.components.empty() && before.texts.empty() && !before.background;
+}
+
+void DocumentChange::absorb(const DocumentChange &later)
+{
+    for (std::size_t i = 0; i < later.before.components.size(); ++i) {
+        const quint64 identity = later.before.components[i].identity;
+        if (DocumentSide::Component *mine = entryOf(after.components, identity)) {
+            *mine = later.after.components[i];
+        } else {
+            before.components.push_back(later.before.components[i]);
+            after.components.push_back(later.after.components[i]);
+        }
+    }
+    for (std::size_t i = 0; i < later.before.texts.size(); ++i) {
+        const quint64 identity = later.before.texts[i].identity;
+        if (DocumentSide::Text *mine = entryOf(after.texts, identity)) {
+            *mine = later.after.texts[i];
+        } else {
+            before.texts.push_back(later.before.texts[i]);
+            after.texts.push_back(later.after.texts[i]);
+        }
+    }
+    if (later.after.background) {
+        if (!before.background)
+            before.background = later.before.background;
+        after.background = later.after.background;
+    }
+    after.selection = later.after.selection;
+}
+
+void applySide(Composition &composition, const DocumentSide &side, const std::function<void()> &relayout)
+{
+    if (side.background)
+        applyBackground(composition, *side.background, relayout);
+    const QPoint origin = composition.backgroundRect().topLeft();
+    applyComponents(composition, side, origin);
+    applyTexts(composition, side, origin);
+}
+
+SelectionState selectionState(const Composition &composition, const Selection &selection)
+{
+    SelectionState state;
+    state.elementKind = selection.element.kind;
+    if (selection.element.isComponent() && composition.hasComponent(selection.element.index))
+        state.component = composition.component(selection.element.index).identity;
+    state.kind = selection.kind;
+    if (selection.text >= 1 && selection.text <= composition.textCount())
+        state.text = composition.text(selection.text).identity;
+    return state;
+}
+
+Selection selectionFrom(const Composition &composition, const SelectionState &state)
+{
+    Selection selection;
+    selection.kind = state.kind;
+    selection.element = {state.elementKind, 0};
+    if (state.elementKind == ElementRef::Kind::Component) {
+        const int index = composition.componentIndexOf(state.component);
+        selection.element = index ? ElementRef::component(index) : ElementRef::background();
+    }
+    selection.text = state.text ? composition.textIdOf(state.text) : 0;
+    return selection;
+}
