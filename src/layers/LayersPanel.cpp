@@ -165,7 +165,10 @@ TextRow *LayersPanel::textRow(int textId) const
 void LayersPanel::addTextRow(int textId)
 {
     auto *row = new TextRow(m_widgets.layerLists[TextTab], m_normalPicture, textId);
-    m_textRows.push_back(row);
+    m_textRows.insert(m_textRows.begin() + (textId - 1), row);
+    // A text put back by an undo pushes the later rows down.
+    for (int later = textId + 1; later <= int(m_textRows.size()); ++later)
+        m_textRows[later - 1]->setTextId(later);
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list

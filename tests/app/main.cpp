@@ -2,11 +2,12 @@
 #include "CanvasLayoutTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
+#include "UndoTest.h"
 #include "UnsavedWorkTest.h"
 #include "StartupTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest, UndoTest>(argc, argv);
 }

@@ -1,0 +1,404 @@
+#include "UndoTest.h"
+
+#include "actions/ClickActionDialog.h"
+#include "app/EditHistory.h"
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+#include "canvas/TextLabel.h"
+#include "export/SaveFlow.h"
+#include "export/SavedContent.h"
+#include "layers/ElementCommands.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "layers/TextRow.h"
+#include "support/CanvasFixture.h"
+#include "widgets/FocusHolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+/// The background with three components (the second a named button with a hover text)
+/// and two texts; the first component is selected.
+struct Menu : CanvasFixture
+{
+    Menu()
+    {
+        drop({texture(QStringLiteral("parts/b.png"), {24, 12}, Qt::blue)});
+        drop({texture(QStringLiteral("parts/c.png"), {16, 16}, Qt::green)});
+        selectRow(2);
+        QTest::mouseClick(widgets().buttonKind, Qt::LeftButton);
+        enter(widgets().component.name, QStringLiteral("开始"));
+        prompts().editAnswers << QStringLiteral("&a悬浮\r\n第二行");
+        QTest::mouseClick(widgets().hoverText, Qt::LeftButton);
+        addText(QStringLiteral("标题"));
+        addText(QStringLiteral("说明"));
+        texture(QStringLiteral("parts/other.png"), {30, 8}, Qt::red);
+        selectRow(1);
+    }
+
+    void selectRow(int index)
+    {
+        QTest::mousePress(editor().layers().componentRow(index)->eventLabel(), Qt::LeftButton);
+    }
+    void selectText(int id) { editor().layers().selectText(id); }
+    QUndoStack &stack() { return editor().history().stack(); }
+
+    /// Everything an undo must bring back, as text that a failed comparison shows.
+    QStringList document()
+    {
+        Composition &c = composition();
+        const QPoint origin = c.backgroundRect().topLeft();
+        const GuiValues &gui = c.guiValues();
+        QStringList lines{QStringLiteral("gui %1|%2|%3|%4|%5").arg(gui.path, gui.x, gui.y, gui.width, gui.height),
+                          QStringLiteral("background %1x%2 set %3 picture %4")
+                              .arg(c.backgroundRect().width())
+                              .arg(c.backgroundRect().height())
+                              .arg(c.background().set)
+                              .arg(c.background().picture.cacheKey())};
+        for (int i = 1; i <= c.componentCount(); ++i) {
+            const ComponentRecord &record = c.component(i);
+            const RowPlace row = c.rowPlace(i);
+            const QRect rect = record.rect.translated(-origin);
+            lines << QStringLiteral("component %1 #%2 %3 [%4,%5 %6x%7] picture %8 row %9:%10 %11")
+                         .arg(i)
+                         .arg(record.identity)
+                         .arg(record.bag.text())
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height())
+                         .arg(record.picture.cacheKey())
+                         .arg(row.tab)
+                         .arg(row.position)
+                         .arg(record.rowTitle);
+        }
+        for (int id = 1; id <= c.textCount(); ++id) {
+            const TextRecord &record = c.text(id);
+            const QRect rect = record.rect.translated(-origin);
+            lines << QStringLiteral("text %1 #%2 %3 %4 [%5,%6 %7x%8]")
+                         .arg(id)
+                         .arg(record.identity)
+                         .arg(record.bag.text(), record.caption)
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height());
+        }
+        const Selection &s = editor().selection();
+        lines << QStringLiteral("selection %1 %2 %3 %4").arg(int(s.element.kind)).arg(s.element.index).arg(int(s.kind)).arg(s.text);
+        lines << QStringLiteral("saved ") + savedContent(c, editor().saveFlow().guiSettingsTexts());
+        return lines;
+    }
+
+    /// The Canvas, the rows, the tabs and the boxes show the document.
+    void verifyViews()
+    {
+        Composition &c = composition();
+        CanvasView &view = editor().canvasView();
+        LayersPanel &layers = editor().layers();
+        const MainWindowWidgets &w = widgets();
+        for (int i = 1; i <= c.componentCount(); ++i) {
+            const ComponentRecord &record = c.component(i);
+            QCOMPARE(view.picture(i)->componentIndex(), i);
+            QCOMPARE(view.picture(i)->geometry(), record.rect);
+            QCOMPARE(view.overlay(i)->componentIndex(), i);
+            const bool button = bagGet(record.bag, u"type") == QStringLiteral("bt");
+            QCOMPARE(view.overlay(i)->text(), button ? bagGet(record.bag, u"name") : QString());
+            LayerRow *row = layers.componentRow(i);
+            const RowPlace place = c.rowPlace(i);
+            QCOMPARE(row->componentIndex(), i);
+            QCOMPARE(place.tab, button ? int(ButtonTab) : int(ImageTab));
+            QCOMPARE(row->parentWidget(), static_cast<QWidget *>(w.layerLists[place.tab]));
+            QCOMPARE(row->tabPosition(), place.position);
+            QCOMPARE(layers.tabRows(LayerTab(place.tab)).at(place.position - 1), row);
+            QCOMPARE(row->nameLabel()->text(), record.rowTitle);
+        }
+        QVERIFY(!view.picture(c.componentCount() + 1));
+        QCOMPARE(layers.rowCount(ImageTab) + layers.rowCount(ButtonTab), c.componentCount());
+        for (int id = 1; id <= c.textCount(); ++id) {
+            QCOMPARE(view.textLabel(id)->textId(), id);
+            QCOMPARE(view.textLabel(id)->geometry(), c.text(id).rect);
+            QCOMPARE(layers.textRow(id)->textId(), id);
+        }
+        QVERIFY(!view.textLabel(c.textCount() + 1));
+        QVERIFY(!layers.textRow(c.textCount() + 1));
+        const GuiValues &gui = c.guiValues();
+        QCOMPARE(QStringList({w.gui.path->text(), w.gui.x->text(), w.gui.y->text(), w.gui.width->text(),
+                              w.gui.height->text()}),
+                 QStringList({gui.path, gui.x, gui.y, gui.width, gui.height}));
+        QCOMPARE(w.guiBackground->geometry(), c.backgroundRect());
+    }
+};
+
+/// Runs `use` on the click action dialog that the next click opens.
+void confirmClickAction(Menu &f, const QString &commands)
+{
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<ClickActionDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("编辑框_指令"))->setPlainText(commands);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("按钮_确认")), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.widgets().clickAction, Qt::LeftButton);
+}
+
+void dragBy(Menu &f, QWidget *pressed, QPoint from, QPoint by)
+{
+    f.press(pressed, from);
+    f.moveTo(from + by / 2);
+    f.moveTo(from + by);
+    f.release(from + by);
+}
+
+void perform(Menu &f, const QString &edit)
+{
+    const MainWindowWidgets &w = f.widgets();
+    const ComponentEdits &edits = w.component;
+    ElementCommands &commands = f.editor().elementCommands();
+    if (edit == "drop component") {
+        f.drop({f.texture(QStringLiteral("parts/new.png"), {14, 18})});
+    } else if (edit == "drop on the path box") {
+        f.drop({f.texture(QStringLiteral("parts/dropped.png"), {6, 6})}, edits.path);
+    } else if (edit == "typed path") {
+        f.enter(edits.path, QStringLiteral("[local]parts\\other.png"));
+    } else if (edit == "typed second path") {
+        f.enter(edits.path2, QStringLiteral("[local]parts\\other.png"));
+    } else if (edit == "typed background path") {
+        f.enter(w.gui.path, QStringLiteral("[local]parts\\other.png"));
+    } else if (edit == "GUI width") {
+        f.enter(w.gui.width, QStringLiteral("80"));
+    } else if (edit == "GUI x") {
+        f.enter(w.gui.x, QStringLiteral("12"));
+    } else if (edit == "x box") {
+        f.enter(edits.x, QStringLiteral("7"));
+    } else if (edit == "width box") {
+        f.enter(edits.width, QStringLiteral("31"));
+    } else if (edit == "name") {
+        f.enter(edits.name, QStringLiteral("结束"));
+    } else if (edit == "to button") {
+        QTest::mouseClick(w.buttonKind, Qt::LeftButton);
+    } else if (edit == "to image") {
+        QTest::mouseClick(w.imageKind, Qt::LeftButton);
+    } else if (edit == "centre") {
+        f.window().contextMenus().centreHorizontally->trigger();
+    } else if (edit == "drag") {
+        dragBy(f, f.editor().canvasView().overlay(1), f.rect(1).center(), {40, 22});
+    } else if (edit == "text drag") {
+        dragBy(f, f.editor().canvasView().textLabel(1), f.textRect(1).center(), {-30, 10});
+    } else if (edit == "nudge") {
+        QTest::keyClick(w.focusHolder, Qt::Key_Down);
+    } else if (edit == "resize") {
+        PictureBox *handle = w.handles[int(HandleKind::RightBottom)];
+        dragBy(f, handle, handle->geometry().center(), {12, 6});
+    } else if (edit == "resize background") {
+        PictureBox *handle = w.handles[int(HandleKind::Right)];
+        dragBy(f, handle, handle->geometry().center(), {20, 0});
+    } else if (edit == "copy") {
+        commands.copyComponent();
+    } else if (edit == "delete first") {
+        commands.deleteComponent();
+    } else if (edit == "delete button") {
+        commands.deleteComponent();
+    } else if (edit == "add text") {
+        f.addText(QStringLiteral("新的"));
+    } else if (edit == "edit text") {
+        f.prompts().editAnswers << QStringLiteral("更长的标题\r\n两行");
+        commands.editText();
+    } else if (edit == "delete first text") {
+        commands.deleteText();
+    } else if (edit == "click action") {
+        confirmClickAction(f, QStringLiteral("say hi"));
+    } else if (edit == "hover text") {
+        f.prompts().editAnswers << QStringLiteral("&c红色");
+        QTest::mouseClick(w.hoverText, Qt::LeftButton);
+    } else if (edit == "hover text removed") {
+        f.prompts().editAnswers << QString();
+        QTest::mouseClick(w.hoverText, Qt::LeftButton);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such edit: ") + edit));
+    }
+}
+
+/// Selects what the edit works on; selecting is no edit and is not undone.
+void select(Menu &f, const QString &what)
+{
+    if (what == "button") {
+        f.selectRow(2);
+    } else if (what == "text") {
+        f.selectText(1);
+    } else if (what == "background") {
+        f.clickEmptyCanvas();
+        f.press(f.widgets().guiBackground, f.composition().backgroundRect().center());
+        f.release(f.composition().backgroundRect().center());
+    }
+}
+
+} // namespace
+
+void UndoTest::everyEditUndoesAndRedoes_data()
+{
+    QTest::addColumn<QString>("selected"); // the first component unless named
+    QTest::addColumn<QString>("edit");
+    const char *const rows[][2] = {
+        {"", "drop component"},    {"", "drop on the path box"}, {"", "typed path"},
+        {"button", "typed second path"}, {"", "typed background path"}, {"", "GUI width"},
+        {"", "GUI x"},             {"", "x box"},                {"", "width box"},
+        {"button", "name"},        {"", "to button"},            {"button", "to image"},
+        {"", "centre"},            {"", "drag"},                 {"text", "text drag"},
+        {"", "nudge"},             {"", "resize"},               {"background", "resize background"},
+        {"button", "copy"},        {"", "delete first"},         {"button", "delete button"},
+        {"", "add text"},          {"text", "edit text"},        {"text", "delete first text"},
+        {"button", "click action"}, {"", "hover text"},          {"button", "hover text removed"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void UndoTest::everyEditUndoesAndRedoes()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, edit);
+    Menu f;
+    select(f, selected);
+    QUndoStack &stack = f.stack();
+    const int steps = stack.count();
+    const QStringList before = f.document();
+
+    perform(f, edit);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList after = f.document();
+    QVERIFY2(after != before, "the edit changed the document");
+    QCOMPARE(stack.count(), steps + 1);
+    f.verifyViews();
+
+    stack.undo();
+    QCOMPARE(f.document(), before);
+    f.verifyViews();
+    stack.redo();
+    QCOMPARE(f.document(), after);
+    f.verifyViews();
+    stack.undo();
+    QCOMPARE(f.document(), before);
+    f.verifyViews();
+}
+
+void UndoTest::nudgesMergeIntoOneStep()
+{
+    Menu f;
+    const int steps = f.stack().count();
+    const QStringList before = f.document();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(f.widgets().focusHolder, key);
+    QCOMPARE(f.stack().count(), steps + 1);
+    QCOMPARE(f.stack().undoText(), QStringLiteral("移动组件"));
+    // Another element's nudge is a step of its own.
+    f.selectRow(3);
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Left);
+    QCOMPARE(f.stack().count(), steps + 2);
+    f.stack().undo();
+    f.stack().undo();
+    QCOMPARE(f.document(), before);
+}
+
+void UndoTest::undoOfTheFirstDropEmptiesTheCanvas()
+{
+    EditorFixture f;
+    QUndoStack &stack = f.editor().history().stack();
+    f.drop({f.texture(QStringLiteral("bg.png"), {100, 60})});
+    QCOMPARE(stack.undoText(), QStringLiteral("添加背景"));
+    QVERIFY(!f.widgets().dropHint->isVisible());
+
+    stack.undo();
+    QVERIFY(!f.composition().background().set);
+    QVERIFY(!f.widgets().guiBackground->isVisible());
+    QVERIFY(f.widgets().dropHint->isVisible());
+    QCOMPARE(f.widgets().gui.path->text(), QString());
+    // With no background, the next drop is the background again.
+    f.drop({f.texture(QStringLiteral("other.png"), {40, 40})});
+    QVERIFY(f.composition().background().set);
+    QCOMPARE(f.composition().componentCount(), 0);
+    QCOMPARE(f.composition().backgroundRect().size(), QSize(40, 40));
+}
+
+void UndoTest::resizingTheWindowRecordsNothing()
+{
+    Menu f;
+    const int steps = f.stack().count();
+    const QStringList before = f.document();
+    f.window().resize(f.window().size() + QSize(120, 80));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.stack().count(), steps);
+    // Places are kept from the background, which the layout moved with the window.
+    QCOMPARE(f.document(), before);
+}
+
+void UndoTest::undoKeepsWhereTheSaveWrote()
+{
+    Menu f;
+    const QString out = f.folder() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    f.enter(f.widgets().component.x, QStringLiteral("9"));
+    f.prompts().saveFolderAnswers << out;
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("menu");
+    QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    const QString src = bagGet(f.composition().component(1).bag, u"src");
+    QVERIFY(!src.isEmpty());
+
+    // The bag goes back to before the edit, but the save's record of its file stays.
+    f.stack().undo();
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"x"), QStringLiteral("20"));
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"src"), src);
+    f.stack().redo();
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"x"), QStringLiteral("9"));
+    QCOMPARE(bagGet(f.composition().component(1).bag, u"src"), src);
+}
+
+void UndoTest::menuShowsWhatItWillUndo()
+{
+    Menu f;
+    QMenu *edit = f.window().mainMenus().edit;
+    QList<QAction *> actions = edit->actions();
+    QAction *undo = actions.at(0);
+    QAction *redo = actions.at(1);
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+    f.editor().elementCommands().deleteComponent();
+    QCOMPARE(undo->text(), QStringLiteral("撤销 删除组件"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    // The key works wherever the window has the keyboard but in a box, which has its own.
+    f.widgets().focusHolder->setFocus();
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.composition().componentCount(), 3);
+    QCOMPARE(redo->text(), QStringLiteral("重做 删除组件"));
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.composition().componentCount(), 2);
+
+    QLineEdit *name = f.widgets().gui.x;
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("5"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.composition().componentCount(), 2);
+
+    // 删除 in the menu deletes the selected text when a text was selected last.
+    f.selectText(2);
+    f.window().mainMenus().remove->trigger();
+    QCOMPARE(f.composition().textCount(), 1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class UndoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyEditUndoesAndRedoes_data();
+    void everyEditUndoesAndRedoes();
+    void nudgesMergeIntoOneStep();
+    void undoOfTheFirstDropEmptiesTheCanvas();
+    void resizingTheWindowRecordsNothing();
+    void undoKeepsWhereTheSaveWrote();
+    void menuShowsWhatItWillUndo();
+};
