@@ -3,17 +3,36 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+QMenu *addMenu(QMenuBar *bar, const QString &title)
+{
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(QStringLiteral("菜单_") + title);
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+/// An item whose key shows in the menu while the Canvas's keyboard serves it, so that
+/// the key never acts from a box.
+QAction *addKeyShownItem(QMenu *menu, const QString &text, const QKeySequence &key, const QString &toolTip)
+{
+    QAction *action = menu->addAction(text);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setToolTip(toolTip);
+    return action;
+}
+
+} // namespace
+
 MainMenus buildMainMenus(QMenuBar *bar)
 {
     MainMenus menus;
-    menus.file = bar->addMenu(QStringLiteral("文件"));
-    menus.file->setObjectName(QStringLiteral("菜单_文件"));
-    menus.file->setToolTipsVisible(true);
+    menus.file = addMenu(bar, QStringLiteral("文件"));
 
-    menus.save = menus.file->addAction(QStringLiteral("保存"));
-    menus.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    // Shown in the menu only: Ctrl+S saves while the Canvas has the keyboard, never from a box.
-    menus.save->setShortcutContext(Qt::WidgetShortcut);
+    menus.save = addKeyShownItem(menus.file, QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                 QStringLiteral("保存当前GUI"));
     menus.file->addSeparator();
     menus.texturesFolder = menus.file->addAction(QStringLiteral("贴图目录："));
     menus.texturesFolder->setToolTip(QStringLiteral("在文件管理器中打开贴图目录"));
@@ -21,16 +40,10 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.file->addSeparator();
     menus.quit = menus.file->addAction(QStringLiteral("退出"));
 
-    menus.edit = bar->addMenu(QStringLiteral("编辑"));
-    menus.edit->setObjectName(QStringLiteral("菜单_编辑"));
-    menus.edit->setToolTipsVisible(true);
-    menus.copy = menus.edit->addAction(QStringLiteral("复制"));
-    menus.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    menus.copy->setShortcutContext(Qt::WidgetShortcut);
-    menus.copy->setToolTip(QStringLiteral("复制选中的组件"));
-    menus.remove = menus.edit->addAction(QStringLiteral("删除"));
-    menus.remove->setShortcut(QKeySequence(Qt::Key_Delete));
-    menus.remove->setShortcutContext(Qt::WidgetShortcut);
-    menus.remove->setToolTip(QStringLiteral("删除选中的组件或文本"));
+    menus.edit = addMenu(bar, QStringLiteral("编辑"));
+    menus.copy = addKeyShownItem(menus.edit, QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                 QStringLiteral("复制选中的组件"));
+    menus.remove = addKeyShownItem(menus.edit, QStringLiteral("删除"), QKeySequence(Qt::Key_Delete),
+                                   QStringLiteral("删除选中的组件或文本"));
     return menus;
 }

@@ -45,12 +45,15 @@ AttributeBag restoredBag(const AttributeBag &target, const AttributeBag &live)
     return withSaveReferencesOf(live, withoutSaveReferences(target));
 }
 
-void applyComponents(Composition &composition, const DocumentSide &side, QPoint origin)
+/// Removes the records the side does not hold and puts back the ones it holds that are
+/// gone: removals from the last, insertions from the first, so each lands at its index.
+template <class Entry, class IndexOf, class Remove, class Insert>
+void removeAndInsert(const std::vector<Entry> &entries, IndexOf indexOf, Remove remove, Insert insert)
 {
     std::vector<int> removed;
-    std::vector<const DocumentSide::Component *> inserted;
-    for (const DocumentSide::Component &entry : side.components) {
-        const int now = composition.componentIndexOf(entry.identity);
+    std::vector<const Entry *> inserted;
+    for (const Entry &entry : entries) {
+        const int now = indexOf(entry.identity);
         if (!entry.record && now)
             removed.push_back(now);
         else if (entry.record && !now)
@@ -58,13 +61,22 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
     }
     std::sort(removed.rbegin(), removed.rend());
     for (int index : removed)
-        composition.removeComponent(index);
+        remove(index);
     std::sort(inserted.begin(), inserted.end(), [](auto *a, auto *b) { return a->index < b->index; });
-    for (const DocumentSide::Component *entry : inserted) {
-        ComponentRecord record = *entry->record;
-        record.rect.translate(origin);
-        composition.insertComponent(entry->index, std::move(record), {entry->row.tab, INT_MAX});
-    }
+    for (const Entry *entry : inserted)
+        insert(*entry);
+}
+
+void applyComponents(Composition &composition, const DocumentSide &side, QPoint origin)
+{
+    removeAndInsert(
+        side.components, [&](quint64 identity) { return composition.componentIndexOf(identity); },
+        [&](int index) { composition.removeComponent(index); },
+        [&](const DocumentSide::Component &entry) {
+            ComponentRecord record = *entry.record;
+            record.rect.translate(origin);
+            composition.insertComponent(entry.index, std::move(record), {entry.row.tab, INT_MAX});
+        });
     for (const DocumentSide::Component &entry : side.components) {
         const int now = composition.componentIndexOf(entry.identity);
         if (!entry.record || !now)
@@ -99,24 +111,14 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
 
 void applyTexts(Composition &composition, const DocumentSide &side, QPoint origin)
 {
-    std::vector<int> removed;
-    std::vector<const DocumentSide::Text *> inserted;
-    for (const DocumentSide::Text &entry : side.texts) {
-        const int now = composition.textIdOf(entry.identity);
-        if (!entry.record && now)
-            removed.push_back(now);
-        else if (entry.record && !now)
-            inserted.push_back(&entry);
-    }
-    std::sort(removed.rbegin(), removed.rend());
-    for (int id : removed)
-        composition.removeText(id);
-    std::sort(inserted.begin(), inserted.end(), [](auto *a, auto *b) { return a->id < b->id; });
-    for (const DocumentSide::Text *entry : inserted) {
-        TextRecord record = *entry->record;
-        record.rect.translate(origin);
-        composition.insertText(entry->id, std::move(record));
-    }
+    removeAndInsert(
+        side.texts, [&](quint64 identity) { return composition.textIdOf(identity); },
+        [&](int id) { composition.removeText(id); },
+        [&](const DocumentSide::Text &entry) {
+            TextRecord record = *entry.record;
+            record.rect.translate(origin);
+            composition.insertText(entry.index, std::move(record));
+        });
     for (const DocumentSide::Text &entry : side.texts) {
         const int now = composition.textIdOf(entry.identity);
         if (!entry.record || !now)
@@ -217,7 +219,7 @@ DocumentChange changeBetween(const DocumentState &before, const DocumentState &a
         DocumentSide::Text side{identity, std::nullopt, 0};
         if (const int id = ids.value(identity)) {
             side.record = state.texts[id - 1];
-            side.id = id;
+            side.index = id;
         }
         return side;
     };

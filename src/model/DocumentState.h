@@ -65,7 +65,8 @@ struct DocumentSide
     {
         quint64 identity = 0;
         std::optional<TextRecord> record;
-        int id = 0;
+        /// The text's id.
+        int index = 0;
     };
     std::vector<Component> components;
     std::vector<Text> texts;
