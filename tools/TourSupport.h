@@ -22,6 +22,9 @@ public:
     EncodingChoice chooseEncoding() override { return {ExportEncoding::Utf8, true}; }
     // A tour ends by leaving its work behind.
     UnsavedWork askUnsavedWork(const QString &, const QString &) override { return UnsavedWork::Discard; }
+    QString chooseOpenFile(const QString &, const QString &) override { return openFile; }
+    /// The GUI file a tour opens from the file menu.
+    QString openFile;
 };
 
 /// Lets the editor run for a while, as between two steps of a user.

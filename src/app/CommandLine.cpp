@@ -16,6 +16,8 @@ CommandLine readCommandLine(const QStringList &arguments)
         QStringLiteral("Use <folder> as the textures folder for this run (not remembered)."),
         QStringLiteral("folder"));
     parser.addOption(textures);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A GUI file (.yml) to open."),
+                                 QStringLiteral("[FILE.yml]"));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -31,13 +33,24 @@ CommandLine readCommandLine(const QStringList &arguments)
         result.output = QStringLiteral("tarnel " TARNEL_VERSION "\n");
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
         result.exitStatus = 2;
-        result.error = QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().first());
+        result.error = QStringLiteral("Unexpected argument: %1\n").arg(files.at(1));
         return result;
     }
 
     EditorOptions options;
+    if (!files.isEmpty()) {
+        const QFileInfo file(files.first());
+        if (!file.isFile()) {
+            result.exitStatus = 2;
+            result.error = QStringLiteral("The GUI file does not exist: %1\n")
+                               .arg(QDir::toNativeSeparators(file.filePath()));
+            return result;
+        }
+        options.openFile = file.absoluteFilePath();
+    }
     if (parser.isSet(textures)) {
         const QFileInfo folder(parser.value(textures));
         if (!folder.isDir()) {

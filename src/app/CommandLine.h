@@ -15,6 +15,6 @@ struct CommandLine
     QString error;
 };
 
-/// Reads --textures DIR (this run's textures folder, which must exist), --help and
+/// Reads --textures DIR (this run's textures folder, which must exist), a GUI file to open, --help and
 /// --version. `arguments` includes the program name first.
 CommandLine readCommandLine(const QStringList &arguments);

@@ -2,6 +2,7 @@
 
 #include "CanvasLayout.h"
 #include "EditHistory.h"
+#include "OpenFlow.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
@@ -70,6 +71,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     m_history->settle();
+    m_startGuiValues = m_composition.guiValues();
     m_layers = new LayersPanel(*this);
     m_propertyPanel = new PropertyPanel(*this);
     m_dropImport = new DropImport(*this);
@@ -94,6 +96,12 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
+    m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder);
+    connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
+    connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
+    connect(menus.recent, &QMenu::aboutToShow, m_openFlow, [this] { m_openFlow->fillRecentMenu(m_window->mainMenus().recent); });
+    m_openFlow->fillRecentMenu(menus.recent);
+    connect(m_dropImport, &DropImport::guiFileDropped, m_openFlow, &OpenFlow::open);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
@@ -145,6 +153,8 @@ bool Editor::start()
     m_window->widgets().focusHolder->setFocus();
     m_unsavedWorkGuard->markSaved();
     logActivity(loadedMessage);
+    if (!m_options.openFile.isEmpty())
+        m_openFlow->load(m_options.openFile);
 
     startUsagePing(m_remote, startedPing, m_options.remoteBounds);
     return true;
@@ -198,6 +208,30 @@ void Editor::wireEditMenu()
             m_window->widgets().dropHintCaption->setVisible(empty);
         }
     });
+}
+
+void Editor::resetDocument()
+{
+    m_canvasInteraction->forgetPointer();
+    for (int id = m_composition.textCount(); id >= 1; --id)
+        m_composition.removeText(id);
+    for (int index = m_composition.componentCount(); index >= 1; --index)
+        m_composition.removeComponent(index);
+    m_composition.setGuiValues(m_startGuiValues);
+    m_composition.setBackgroundPicture(QImage());
+    m_composition.markBackgroundSet(false);
+    m_composition.setBackgroundRect(BackgroundRecord().rect);
+    layoutCanvas(true);
+    const MainWindowWidgets &w = m_window->widgets();
+    w.dropHint->show();
+    w.dropHintCaption->show();
+    m_selection = Selection();
+    m_propertyPanel->clearComponentPanel();
+    m_handles->hide();
+    m_layers->showTab(ImageTab);
+    m_history->stack().clear();
+    m_history->settle();
+    m_unsavedWorkGuard->markSaved();
 }
 
 void Editor::presentSelection()

@@ -24,6 +24,7 @@ class ResizeHandles;
 class CanvasView;
 class DropImport;
 class EditHistory;
+class OpenFlow;
 class LayersPanel;
 class MainWindow;
 class NoticePanels;
@@ -51,6 +52,8 @@ struct EditorOptions
     /// Where the textures folder is remembered when the program's folder cannot be
     /// written; the user's configuration folder for the program in a real run.
     QString userSettingsFolder{};
+    /// A GUI file to open once the editor has started.
+    QString openFile{};
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -87,6 +90,10 @@ public:
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
     EditHistory &history() { return *m_history; }
+    OpenFlow &openFlow() { return *m_openFlow; }
+
+    /// An empty document, as at start: no background, no component, no text, no history.
+    void resetDocument();
 
     void logActivity(const QString &message);
 
@@ -135,6 +142,8 @@ private:
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
     EditHistory *m_history = nullptr;
+    OpenFlow *m_openFlow = nullptr;
+    GuiValues m_startGuiValues;
     RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;

@@ -30,6 +30,15 @@ MainMenus buildMainMenus(QMenuBar *bar)
 {
     MainMenus menus;
     menus.file = addMenu(bar, QStringLiteral("文件"));
+    menus.newDocument = menus.file->addAction(QStringLiteral("新建"));
+    menus.newDocument->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menus.newDocument->setToolTip(QStringLiteral("关闭当前GUI，从空白开始"));
+    menus.open = menus.file->addAction(QStringLiteral("打开…"));
+    menus.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menus.open->setToolTip(QStringLiteral("打开Quillon目录gui文件夹中的GUI配置(.yml)"));
+    menus.recent = menus.file->addMenu(QStringLiteral("最近打开"));
+    menus.recent->setObjectName(QStringLiteral("菜单_最近打开"));
+    menus.file->addSeparator();
 
     menus.save = addKeyShownItem(menus.file, QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),
                                  QStringLiteral("保存当前GUI"));

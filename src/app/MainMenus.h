@@ -9,6 +9,10 @@ class QMenuBar;
 struct MainMenus
 {
     QMenu *file = nullptr; ///< "文件"
+    QAction *newDocument = nullptr;
+    QAction *open = nullptr;
+    /// "最近打开": filled with the recent sets each time it opens.
+    QMenu *recent = nullptr;
     /// Shows its key, which the Canvas's keyboard serves, as for the save button.
     QAction *save = nullptr;
     /// "贴图目录：<folder>", opening the textures folder in use in the file manager.

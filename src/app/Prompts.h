@@ -44,4 +44,6 @@ public:
 
     /// Asked before work that was never saved is thrown away: 保存, 不保存 or 取消.
     virtual UnsavedWork askUnsavedWork(const QString &title, const QString &text) = 0;
+    /// A GUI file (*.yml) to open; empty when the user cancelled.
+    virtual QString chooseOpenFile(const QString &title, const QString &startFolder) = 0;
 };

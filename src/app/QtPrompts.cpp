@@ -68,3 +68,8 @@ EncodingChoice QtPrompts::chooseEncoding()
     dialog.exec();
     return dialog.choice();
 }
+
+QString QtPrompts::chooseOpenFile(const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(m_window, title, startFolder, QStringLiteral("GUI配置 (*.yml)"));
+}

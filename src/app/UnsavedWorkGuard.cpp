@@ -11,6 +11,7 @@
 namespace {
 const QString questionTitle = QStringLiteral("未保存的修改");
 const QString questionText = QStringLiteral("当前GUI的修改还没有保存，关闭前要保存吗？");
+const QString otherSetQuestionText = QStringLiteral("当前GUI的修改还没有保存，要先保存吗？");
 } // namespace
 
 UnsavedWorkGuard::UnsavedWorkGuard(QWidget *window, const Composition &composition, SaveFlow &saveFlow,
@@ -40,7 +41,7 @@ bool UnsavedWorkGuard::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     case Prompts::UnsavedWork::Save:
         // The save asks its own questions and lets the window work; it runs after this close.
-        QTimer::singleShot(0, this, &UnsavedWorkGuard::saveThenClose);
+        QTimer::singleShot(0, this, [this] { saveThen([this] { m_window->close(); }); });
         break;
     case Prompts::UnsavedWork::Cancel:
         break;
@@ -49,10 +50,23 @@ bool UnsavedWorkGuard::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void UnsavedWorkGuard::saveThenClose()
+void UnsavedWorkGuard::proceedUnlessCancelled(const std::function<void()> &proceed)
+{
+    if (!hasUnsavedWork()) {
+        proceed();
+        return;
+    }
+    switch (m_prompts.askUnsavedWork(questionTitle, otherSetQuestionText)) {
+    case Prompts::UnsavedWork::Discard: proceed(); break;
+    case Prompts::UnsavedWork::Save: saveThen(proceed); break;
+    case Prompts::UnsavedWork::Cancel: break;
+    }
+}
+
+void UnsavedWorkGuard::saveThen(const std::function<void()> &proceed)
 {
     m_saveFlow.saveComposition();
-    // A cancelled or failed save keeps the editor open, with the work in it.
+    // A cancelled or failed save keeps the work where it is.
     if (!hasUnsavedWork())
-        m_window->close();
+        proceed();
 }

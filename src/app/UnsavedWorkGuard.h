@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class Composition;
 class Prompts;
@@ -22,13 +23,17 @@ public:
 
     /// Takes what there is now as saved; called when the editor has started.
     void markSaved();
+    /// Runs `proceed` now when no work would be lost, or after the question: at once for
+    /// 不保存, after a save that wrote everything for 保存, never for 取消.
+    void proceedUnlessCancelled(const std::function<void()> &proceed);
     bool hasUnsavedWork() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void saveThenClose();
+    /// Saves, then proceeds when the save left nothing unsaved.
+    void saveThen(const std::function<void()> &proceed);
 
     QWidget *m_window;
     const Composition &m_composition;

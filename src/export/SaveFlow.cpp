@@ -151,6 +151,7 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
     if (outcome.failedFiles == 0 && outcome.failedComponents == 0)
         emit savedWhole(savedContent(*saved, gui));
     m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));
+    emit wroteSet(configFilePath(saveFolder, guiFileRelative(guiName)), saveFolder);
 
     if (!m_rememberEncoding)
         m_encoding = ExportEncoding::NotChosen;

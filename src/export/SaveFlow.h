@@ -56,12 +56,17 @@ public:
     /// The GUI settings as the document holds them now, which a save writes.
     GuiSettingsTexts guiSettingsTexts() const;
 
+    /// Where the next save's folder question starts: an opened set's Quillon folder.
+    void setStartFolder(const QString &folder) { m_lastChosenFolder = folder; }
+
 signals:
     /// A save is about to write, its folder and name chosen.
     void saveStarted();
     /// A save wrote every file; `content` is what it wrote (see savedContent), which may
     /// differ from the composition now when it was edited during the save.
     void savedWhole(const QString &content);
+    /// A save wrote (some or all of) the set of `guiFile` below `quillonFolder`.
+    void wroteSet(const QString &guiFile, const QString &quillonFolder);
 
 private:
     void askEncoding();

@@ -52,6 +52,10 @@ QString DropImport::dropText(const QList<QUrl> &urls)
 
 void DropImport::importDrop(const QList<QUrl> &urls, QWidget *target)
 {
+    if (urls.size() == 1 && pathOf(urls.first()).endsWith(QStringLiteral(".yml"), Qt::CaseInsensitive)) {
+        emit guiFileDropped(pathOf(urls.first()));
+        return;
+    }
     RecordedEdit edit(m_editor.history(), m_editor.composition().background().set ? QStringLiteral("添加组件")
                                                                                     : QStringLiteral("添加背景"));
     if (urls.size() == 1) {

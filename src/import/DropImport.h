@@ -26,6 +26,10 @@ public:
     /// `named` puts the file's name into the refusals, for drops of several files.
     void importImageFile(const QString &path, bool named = false);
 
+signals:
+    /// A single GUI file (.yml) was dropped: to be opened, not imported.
+    void guiFileDropped(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -51,3 +51,9 @@ QList<ScriptedPrompts::Question> ScriptedPrompts::askedOf(const QString &kind) c
     }
     return found;
 }
+
+QString ScriptedPrompts::chooseOpenFile(const QString &title, const QString &startFolder)
+{
+    asked.append({QStringLiteral("open"), title, startFolder, Buttons::OkCancel});
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
+}

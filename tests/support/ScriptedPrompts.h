@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding" or "unsaved"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved" or "open"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -29,6 +29,8 @@ public:
     QList<EncodingChoice> encodingAnswers;
     /// Without an answer the window stays open (Cancel).
     QList<UnsavedWork> unsavedAnswers;
+    /// Without an answer the file chooser is cancelled.
+    QStringList openFileAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
@@ -39,6 +41,8 @@ public:
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
+    /// Recorded with the start folder as its text.
+    QString chooseOpenFile(const QString &title, const QString &startFolder) override;
 
     /// The questions of one kind, in order.
     QList<Question> askedOf(const QString &kind) const;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RecentSets.h"
+
+#include <QObject>
+#include <QString>
+
+class Editor;
+class QMenu;
+struct SavedSet;
+
+/// Opens a saved set into the editor, or starts an empty document, from the file menu,
+/// the command line or a dropped GUI file. Work no save has written is asked about first.
+class OpenFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenFlow(Editor &editor, QString userSettingsFolder);
+
+    /// 文件 › 新建.
+    void newDocument();
+    /// 文件 › 打开: a file chooser that starts in the last Quillon folder.
+    void chooseAndOpen();
+    /// Opens a GUI file after the unsaved-work question.
+    void open(const QString &guiFile);
+    /// Opens a GUI file into the document as it is; false when nothing could be opened.
+    bool load(const QString &guiFile);
+
+    const RecentSets &recent() const { return m_recent; }
+    /// Fills the 最近打开 menu with the recent sets, newest first.
+    void fillRecentMenu(QMenu *menu);
+
+private:
+    void loadSet(const SavedSet &set);
+    /// The element's texture, or a placeholder of `size` when it is missing or broken;
+    /// each missing reference is logged once per open.
+    QImage pictureFor(const QString &reference, QSize size);
+    void reportProblems(const QString &guiFile, const SavedSet &set);
+
+    Editor &m_editor;
+    RecentSets m_recent;
+    QStringList m_loggedMissing;
+};
