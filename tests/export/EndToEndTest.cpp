@@ -2,6 +2,9 @@
 
 #include "actions/ClickActionDialog.h"
 #include "canvas/CanvasView.h"
+#include "app/EditHistory.h"
+#include "app/OpenFlow.h"
+#include "app/UnsavedWorkGuard.h"
 #include "export/SaveFlow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -13,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QMap>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,14 +63,10 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-void EndToEndTest::wholeCompositionIsSavedByteForByte()
+/// The composition every end-to-end test saves: a background, two images (one a copy)
+/// and two buttons, two texts, with moves, centring, names, click actions and hover texts.
+void buildMenu(EditorFixture &f)
 {
-    EditorFixture f([](EditorOptions &options) {
-        options.randomSeed = 20261215;
-        options.savePauseMilliseconds = 0;
-    });
     // Background 176 × 166 at (254, 272) on the 684 × 711 Canvas.
     f.drop({f.texture(QStringLiteral("gui/chest.png"), {176, 166})});
 
@@ -104,7 +105,42 @@ void EndToEndTest::wholeCompositionIsSavedByteForByte()
     f.prompts().editAnswers << QStringLiteral("it's");
     QTest::mouseClick(f.widgets().addText, Qt::LeftButton);
     f.window().contextMenus().centreTextVertically->trigger();
+}
 
+/// Saves as "menu" below `out` in `encoding`; questions about an existing set are answered
+/// with "write over it".
+void saveMenu(EditorFixture &f, const QString &out, ExportEncoding encoding, bool existing = false)
+{
+    f.prompts().saveFolderAnswers << out;
+    f.prompts().encodingAnswers << EncodingChoice{encoding, false};
+    f.prompts().textAnswers << QStringLiteral("menu");
+    if (existing)
+        f.prompts().messageAnswers << Prompts::Answer::Ok << Prompts::Answer::Ok;
+    f.widgets().focusHolder->setFocus();
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_S, Qt::ControlModifier);
+}
+
+/// Every file below a folder by its path there.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        found.insert(path.mid(folder.size()), readFile(path));
+    }
+    return found;
+}
+
+} // namespace
+
+void EndToEndTest::wholeCompositionIsSavedByteForByte()
+{
+    EditorFixture f([](EditorOptions &options) {
+        options.randomSeed = 20261215;
+        options.savePauseMilliseconds = 0;
+    });
+    buildMenu(f);
     const QString out = f.folder() + QStringLiteral("/out");
     f.prompts().saveFolderAnswers << out;
     f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
@@ -258,4 +294,54 @@ void EndToEndTest::wholeCompositionIsSavedByteForByte()
     QCOMPARE(written, names);
     for (const auto &file : expected)
         QCOMPARE(readFile(quillon + QString::fromUtf8(file.path)), QByteArray(file.bytes));
+}
+
+void EndToEndTest::openedMenuSavesTheSameBytes_data()
+{
+    QTest::addColumn<ExportEncoding>("encoding");
+    QTest::newRow("UTF-8") << ExportEncoding::Utf8;
+    QTest::newRow("ANSI") << ExportEncoding::Ansi;
+}
+
+void EndToEndTest::openedMenuSavesTheSameBytes()
+{
+    QFETCH(ExportEncoding, encoding);
+    EditorFixture f([](EditorOptions &options) {
+        options.randomSeed = 7;
+        options.savePauseMilliseconds = 0;
+    });
+    buildMenu(f);
+    const QString out = f.folder() + QStringLiteral("/out");
+    saveMenu(f, out, encoding);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    const QString quillon = out + QStringLiteral("/Quillon/");
+    const QMap<QString, QByteArray> first = filesBelow(quillon);
+
+    // A new document, then the set opened from the file menu.
+    f.window().mainMenus().newDocument->trigger();
+    QCOMPARE(f.composition().componentCount(), 0);
+    f.prompts().openFileAnswers << quillon + QStringLiteral("gui/menu.yml");
+    f.window().mainMenus().open->trigger();
+    QCOMPARE(f.composition().componentCount(), 4);
+    QCOMPARE(f.composition().textCount(), 2);
+    QVERIFY(f.prompts().askedOf(QStringLiteral("message")).isEmpty());
+    QVERIFY(!f.editor().unsavedWorkGuard().hasUnsavedWork());
+    QCOMPARE(f.editor().history().stack().count(), 0);
+    QCOMPARE(filesBelow(quillon), first); // opening writes nothing
+
+    saveMenu(f, quillon, encoding, true);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    const QMap<QString, QByteArray> second = filesBelow(quillon);
+    QCOMPARE(second.keys(), first.keys());
+    // Every save gives each button a new id; nothing else may change.
+    const QRegularExpression idLine(QStringLiteral("^id: \\d+\r\n"), QRegularExpression::MultilineOption);
+    for (auto file = first.begin(); file != first.end(); ++file) {
+        QString before = QString::fromLatin1(file.value());
+        QString after = QString::fromLatin1(second.value(file.key()));
+        if (file.key().startsWith(QStringLiteral("button/"))) {
+            before.remove(idLine);
+            after.remove(idLine);
+        }
+        QCOMPARE(after, before);
+    }
 }

@@ -8,4 +8,6 @@ class EndToEndTest : public QObject
 
 private slots:
     void wholeCompositionIsSavedByteForByte();
+    void openedMenuSavesTheSameBytes_data();
+    void openedMenuSavesTheSameBytes();
 };
