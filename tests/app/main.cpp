@@ -2,6 +2,7 @@
 #include "CanvasLayoutTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
+#include "OpenTest.h"
 #include "UndoTest.h"
 #include "UnsavedWorkTest.h"
 #include "StartupTest.h"
@@ -9,5 +10,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest, UndoTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest, UndoTest, OpenTest>(argc, argv);
 }
