@@ -96,11 +96,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
-    m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder);
+    m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder, menus.recent);
     connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
     connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
-    connect(menus.recent, &QMenu::aboutToShow, m_openFlow, [this] { m_openFlow->fillRecentMenu(m_window->mainMenus().recent); });
-    m_openFlow->fillRecentMenu(menus.recent);
     connect(m_dropImport, &DropImport::guiFileDropped, m_openFlow, &OpenFlow::open);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });

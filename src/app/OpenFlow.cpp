@@ -50,13 +50,20 @@ QString fileNameOf(const QString &reference)
 
 } // namespace
 
-OpenFlow::OpenFlow(Editor &editor, QString userSettingsFolder)
-    : QObject(&editor), m_editor(editor), m_recent(std::move(userSettingsFolder))
+OpenFlow::OpenFlow(Editor &editor, QString userSettingsFolder, QMenu *recentMenu)
+    : QObject(&editor), m_editor(editor), m_recent(std::move(userSettingsFolder)), m_recentMenu(recentMenu)
 {
     connect(&editor.saveFlow(), &SaveFlow::wroteSet, this,
             [this](const QString &guiFile, const QString &quillonFolder) {
-                m_recent.remember(QDir::cleanPath(QDir::fromNativeSeparators(guiFile)), quillonFolder);
+                remember(QDir::cleanPath(QDir::fromNativeSeparators(guiFile)), quillonFolder);
             });
+    fillRecentMenu();
+}
+
+void OpenFlow::remember(const QString &guiFile, const QString &quillonFolder)
+{
+    m_recent.remember(guiFile, quillonFolder);
+    fillRecentMenu();
 }
 
 void OpenFlow::newDocument()
@@ -94,15 +101,17 @@ bool OpenFlow::load(const QString &guiFile)
     if (nothingRead && !set.problems.isEmpty()) {
         m_editor.logActivity(openFailedMessage.arg(set.problems.first().message));
         reportProblems(path, set);
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path)) {
             m_recent.forget(path);
+            fillRecentMenu();
+        }
         return false;
     }
     m_editor.resetDocument();
     loadSet(set);
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
-    m_recent.remember(path, quillon);
+    remember(path, quillon);
     m_editor.logActivity(openedMessage.arg(QDir::toNativeSeparators(path)));
     reportProblems(path, set);
     return true;
@@ -175,12 +184,12 @@ void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set)
                                    Prompts::Buttons::Ok);
 }
 
-void OpenFlow::fillRecentMenu(QMenu *menu)
+void OpenFlow::fillRecentMenu()
 {
-    menu->clear();
+    m_recentMenu->clear();
     for (const QString &file : m_recent.files()) {
-        QAction *item = menu->addAction(QDir::toNativeSeparators(file));
+        QAction *item = m_recentMenu->addAction(QDir::toNativeSeparators(file));
         connect(item, &QAction::triggered, this, [this, file] { open(file); });
     }
-    menu->setEnabled(!m_recent.files().isEmpty());
+    m_recentMenu->setEnabled(!m_recent.files().isEmpty());
 }

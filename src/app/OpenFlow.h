@@ -16,7 +16,8 @@ class OpenFlow : public QObject
     Q_OBJECT
 
 public:
-    OpenFlow(Editor &editor, QString userSettingsFolder);
+    /// `recentMenu` (最近打开) lists the recent sets, newest first, and follows the list.
+    OpenFlow(Editor &editor, QString userSettingsFolder, QMenu *recentMenu);
 
     /// 文件 › 新建.
     void newDocument();
@@ -28,10 +29,10 @@ public:
     bool load(const QString &guiFile);
 
     const RecentSets &recent() const { return m_recent; }
-    /// Fills the 最近打开 menu with the recent sets, newest first.
-    void fillRecentMenu(QMenu *menu);
 
 private:
+    void remember(const QString &guiFile, const QString &quillonFolder);
+    void fillRecentMenu();
     void loadSet(const SavedSet &set);
     /// The element's texture, or a placeholder of `size` when it is missing or broken;
     /// each missing reference is logged once per open.
@@ -40,5 +41,6 @@ private:
 
     Editor &m_editor;
     RecentSets m_recent;
+    QMenu *m_recentMenu;
     QStringList m_loggedMissing;
 };

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QMap>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
@@ -316,6 +317,10 @@ void EndToEndTest::openedMenuSavesTheSameBytes()
     QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
     const QString quillon = out + QStringLiteral("/Quillon/");
     const QMap<QString, QByteArray> first = filesBelow(quillon);
+    // What a save wrote is the newest of the recent sets.
+    QMenu *recent = f.window().mainMenus().recent;
+    QVERIFY(recent->isEnabled());
+    QCOMPARE(recent->actions().first()->text(), QDir::toNativeSeparators(quillon + QStringLiteral("gui/menu.yml")));
 
     // A new document, then the set opened from the file menu.
     f.window().mainMenus().newDocument->trigger();
