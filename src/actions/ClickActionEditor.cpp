@@ -1,7 +1,7 @@
 #include "ClickActionEditor.h"
 
 #include "ClickActionDialog.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"

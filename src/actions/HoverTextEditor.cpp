@@ -1,7 +1,7 @@
 #include "HoverTextEditor.h"
 
 #include "HoverPreview.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 

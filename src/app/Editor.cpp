@@ -1,7 +1,7 @@
 #include "Editor.h"
 
 #include "CanvasLayout.h"
-#include "EditHistory.h"
+#include "model/EditHistory.h"
 #include "OpenFlow.h"
 #include "IniFile.h"
 #include "MainWindow.h"

@@ -1,6 +1,6 @@
 #include "OpenFlow.h"
 
-#include "EditHistory.h"
+#include "model/EditHistory.h"
 #include "Editor.h"
 #include "MainWindow.h"
 #include "UnsavedWorkGuard.h"
@@ -109,6 +109,8 @@ bool OpenFlow::load(const QString &guiFile)
     }
     m_editor.resetDocument();
     loadSet(set);
+    // What was read is where undo stops.
+    m_editor.history().settle();
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
     remember(path, quillon);

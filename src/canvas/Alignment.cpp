@@ -1,6 +1,6 @@
 #include "Alignment.h"
 
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "widgets/FocusHolder.h"

@@ -7,7 +7,7 @@
 #include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
 #include "actions/HoverPreview.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"

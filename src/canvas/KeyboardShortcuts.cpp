@@ -1,7 +1,7 @@
 #include "KeyboardShortcuts.h"
 
 #include "ResizeHandles.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "export/SaveFlow.h"

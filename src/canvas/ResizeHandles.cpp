@@ -1,7 +1,7 @@
 #include "ResizeHandles.h"
 
 #include "DragMath.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "model/Numbers.h"

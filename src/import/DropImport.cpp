@@ -3,7 +3,7 @@
 #include "TextureFile.h"
 #include "TextureReference.h"
 #include "TypedTexturePath.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"

@@ -1,6 +1,6 @@
 #include "GuiBoxes.h"
 
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/MainWindowWidgets.h"
 #include "model/Composition.h"
 

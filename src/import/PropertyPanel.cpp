@@ -4,7 +4,7 @@
 #include "TypedTexturePath.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"

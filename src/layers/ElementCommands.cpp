@@ -2,7 +2,7 @@
 
 #include "ComponentLifecycle.h"
 #include "TextLifecycle.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "LayerRow.h"
 #include "LayersPanel.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 

@@ -1,7 +1,7 @@
 #include "UndoTest.h"
 
 #include "actions/ClickActionDialog.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "canvas/TextLabel.h"

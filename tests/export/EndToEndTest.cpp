@@ -2,7 +2,7 @@
 
 #include "actions/ClickActionDialog.h"
 #include "canvas/CanvasView.h"
-#include "app/EditHistory.h"
+#include "model/EditHistory.h"
 #include "app/OpenFlow.h"
 #include "app/UnsavedWorkGuard.h"
 #include "export/SaveFlow.h"

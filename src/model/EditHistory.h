@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DocumentState.h"
+#include "DocumentState.h"
 
 #include <QObject>
 #include <QUndoStack>
