@@ -22,6 +22,8 @@ public:
     EncodingChoice chooseEncoding() override { return {ExportEncoding::Utf8, true}; }
     // A tour ends by leaving its work behind.
     UnsavedWork askUnsavedWork(const QString &, const QString &) override { return UnsavedWork::Discard; }
+    // A tour starts from an empty menu, whatever a killed run left.
+    bool offerRecovery(const QString &, const QString &) override { return false; }
 };
 
 /// Lets the editor run for a while, as between two steps of a user.

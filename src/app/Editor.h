@@ -22,6 +22,8 @@ class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
 class CanvasView;
+class CrashRecovery;
+struct DocumentState;
 class DropImport;
 class EditHistory;
 class LayersPanel;
@@ -51,6 +53,11 @@ struct EditorOptions
     /// Where the textures folder is remembered when the program's folder cannot be
     /// written; the user's configuration folder for the program in a real run.
     QString userSettingsFolder{};
+    /// Where the run keeps its recovery snapshot and finds those of killed runs; a folder
+    /// in the user's data folder in a real run.
+    QString recoveryFolder{};
+    /// The least time between two recovery snapshots.
+    int recoveryIntervalMilliseconds = 1000;
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -87,6 +94,7 @@ public:
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
     EditHistory &history() { return *m_history; }
+    CrashRecovery &recovery() { return *m_recovery; }
 
     void logActivity(const QString &message);
 
@@ -108,6 +116,8 @@ private:
     /// Shows the selection an undo or redo brought back, as a press on its row would.
     void presentSelection();
     void wireEditMenu();
+    /// Brings the empty document to the state a killed run left, as if it had been built.
+    void restoreLeftWork(const DocumentState &state);
 
     EditorOptions m_options;
     Random m_random;
@@ -135,6 +145,7 @@ private:
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
     EditHistory *m_history = nullptr;
+    CrashRecovery *m_recovery = nullptr;
     RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;

@@ -44,4 +44,7 @@ public:
 
     /// Asked before work that was never saved is thrown away: 保存, 不保存 or 取消.
     virtual UnsavedWork askUnsavedWork(const QString &title, const QString &text) = 0;
+
+    /// Asked at start for work a killed run left: true restores it, false throws it away.
+    virtual bool offerRecovery(const QString &title, const QString &text) = 0;
 };

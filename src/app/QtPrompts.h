@@ -18,6 +18,7 @@ public:
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
+    bool offerRecovery(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_window;

@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding" or "unsaved"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved" or "recovery"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -29,6 +29,8 @@ public:
     QList<EncodingChoice> encodingAnswers;
     /// Without an answer the window stays open (Cancel).
     QList<UnsavedWork> unsavedAnswers;
+    /// True restores; without an answer the left work is not restored.
+    QList<bool> recoveryAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
@@ -39,6 +41,7 @@ public:
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
+    bool offerRecovery(const QString &title, const QString &text) override;
 
     /// The questions of one kind, in order.
     QList<Question> askedOf(const QString &kind) const;
