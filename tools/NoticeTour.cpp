@@ -103,6 +103,8 @@ int main(int argc, char *argv[])
     EditorOptions options;
     options.texturesRoot = textures.absolutePath();
     options.programFolder = program.path();
+    // A tour neither leaves snapshots in the user's data folder nor finds the user's.
+    options.recoveryFolder = program.filePath(QStringLiteral("recovery"));
     Editor editor(options, std::move(prompts));
     editor.window().move(0, 0);
     editor.window().show();

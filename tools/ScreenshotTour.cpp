@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 
@@ -112,6 +113,9 @@ int main(int argc, char *argv[])
     EditorOptions options;
     options.texturesRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     options.programFolder = QDir::tempPath();
+    // A tour neither leaves snapshots in the user's data folder nor finds the user's.
+    const QTemporaryDir recovery;
+    options.recoveryFolder = recovery.path();
     Editor editor(options, std::move(prompts));
     editor.window().move(0, 0);
     editor.window().show();

@@ -25,6 +25,8 @@ public:
     QString chooseOpenFile(const QString &, const QString &) override { return openFile; }
     /// The GUI file a tour opens from the file menu.
     QString openFile;
+    // A tour starts from an empty menu, whatever a killed run left.
+    bool offerRecovery(const QString &, const QString &) override { return false; }
 };
 
 /// Lets the editor run for a while, as between two steps of a user.

@@ -1,8 +1,9 @@
 #include "Editor.h"
 
 #include "CanvasLayout.h"
-#include "model/EditHistory.h"
+#include "CrashRecovery.h"
 #include "OpenFlow.h"
+#include "model/EditHistory.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
@@ -46,6 +47,7 @@ const QString loadedMessage = QStringLiteral("载入完成...");
 const QString texturesFolderItem = QStringLiteral("贴图目录：%1");
 const QString tempFolderName = QStringLiteral("tarnel_temp");
 const QString runFolderPrefix = QStringLiteral("tatemp_");
+const QString recoveryFolderName = QStringLiteral("recovery");
 constexpr int startedPing = 1;
 constexpr int savePing = 2;
 constexpr int lowestRunNumber = 999;
@@ -62,6 +64,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_options.programFolder = QCoreApplication::applicationDirPath();
     if (m_options.userSettingsFolder.isEmpty())
         m_options.userSettingsFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (m_options.recoveryFolder.isEmpty())
+        m_options.recoveryFolder =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(recoveryFolderName);
     if (m_options.systemTempFolder.isEmpty())
         m_options.systemTempFolder = QDir::tempPath();
     if (!m_options.openLink)
@@ -96,6 +101,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
+    m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
+                                   {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
+                                   [this](const QString &message) { logActivity(message); }, this);
     m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder, menus.recent);
     connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
     connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
@@ -106,6 +114,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
 
 Editor::~Editor()
 {
+    // A normal end, saved or not: only a killed run leaves its snapshot.
+    m_recovery->endRun();
     if (m_ownsRunFolder)
         removeRunFolder(m_runFolder);
 }
@@ -151,8 +161,11 @@ bool Editor::start()
     m_window->widgets().focusHolder->setFocus();
     m_unsavedWorkGuard->markSaved();
     logActivity(loadedMessage);
+    // After markSaved: restored work is work that no save has written.
+    m_recovery->setTexturesRoot(m_texturesRoot);
+    m_recovery->offerLeftSnapshot(*m_prompts, [this](const DocumentState &state) { restoreLeftWork(state); });
     if (!m_options.openFile.isEmpty())
-        m_openFlow->load(m_options.openFile);
+        m_openFlow->open(m_options.openFile);
 
     startUsagePing(m_remote, startedPing, m_options.remoteBounds);
     return true;
@@ -230,6 +243,13 @@ void Editor::resetDocument()
     m_history->stack().clear();
     m_history->settle();
     m_unsavedWorkGuard->markSaved();
+}
+
+void Editor::restoreLeftWork(const DocumentState &state)
+{
+    // As a restore, the drop hint follows the background. The notice panel needs nothing:
+    // it is still on its way, and is not shown once a background is set.
+    m_history->restore(wholeSide(state));
 }
 
 void Editor::presentSelection()

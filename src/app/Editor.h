@@ -22,6 +22,8 @@ class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
 class CanvasView;
+class CrashRecovery;
+struct DocumentState;
 class DropImport;
 class EditHistory;
 class OpenFlow;
@@ -54,6 +56,11 @@ struct EditorOptions
     QString userSettingsFolder{};
     /// A GUI file to open once the editor has started.
     QString openFile{};
+    /// Where the run keeps its recovery snapshot and finds those of killed runs; a folder
+    /// in the user's data folder in a real run.
+    QString recoveryFolder{};
+    /// The least time between two recovery snapshots.
+    int recoveryIntervalMilliseconds = 1000;
 };
 
 /// One run of the editor: owns the main window, the composition and the run-time state,
@@ -94,6 +101,7 @@ public:
 
     /// An empty document, as at start: no background, no component, no text, no history.
     void resetDocument();
+    CrashRecovery &recovery() { return *m_recovery; }
 
     void logActivity(const QString &message);
 
@@ -115,6 +123,8 @@ private:
     /// Shows the selection an undo or redo brought back, as a press on its row would.
     void presentSelection();
     void wireEditMenu();
+    /// Brings the empty document to the state a killed run left, as if it had been built.
+    void restoreLeftWork(const DocumentState &state);
 
     EditorOptions m_options;
     Random m_random;
@@ -144,6 +154,7 @@ private:
     EditHistory *m_history = nullptr;
     OpenFlow *m_openFlow = nullptr;
     GuiValues m_startGuiValues;
+    CrashRecovery *m_recovery = nullptr;
     RemoteSettings m_remote;
     QString m_texturesRoot;
     QString m_tempFolder;

@@ -46,4 +46,7 @@ public:
     virtual UnsavedWork askUnsavedWork(const QString &title, const QString &text) = 0;
     /// A GUI file (*.yml) to open; empty when the user cancelled.
     virtual QString chooseOpenFile(const QString &title, const QString &startFolder) = 0;
+
+    /// Asked at start for work a killed run left: true restores it, false throws it away.
+    virtual bool offerRecovery(const QString &title, const QString &text) = 0;
 };

@@ -62,6 +62,18 @@ Prompts::UnsavedWork QtPrompts::askUnsavedWork(const QString &title, const QStri
     return box.clickedButton() == discard ? UnsavedWork::Discard : UnsavedWork::Cancel;
 }
 
+bool QtPrompts::offerRecovery(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, m_window);
+    box.setTextFormat(Qt::PlainText); // texts carry folder names
+    QPushButton *restore = box.addButton(QStringLiteral("恢复"), QMessageBox::YesRole);
+    QPushButton *discard = box.addButton(QStringLiteral("不恢复"), QMessageBox::NoRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
 EncodingChoice QtPrompts::chooseEncoding()
 {
     EncodingDialog dialog; // modal without an owner

@@ -19,6 +19,7 @@ public:
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
     QString chooseOpenFile(const QString &title, const QString &startFolder) override;
+    bool offerRecovery(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_window;

@@ -244,6 +244,23 @@ DocumentChange changeBetween(const DocumentState &before, const DocumentState &a
     return change;
 }
 
+DocumentSide wholeSide(const DocumentState &state)
+{
+    const QHash<quint64, RowPlace> rows = rowPlacesOf(state.rows);
+    DocumentSide side;
+    side.components.reserve(state.components.size());
+    for (int i = 0; i < int(state.components.size()); ++i) {
+        const ComponentRecord &record = state.components[i];
+        side.components.push_back({record.identity, record, i + 1, rows.value(record.identity)});
+    }
+    side.texts.reserve(state.texts.size());
+    for (int i = 0; i < int(state.texts.size()); ++i)
+        side.texts.push_back({state.texts[i].identity, state.texts[i], i + 1});
+    side.background = state.background;
+    side.selection = state.selection;
+    return side;
+}
+
 bool DocumentChange::isEmpty() const
 {
     return before.components.empty() && before.texts.empty() && !before.background;

@@ -88,6 +88,10 @@ struct DocumentChange
 
 DocumentChange changeBetween(const DocumentState &before, const DocumentState &after);
 
+/// The side that brings an empty composition to `state`: every record inserted at its
+/// index and row, the background and the selection.
+DocumentSide wholeSide(const DocumentState &state);
+
 /// Brings the composition to `side`, through its mutators. `relayout` is called when the
 /// background's size changed, before any box is placed, to lay the Canvas out again.
 void applySide(Composition &composition, const DocumentSide &side, const std::function<void()> &relayout);

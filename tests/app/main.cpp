@@ -1,5 +1,6 @@
 #include "ActivityLogTest.h"
 #include "CanvasLayoutTest.h"
+#include "CrashRecoveryTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
 #include "OpenTest.h"
@@ -10,5 +11,6 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest, UndoTest, OpenTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
+                          UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest>(argc, argv);
 }

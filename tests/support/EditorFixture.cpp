@@ -11,13 +11,17 @@
 #include <QTest>
 #include <QUrl>
 
-EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust)
+EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
+                             const std::function<void(ScriptedPrompts &)> &script)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
+    if (script)
+        script(*prompts);
     EditorOptions options{m_dir.filePath(QStringLiteral("program")), {}, m_dir.filePath(QStringLiteral("temp")), 5};
     options.savePauseMilliseconds = 0;
+    options.recoveryFolder = m_dir.filePath(QStringLiteral("recovery"));
     if (adjust)
         adjust(options);
     m_editor = std::make_unique<Editor>(options, std::move(prompts));

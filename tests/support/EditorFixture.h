@@ -17,8 +17,9 @@ class EditorFixture
 {
 public:
     /// `adjust` may change the options, or write settings into the program folder,
-    /// before the editor is made.
-    explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {});
+    /// before the editor is made; `script` gives answers to questions of the start.
+    explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {},
+                           const std::function<void(ScriptedPrompts &)> &script = {});
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }
@@ -33,6 +34,9 @@ public:
     /// Writes any bytes at a path below the test folder; returns its native full path.
     QString file(const QString &relative, const QByteArray &bytes);
     QString folder() const { return m_dir.path(); }
+    /// Where the editor keeps its recovery snapshot, below the test folder, unless
+    /// `adjust` named another.
+    QString recoveryFolder() const { return m_dir.filePath(QStringLiteral("recovery")); }
 
     /// Drops files on `target` (the main window when null) as the system shell would.
     void drop(const QStringList &paths, QWidget *target = nullptr);
@@ -49,6 +53,9 @@ public:
 
     /// The ActivityLog's messages, newest first, without their ">> ".
     QStringList log() const;
+
+    /// Ends the editor as the end of the program does; the test folder stays.
+    void endEditor() { m_editor.reset(); }
 
 private:
     QPoint inWindow(QPoint canvasPos);

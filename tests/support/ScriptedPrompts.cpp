@@ -36,6 +36,12 @@ Prompts::UnsavedWork ScriptedPrompts::askUnsavedWork(const QString &title, const
     return unsavedAnswers.isEmpty() ? UnsavedWork::Cancel : unsavedAnswers.takeFirst();
 }
 
+bool ScriptedPrompts::offerRecovery(const QString &title, const QString &text)
+{
+    asked.append({QStringLiteral("recovery"), title, text, Buttons::OkCancel});
+    return !recoveryAnswers.isEmpty() && recoveryAnswers.takeFirst();
+}
+
 EncodingChoice ScriptedPrompts::chooseEncoding()
 {
     asked.append({QStringLiteral("encoding"), QString(), QString(), Buttons::Ok});

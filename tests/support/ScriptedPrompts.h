@@ -13,7 +13,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved" or "open"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved", "open" or "recovery"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -31,6 +31,8 @@ public:
     QList<UnsavedWork> unsavedAnswers;
     /// Without an answer the file chooser is cancelled.
     QStringList openFileAnswers;
+    /// True restores; without an answer the left work is not restored.
+    QList<bool> recoveryAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
@@ -43,6 +45,7 @@ public:
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
     /// Recorded with the start folder as its text.
     QString chooseOpenFile(const QString &title, const QString &startFolder) override;
+    bool offerRecovery(const QString &title, const QString &text) override;
 
     /// The questions of one kind, in order.
     QList<Question> askedOf(const QString &kind) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -11,6 +12,10 @@ int runTestClasses(int argc, char *argv[])
     QApplication app(argc, argv);
     // An editor made without a user settings folder must not touch the tester's own.
     QStandardPaths::setTestModeEnabled(true);
+    // Editors made without a recovery folder keep snapshots there: what a crashed test
+    // left must not be offered to the next run.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery"))
+        .removeRecursively();
     int failures = 0;
     auto run = [&](QObject &&test) { failures += QTest::qExec(&test, argc, argv); };
     (run(TestClasses()), ...);

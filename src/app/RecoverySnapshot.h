@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/DocumentState.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+/// The whole document at one moment, kept so that a run that is killed can be brought
+/// back at the next start, with the textures folder it was edited with.
+struct RecoverySnapshot
+{
+    DocumentState state;
+    QString texturesRoot;
+    QDateTime written;
+};
+
+/// Turns snapshots into the bytes of a snapshot file: a magic, a format version, then the
+/// document with every distinct picture stored once, and a checksum.
+class SnapshotEncoder
+{
+public:
+    QByteArray encode(const RecoverySnapshot &snapshot);
+
+private:
+    /// Each picture's stored form, by the picture's cache key: a run writes the same
+    /// textures again and again, and encodes each once.
+    QHash<qint64, QByteArray> m_pictures;
+};
+
+/// What reading a snapshot file gave.
+struct SnapshotReading
+{
+    enum class Outcome {
+        Read,
+        /// Not a snapshot, cut short or changed: it can never be restored.
+        Damaged,
+        /// Written by a later version of the editor, which may still restore it.
+        NewerVersion,
+    };
+
+    Outcome outcome = Outcome::Damaged;
+    RecoverySnapshot snapshot;
+    /// How many pictures the file stores.
+    int pictureCount = 0;
+};
+
+SnapshotReading readSnapshot(const QByteArray &bytes);

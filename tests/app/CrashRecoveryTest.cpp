@@ -1,0 +1,344 @@
+#include "CrashRecoveryTest.h"
+
+#include "app/CrashRecovery.h"
+#include "model/EditHistory.h"
+#include "app/RecoverySnapshot.h"
+#include "app/UnsavedWorkGuard.h"
+#include "export/SaveFlow.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
+#include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString restoredLine = QStringLiteral("已恢复上次未保存的工作");
+const QString discardedLine = QStringLiteral("未恢复上次的工作，记录已删除");
+const QString leftName = QStringLiteral("run-1-left.snapshot");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+SnapshotReading readSnapshotFile(const QString &path)
+{
+    return readSnapshot(readFile(path));
+}
+
+/// Every file below `folder` by its relative path, with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+/// Saves the editor's menu as "menu" into a folder of its own; returns the files written.
+QMap<QString, QByteArray> saveMenu(EditorFixture &f)
+{
+    const QString out = f.folder() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    f.prompts().saveFolderAnswers << out;
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("menu");
+    f.editor().saveFlow().saveComposition();
+    return filesBelow(out);
+}
+
+void selectRow(EditorFixture &f, int index)
+{
+    QTest::mousePress(f.editor().layers().componentRow(index)->eventLabel(), Qt::LeftButton);
+}
+
+/// Lets a lock go as a killed run does: its file stays, naming a process that is gone.
+bool leaveLockOfDeadRun(std::unique_ptr<QLockFile> lock)
+{
+    const QString path = lock->fileName();
+    const QByteArray held = readFile(path);
+    lock->unlock();
+    // The first line names the owner's process; no process has a number this high.
+    const qsizetype firstLineEnd = held.indexOf('\n');
+    return firstLineEnd > 0 && writeFile(path, QByteArray("2147483646") + held.mid(firstLineEnd));
+}
+
+/// A menu a killed run might have left: a background and one component, a texture each.
+QByteArray leftWork(QDateTime written = QDateTime::currentDateTimeUtc())
+{
+    Composition composition;
+    QImage background(40, 30, QImage::Format_ARGB32);
+    background.fill(Qt::darkBlue);
+    composition.setBackgroundRect({100, 100, 40, 30});
+    composition.setBackgroundPicture(background);
+    composition.markBackgroundSet();
+    composition.setGuiValues({QStringLiteral("[local]gui/left.png"), QStringLiteral("-1"), QStringLiteral("-1"),
+                              QStringLiteral("20"), QStringLiteral("15")});
+    QImage part(8, 6, QImage::Format_ARGB32);
+    part.fill(Qt::red);
+    const AttributeBag bag = bagSet(bagSet({}, u"url", u"[local]parts\\left.png"), u"type", u"img");
+    composition.addComponent({bag, QRect(110, 112, 8, 6), part, 0, QStringLiteral("left.png")});
+    SnapshotEncoder encoder;
+    return encoder.encode({captureState(composition, {}), QStringLiteral("/elsewhere/textures/"), written});
+}
+
+} // namespace
+
+void CrashRecoveryTest::restoredWorkSavesAsTheOriginal()
+{
+    EditorFixture original;
+    original.drop({original.texture(QStringLiteral("gui/bg.png"), {120, 90})});
+    original.drop({original.texture(QStringLiteral("parts/shared.png"), {20, 10}, Qt::green)});
+    original.enter(original.widgets().component.x, QStringLiteral("7"));
+    // A copy shows the very picture of its source.
+    QTest::keyClick(original.widgets().focusHolder, Qt::Key_D, Qt::ControlModifier);
+    original.drop({original.texture(QStringLiteral("parts/button.png"), {16, 8}, Qt::yellow)});
+    selectRow(original, 3);
+    QTest::mouseClick(original.widgets().buttonKind, Qt::LeftButton);
+    original.enter(original.widgets().component.name, QStringLiteral("开始"));
+    original.prompts().editAnswers << QStringLiteral("&a点击\r\n开始");
+    QTest::mouseClick(original.widgets().hoverText, Qt::LeftButton);
+    for (const QString &caption : {QStringLiteral("标题"), QStringLiteral("second\r\nline")}) {
+        original.prompts().editAnswers << caption;
+        QTest::mouseClick(original.widgets().addText, Qt::LeftButton);
+    }
+    QCOMPARE(original.composition().componentCount(), 3);
+    QCOMPARE(original.composition().textCount(), 2);
+
+    QVERIFY(original.editor().recovery().writeNow());
+    const QString written = original.editor().recovery().snapshotPath();
+    const SnapshotReading reading = readSnapshotFile(written);
+    QCOMPARE(reading.outcome, SnapshotReading::Outcome::Read);
+    QCOMPARE(reading.pictureCount, 3); // the background, the shared texture and the button's
+    QCOMPARE(reading.snapshot.texturesRoot, original.texturesRoot());
+
+    EditorFixture restored(
+        [&](EditorOptions &options) {
+            QVERIFY(writeFile(QDir(options.recoveryFolder).filePath(leftName), readFile(written)));
+        },
+        [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; });
+    const QList<ScriptedPrompts::Question> offers = restored.prompts().askedOf(QStringLiteral("recovery"));
+    QCOMPARE(offers.size(), 1);
+    QCOMPARE(offers.first().title, QStringLiteral("恢复未保存的工作"));
+    QVERIFY(offers.first().text.contains(QDir::toNativeSeparators(original.texturesRoot())));
+    QCOMPARE(restored.log().first(), restoredLine);
+
+    const Composition &was = original.composition();
+    const Composition &now = restored.composition();
+    QCOMPARE(now.componentCount(), 3);
+    QCOMPARE(now.textCount(), 2);
+    for (int tab = 0; tab < 2; ++tab)
+        QCOMPARE(now.rowOrder(tab), was.rowOrder(tab));
+    for (int index = 1; index <= 3; ++index) {
+        QCOMPARE(now.component(index).picture, was.component(index).picture);
+        QCOMPARE(now.component(index).rowTitle, was.component(index).rowTitle);
+        QCOMPARE(now.component(index).rect.size(), was.component(index).rect.size());
+        QCOMPARE(now.component(index).rect.topLeft() - now.backgroundRect().topLeft(),
+                 was.component(index).rect.topLeft() - was.backgroundRect().topLeft());
+        QVERIFY(restored.editor().layers().componentRow(index));
+    }
+    QCOMPARE(now.component(2).picture.cacheKey(), now.component(1).picture.cacheKey());
+    QCOMPARE(now.background().picture, was.background().picture);
+    QCOMPARE(restored.widgets().gui.width->text(), original.widgets().gui.width->text());
+    QVERIFY(!restored.widgets().dropHint->isVisible());
+    QVERIFY(!restored.widgets().dropHintCaption->isVisible());
+
+    // The left file is gone; the work is safe in this run's own snapshot.
+    QVERIFY(!QFile::exists(QDir(restored.recoveryFolder()).filePath(leftName)));
+    QCOMPARE(readSnapshotFile(restored.editor().recovery().snapshotPath()).outcome,
+             SnapshotReading::Outcome::Read);
+    QVERIFY(restored.editor().unsavedWorkGuard().hasUnsavedWork());
+
+    // Both editors drew the same run numbers from the same seed, so ids and stems agree.
+    const QMap<QString, QByteArray> fromOriginal = saveMenu(original);
+    QCOMPARE(fromOriginal.size(), 7); // the GUI, three components, two texts, one hover text
+    QCOMPARE(saveMenu(restored), fromOriginal);
+}
+
+void CrashRecoveryTest::leftSnapshotAtStart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lock"); // beside the snapshot: "none", "live" or "dead" (its run killed)
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("logged"); // empty: the start logs what it logs without a snapshot
+
+    const QByteArray work = leftWork();
+    QByteArray changed = work;
+    changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x20);
+    QByteArray newer = work;
+    newer[5] = char(newer[5] + 1); // the format version after the four bytes of the magic
+    const QString damaged = QStringLiteral("恢复记录已损坏，无法恢复，已删除：") + leftName;
+
+    const QString none = QStringLiteral("none");
+    QTest::newRow("killed run, restored") << work << none << true << true << true << false << restoredLine;
+    QTest::newRow("killed run, not restored") << work << none << false << true << false << false << discardedLine;
+    QTest::newRow("killed run's lock left") << work << QStringLiteral("dead") << true << true << true << false
+                                            << restoredLine;
+    QTest::newRow("live editor's") << work << QStringLiteral("live") << true << false << false << true << QString();
+    QTest::newRow("cut short") << work.left(work.size() - 9) << none << true << false << false << false << damaged;
+    QTest::newRow("a byte changed") << changed << none << true << false << false << false << damaged;
+    QTest::newRow("empty") << QByteArray() << none << true << false << false << false << damaged;
+    QTest::newRow("not a snapshot") << QByteArray("menu: x\r\n") << none << true << false << false << false
+                                    << damaged;
+    QTest::newRow("newer format") << newer << none << true << false << false << true
+                                  << QStringLiteral("恢复记录来自更新版本的编辑器，已保留：") + leftName;
+}
+
+void CrashRecoveryTest::leftSnapshotAtStart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lock);
+    QFETCH(bool, answer);
+    QFETCH(bool, offered);
+    QFETCH(bool, restored);
+    QFETCH(bool, kept);
+    QFETCH(QString, logged);
+
+    QString left;
+    std::unique_ptr<QLockFile> liveLock;
+    EditorFixture f(
+        [&](EditorOptions &options) {
+            left = QDir(options.recoveryFolder).filePath(leftName);
+            QVERIFY(writeFile(left, bytes));
+            if (lock != QStringLiteral("none")) {
+                liveLock = std::make_unique<QLockFile>(left + QStringLiteral(".lock"));
+                QVERIFY(liveLock->tryLock(0));
+                // An editor may have been open for hours: age alone makes no lock stale.
+                QFile held(liveLock->fileName());
+                QVERIFY(held.open(QIODevice::ReadWrite));
+                QVERIFY(held.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
+            if (lock == QStringLiteral("dead"))
+                QVERIFY(leaveLockOfDeadRun(std::move(liveLock)));
+        },
+        [&](ScriptedPrompts &prompts) { prompts.recoveryAnswers << answer; });
+    // The lock goes before the test folder does.
+    const auto unlock = qScopeGuard([&] { liveLock.reset(); });
+
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("recovery")).size(), offered ? 1 : 0);
+    QCOMPARE(QFile::exists(left), kept);
+    QCOMPARE(QFile::exists(left + QStringLiteral(".lock")), lock == QStringLiteral("live"));
+    if (kept)
+        QCOMPARE(readFile(left), bytes);
+    if (logged.isEmpty()) {
+        EditorFixture plain;
+        QCOMPARE(f.log(), plain.log());
+    } else {
+        QCOMPARE(f.log().first(), logged);
+    }
+    if (offered) {
+        // Only the folder of the left work is named: this run's differs.
+        const QString text = f.prompts().askedOf(QStringLiteral("recovery")).first().text;
+        QVERIFY(text.contains(QDir::toNativeSeparators(QStringLiteral("/elsewhere/textures/"))));
+        QVERIFY(text.contains(QDir::toNativeSeparators(f.texturesRoot())));
+    }
+
+    const Composition &composition = f.composition();
+    QCOMPARE(composition.background().set, restored);
+    QCOMPARE(composition.componentCount(), restored ? 1 : 0);
+    QCOMPARE(f.widgets().dropHint->isVisible(), !restored);
+    QCOMPARE(f.widgets().dropHintCaption->isVisible(), !restored);
+    if (restored) {
+        QCOMPARE(bagGet(composition.component(1).bag, u"url"), QStringLiteral("[local]parts\\left.png"));
+        QCOMPARE(composition.component(1).rect.size(), QSize(8, 6));
+        QCOMPARE(composition.component(1).rect.topLeft() - composition.backgroundRect().topLeft(), QPoint(10, 12));
+        QCOMPARE(composition.backgroundRect().size(), QSize(40, 30));
+        QCOMPARE(f.widgets().gui.path->text(), QStringLiteral("[local]gui/left.png"));
+        QCOMPARE(f.editor().layers().componentRow(1)->isVisible(), true);
+    }
+
+    // Restored work was never saved: closing asks about it.
+    f.window().close();
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("unsaved")).size(), restored ? 1 : 0);
+}
+
+void CrashRecoveryTest::newestLeftSnapshotIsOffered()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString older = QStringLiteral("run-2-older.snapshot");
+    const QString newer = QStringLiteral("run-3-newer.snapshot");
+    QString folder;
+    EditorFixture f(
+        [&](EditorOptions &options) {
+            folder = options.recoveryFolder;
+            for (const auto &[name, age] : {std::pair{older, 600}, std::pair{newer, 60}}) {
+                const QString path = QDir(folder).filePath(name);
+                QVERIFY(writeFile(path, leftWork(now.addSecs(-age))));
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+            }
+        },
+        [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << false; });
+
+    const QList<ScriptedPrompts::Question> offers = f.prompts().askedOf(QStringLiteral("recovery"));
+    QCOMPARE(offers.size(), 1);
+    QVERIFY(offers.first().text.contains(now.addSecs(-60).toLocalTime().toString(QStringLiteral("HH:mm:ss"))));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(newer)));
+    QCOMPARE(f.log().first(), QStringLiteral("另有1份恢复记录，下次启动时再询问"));
+    // The older one waits, unlocked, for the next start.
+    QVERIFY(QFile::exists(QDir(folder).filePath(older)));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(older + QStringLiteral(".lock"))));
+}
+
+void CrashRecoveryTest::writesAreCoalescedAndEndWithTheRun()
+{
+    EditorFixture f([](EditorOptions &options) { options.recoveryIntervalMilliseconds = 200; });
+    CrashRecovery &recovery = f.editor().recovery();
+    QSignalSpy writes(&recovery, &CrashRecovery::snapshotWritten);
+    const QString path = recovery.snapshotPath();
+    QVERIFY(!QFile::exists(path));
+
+    // Three commands at once, then the quiet moment: one write, with all three.
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
+    f.drop({f.texture(QStringLiteral("parts/a.png"), {8, 8})});
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
+    QCOMPARE(f.editor().history().stack().count(), 3);
+    QVERIFY(!QFile::exists(path));
+    QTRY_COMPARE(writes.size(), 1);
+    QTest::qWait(400);
+    QCOMPARE(writes.size(), 1);
+    SnapshotReading reading = readSnapshotFile(path);
+    QCOMPARE(reading.outcome, SnapshotReading::Outcome::Read);
+    QCOMPARE(reading.snapshot.state.components.size(), std::size_t(1));
+    const QPoint nudged = reading.snapshot.state.components.front().rect.topLeft();
+
+    // An undo is a change of the document as much as an edit.
+    f.editor().history().stack().undo();
+    QTRY_COMPARE(writes.size(), 2);
+    reading = readSnapshotFile(path);
+    QCOMPARE(reading.snapshot.state.components.front().rect.topLeft(), nudged - QPoint(2, 0));
+    QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+
+    // A normal end leaves nothing behind, though the work was not saved.
+    f.prompts().unsavedAnswers << Prompts::UnsavedWork::Discard;
+    f.window().close();
+    f.endEditor();
+    QCOMPARE(QDir(f.recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class CrashRecoveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void restoredWorkSavesAsTheOriginal();
+    void leftSnapshotAtStart_data();
+    void leftSnapshotAtStart();
+    void newestLeftSnapshotIsOffered();
+    void writesAreCoalescedAndEndWithTheRun();
+};
