@@ -44,10 +44,12 @@ int main(int argc, char *argv[])
         return *exitStatus;
 
     QApplication app(argc, argv);
-    quitOnTerminationSignals();
     QApplication::setFont(interfaceFont());
     installChineseQtTranslations();
     Editor editor(std::get<EditorOptions>(options));
+    // A signal is no choice of the user's (a session ending): unsaved work waits for the
+    // next start instead of going with the run.
+    quitOnTerminationSignals([&editor] { editor.endedBySignal(); });
     editor.window().show();
     if (!editor.start())
         return 0;

@@ -121,5 +121,13 @@ void CrashRecovery::endRun()
 {
     m_ended = true;
     m_timer.stop();
-    m_files.remove();
+    if (!m_kept)
+        m_files.remove();
+}
+
+void CrashRecovery::keepForNextStart()
+{
+    m_kept = writeNow();
+    m_ended = true;
+    m_timer.stop();
 }

@@ -43,6 +43,8 @@ public:
     bool writeNow();
     /// Removes this run's snapshot; the run ended as the user wanted.
     void endRun();
+    /// Writes the snapshot now and leaves it for the next start, as a killed run would.
+    void keepForNextStart();
 
     QString snapshotPath() const { return m_files.path(); }
 
@@ -58,5 +60,7 @@ private:
     QTimer m_timer;
     QString m_texturesRoot;
     bool m_ended = false;
+    /// The snapshot stays when the run ends: it was ended by a signal, with unsaved work.
+    bool m_kept = false;
     bool m_failureReported = false;
 };

@@ -245,6 +245,12 @@ void Editor::resetDocument()
     m_unsavedWorkGuard->markSaved();
 }
 
+void Editor::endedBySignal()
+{
+    if (m_unsavedWorkGuard->hasUnsavedWork())
+        m_recovery->keepForNextStart();
+}
+
 void Editor::restoreLeftWork(const DocumentState &state)
 {
     // As a restore, the drop hint follows the background. The notice panel needs nothing:

@@ -101,6 +101,9 @@ public:
 
     /// An empty document, as at start: no background, no component, no text, no history.
     void resetDocument();
+    /// The run is being ended by a signal: work no save has written is kept as a killed
+    /// run's would be, and offered at the next start.
+    void endedBySignal();
     CrashRecovery &recovery() { return *m_recovery; }
 
     void logActivity(const QString &message);

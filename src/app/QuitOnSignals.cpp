@@ -23,15 +23,17 @@ extern "C" void wakeTheEventLoop(int)
 
 } // namespace
 
-void quitOnTerminationSignals()
+void quitOnTerminationSignals(std::function<void()> beforeQuitting)
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return;
     signalWriteEnd = ends[0];
     auto *notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, beforeQuitting] {
         notifier->setEnabled(false);
+        if (beforeQuitting)
+            beforeQuitting();
         // exit(), not quit(): it also ends a dialog's loop, and no window may refuse it.
         QCoreApplication::exit(0);
     });
@@ -44,5 +46,5 @@ void quitOnTerminationSignals()
     ::sigaction(SIGINT, &action, nullptr);
 }
 #else
-void quitOnTerminationSignals() {}
+void quitOnTerminationSignals(std::function<void()>) {}
 #endif

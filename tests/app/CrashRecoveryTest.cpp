@@ -342,3 +342,25 @@ void CrashRecoveryTest::writesAreCoalescedAndEndWithTheRun()
     f.endEditor();
     QCOMPARE(QDir(f.recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
+
+void CrashRecoveryTest::signalKeepsUnsavedWork_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("with unsaved work") << true;
+    QTest::newRow("with nothing to lose") << false;
+}
+
+void CrashRecoveryTest::signalKeepsUnsavedWork()
+{
+    QFETCH(bool, edited);
+    EditorFixture f;
+    if (edited)
+        f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
+    const QString folder = f.recoveryFolder();
+    f.editor().endedBySignal();
+    f.endEditor();
+    const QStringList left = QDir(folder).entryList({QStringLiteral("*.snapshot")}, QDir::Files);
+    QCOMPARE(left.size(), edited ? 1 : 0);
+    // Without its lock, the snapshot is one a killed run left: the next start offers it.
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files), QStringList());
+}

@@ -12,4 +12,6 @@ private slots:
     void leftSnapshotAtStart();
     void newestLeftSnapshotIsOffered();
     void writesAreCoalescedAndEndWithTheRun();
+    void signalKeepsUnsavedWork_data();
+    void signalKeepsUnsavedWork();
 };
