@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "EventPause.h"
+#include "SaveReferences.h"
 #include "app/Prompts.h"
 #include "app/Random.h"
 
@@ -250,7 +251,8 @@ ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element
 {
     const AttributeBag bag = m_composition.elementBag(element);
     const QString recorded = bagGet(bag, slot.key);
-    if (m_mode == SaveMode::Overwrite && !recorded.isEmpty()) {
+    // A reference from an opened, hand-edited set never leads a write out of the folder.
+    if (m_mode == SaveMode::Overwrite && staysInsideTheSaveFolder(recorded)) {
         const QString relative = slot.folder + u'\\' + recorded + fileSuffix;
         const QString path = pathOf(relative);
         // A copied component still names its original's file; that one is already taken.

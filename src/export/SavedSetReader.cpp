@@ -1,5 +1,7 @@
 #include "SavedSetReader.h"
 
+#include "SaveReferences.h"
+
 #include "ConfigurationWriter.h"
 #include "model/Numbers.h"
 #include "model/TextSizing.h"
@@ -60,17 +62,6 @@ int unitsAsPixels(const QString &units, bool *ok = nullptr)
     if (ok)
         *ok = parsed;
     return parsed ? qRound(value * 2) : readWholeNumber(units) * 2;
-}
-
-/// A reference names a file below its folder; ".." pieces and absolute paths would leave it.
-bool staysInside(const QString &reference)
-{
-    if (reference.isEmpty() || reference.startsWith(u'/') || reference.startsWith(u'\\'))
-        return false;
-    if (reference.size() >= 2 && reference.at(1) == u':')
-        return false;
-    const QStringList pieces = QString(reference).replace(u'\\', u'/').split(u'/');
-    return !pieces.contains(QStringLiteral(".."));
 }
 
 /// Opens single files of the set and reports what it meets in them, by file and line.
@@ -179,7 +170,7 @@ public:
     /// Whether `reference`, found in `relative` at `node`, may be opened.
     bool accepts(const QString &reference, const YAML::Node &node, const QString &relative)
     {
-        if (staysInside(reference))
+        if (staysInsideTheSaveFolder(reference))
             return true;
         const int line = lineOf(node);
         report(ReadProblem::Kind::Refused, relative, line, 0, refusedMessage.arg(relative).arg(line).arg(reference));
@@ -394,7 +385,7 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile)
         root += u'/';
     const QString relative = QDir(root).relativeFilePath(QFileInfo(guiFile).absoluteFilePath());
     const QStringList pieces = relative.split(u'/');
-    if (pieces.size() < 2 || pieces.first() != u"gui" || pieces.contains(QStringLiteral("..")) || !staysInside(relative)) {
+    if (pieces.size() < 2 || pieces.first() != u"gui" || pieces.contains(QStringLiteral("..")) || !staysInsideTheSaveFolder(relative)) {
         set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
         return set;
     }

@@ -461,6 +461,40 @@ void ConfigWriterTest::secondSave()
     QVERIFY(gui.endsWith("\r\n- " + run.bag(2, "src").toUtf8() + "\r\n"));
 }
 
+void ConfigWriterTest::recordedFileOutsideTheFolderIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("up and out") << "../../victim";
+    QTest::newRow("absolute") << "/tmp/victim";
+    QTest::newRow("backslash up") << "menu\\..\\..\\..\\victim";
+}
+
+void ConfigWriterTest::recordedFileOutsideTheFolderIsNeverWritten()
+{
+    QFETCH(QString, recorded);
+    WriterRun run;
+    run.component(bagText({{"url", "[local]i.png"}, {"type", "img"}, {"x", "1"}, {"y", "2"}}));
+    run.save();
+    // As a hand-edited set opened again could hand over, a file the overwrite would reach.
+    const QString victim = recorded.startsWith(u'/') ? run.dir.filePath(QStringLiteral("abs/victim.yml"))
+                                                     : QFileInfo(run.path(QStringLiteral("image\\") + recorded
+                                                                          + QStringLiteral(".yml")))
+                                                           .absoluteFilePath();
+    const QString reference = recorded.startsWith(u'/') ? run.dir.filePath(QStringLiteral("abs/victim")) : recorded;
+    QDir().mkpath(QFileInfo(victim).path());
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+    run.composition.setComponentBag(1, bagSet(run.composition.component(1).bag, u"src", reference));
+
+    run.prompts.messageAnswers << Prompts::Answer::Ok;
+    run.save();
+    QCOMPARE(readFile(victim), QByteArray("precious"));
+    QVERIFY(run.bag(1, "src").startsWith(QStringLiteral("menu/1_")));
+    QVERIFY(QFileInfo::exists(run.path(QStringLiteral("image\\") + run.bag(1, "src") + QStringLiteral(".yml"))));
+}
+
 void ConfigWriterTest::copiedComponentGetsItsOwnFile()
 {
     WriterRun run;

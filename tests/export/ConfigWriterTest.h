@@ -17,6 +17,8 @@ private slots:
     void unencodableCharacterFailsItsFile();
     void secondSave_data();
     void secondSave();
+    void recordedFileOutsideTheFolderIsNeverWritten_data();
+    void recordedFileOutsideTheFolderIsNeverWritten();
     void copiedComponentGetsItsOwnFile();
     void failedReplaceKeepsTheOldFile();
     void pauseLetsEventsRun();
