@@ -4,10 +4,11 @@
 #include "KeyboardTest.h"
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
+#include "SnappingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest>(argc, argv);
+                          SnapMathTest, SnappingTest>(argc, argv);
 }
