@@ -27,6 +27,9 @@ public:
     QString openFile;
     // A tour starts from an empty menu, whatever a killed run left.
     bool offerRecovery(const QString &, const QString &) override { return false; }
+    /// The grid spacing a tour picks; it leaves the grid as it is without one.
+    std::optional<int> gridSize;
+    std::optional<int> askGridSize(int) override { return gridSize; }
 };
 
 /// Lets the editor run for a while, as between two steps of a user.

@@ -10,6 +10,7 @@
 #include "RunFolder.h"
 #include "TexturesRootFinder.h"
 #include "UnsavedWorkGuard.h"
+#include "ViewMenu.h"
 #include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
@@ -82,6 +83,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_dropImport = new DropImport(*this);
     // Owned by the main window, hidden until a hover text is shown.
     m_hoverPreview = new HoverPreview(m_window.get());
+    m_snapping = createSnapping(*m_window, m_composition, *m_prompts, m_options.userSettingsFolder, this);
     m_handles = new ResizeHandles(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
     m_hoverTextEditor = new HoverTextEditor(*this);

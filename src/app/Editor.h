@@ -21,6 +21,7 @@ class KindConversion;
 class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
+class Snapping;
 class CanvasView;
 class CrashRecovery;
 struct DocumentState;
@@ -90,6 +91,7 @@ public:
     DropImport &dropImport() { return *m_dropImport; }
     CanvasInteraction &canvasInteraction() { return *m_canvasInteraction; }
     ResizeHandles &handles() { return *m_handles; }
+    Snapping &snapping() { return *m_snapping; }
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
@@ -144,6 +146,7 @@ private:
     DropImport *m_dropImport = nullptr;
     CanvasInteraction *m_canvasInteraction = nullptr;
     ResizeHandles *m_handles = nullptr;
+    Snapping *m_snapping = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
     SaveFlow *m_saveFlow = nullptr;

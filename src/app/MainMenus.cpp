@@ -54,5 +54,13 @@ MainMenus buildMainMenus(QMenuBar *bar)
                                  QStringLiteral("复制选中的组件"));
     menus.remove = addKeyShownItem(menus.edit, QStringLiteral("删除"), QKeySequence(Qt::Key_Delete),
                                    QStringLiteral("删除选中的组件或文本"));
+
+    menus.view = addMenu(bar, QStringLiteral("视图"));
+    menus.snap = menus.view->addAction(QStringLiteral("吸附"));
+    menus.snap->setCheckable(true);
+    menus.snap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon));
+    menus.snap->setToolTip(QStringLiteral("拖动和调整大小时靠齐其他元素的边缘与中线及网格（按住Alt拖动时不吸附）"));
+    menus.grid = menus.view->addAction(QStringLiteral("网格…"));
+    menus.grid->setToolTip(QStringLiteral("显示网格并靠齐网格线；间距为0时关闭网格"));
     return menus;
 }

@@ -23,6 +23,12 @@ struct MainMenus
     /// Copy and delete the selection; their keys show, served by the Canvas's keyboard.
     QAction *copy = nullptr;
     QAction *remove = nullptr;
+
+    QMenu *view = nullptr; ///< "视图"
+    /// Checkable; its key works anywhere in the window, as no box uses it.
+    QAction *snap = nullptr;
+    /// Asks the grid's spacing; 0 turns the grid off.
+    QAction *grid = nullptr;
 };
 
 MainMenus buildMainMenus(QMenuBar *bar);

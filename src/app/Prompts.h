@@ -49,4 +49,8 @@ public:
 
     /// Asked at start for work a killed run left: true restores it, false throws it away.
     virtual bool offerRecovery(const QString &title, const QString &text) = 0;
+
+    /// The grid's spacing in configuration units, offered with the current one; 0 turns
+    /// the grid off. Nothing when cancelled.
+    virtual std::optional<int> askGridSize(int current) = 0;
 };

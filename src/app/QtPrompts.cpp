@@ -1,6 +1,7 @@
 #include "QtPrompts.h"
 
 #include "actions/TextInputDialog.h"
+#include "canvas/SnapMath.h"
 #include "export/EncodingDialog.h"
 
 #include <QFileDialog>
@@ -84,4 +85,14 @@ EncodingChoice QtPrompts::chooseEncoding()
 QString QtPrompts::chooseOpenFile(const QString &title, const QString &startFolder)
 {
     return QFileDialog::getOpenFileName(m_window, title, startFolder, QStringLiteral("GUI配置 (*.yml)"));
+}
+
+std::optional<int> QtPrompts::askGridSize(int current)
+{
+    bool accepted = false;
+    const int units = QInputDialog::getInt(m_window, QStringLiteral("网格"), QStringLiteral("网格间距（单位，0为关闭）："),
+                                           current, 0, largestGridUnits, 1, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return units;
 }

@@ -20,6 +20,7 @@ public:
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
     QString chooseOpenFile(const QString &title, const QString &startFolder) override;
     bool offerRecovery(const QString &title, const QString &text) override;
+    std::optional<int> askGridSize(int current) override;
 
 private:
     QWidget *m_window;

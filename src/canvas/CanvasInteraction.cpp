@@ -6,6 +6,7 @@
 #include "TextLabel.h"
 #include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
+#include "Snapping.h"
 #include "actions/HoverPreview.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
@@ -120,6 +121,7 @@ void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
+    m_editor.snapping().begin(element);
     if (!m_moveRecorded) {
         m_moveRecorded = true;
         m_editor.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
@@ -134,7 +136,7 @@ void CanvasInteraction::endMoveRecord()
     m_editor.history().end();
 }
 
-void CanvasInteraction::followPointer(QPoint globalPointer)
+void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifiers modifiers)
 {
     const CanvasDrag &drag = m_editor.drag();
     if (!drag.moving)
@@ -144,28 +146,27 @@ void CanvasInteraction::followPointer(QPoint globalPointer)
     Composition &composition = m_editor.composition();
     if (!composition.hasElement(element))
         return;
-    QRect box = composition.elementRect(element);
+    const QRect box = composition.elementRect(element);
     const QPoint pointer = canvasPointer(globalPointer);
+    QRect stepped = box;
+    stepped.moveTo(dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x()),
+                   dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y()));
+    stepped = m_editor.snapping().snapMove(element, stepped, modifiers);
     const QPoint background = composition.backgroundRect().topLeft();
     const ComponentEdits &edits = m_editor.window().widgets().component;
-    // An axis the pointer has not moved along keeps its box text, so a centred "-1" survives.
-    const int left = dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x());
-    if (left != box.left()) {
-        box.moveLeft(left);
-        edits.x->setText(pixelsAsUnits(left - background.x()));
-    }
-    const int top = dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y());
-    if (top != box.top()) {
-        box.moveTop(top);
-        edits.y->setText(pixelsAsUnits(top - background.y()));
-    }
-    composition.setElementRect(element, box);
+    // An axis the element has not moved along keeps its box text, so a centred "-1" survives.
+    if (stepped.left() != box.left())
+        edits.x->setText(pixelsAsUnits(stepped.left() - background.x()));
+    if (stepped.top() != box.top())
+        edits.y->setText(pixelsAsUnits(stepped.top() - background.y()));
+    composition.setElementRect(element, stepped);
 }
 
 void CanvasInteraction::finishMove(ElementRef released)
 {
     CanvasDrag &drag = m_editor.drag();
     drag.moving = false;
+    m_editor.snapping().end();
     if (m_editor.hover().previewShown)
         m_editor.hoverPreview().show();
     Composition &composition = m_editor.composition();
@@ -191,7 +192,7 @@ void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
     const ElementRef element = ElementRef::component(componentIndex);
-    followPointer(global);
+    followPointer(global, event->modifiers());
     enterElement(element);
     hoverTexture(componentIndex, event->position().toPoint());
     hoverOver(element, global);
@@ -225,7 +226,7 @@ void CanvasInteraction::textMoved(int textId, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
     const ElementRef element = ElementRef::text(textId);
-    followPointer(global);
+    followPointer(global, event->modifiers());
     enterElement(element);
     hoverOver(element, global);
 }
@@ -236,6 +237,7 @@ void CanvasInteraction::forgetComponent(int index)
     CanvasDrag &drag = m_editor.drag();
     if (drag.moving && !drag.movingText) {
         drag.moving = false;
+        m_editor.snapping().end();
         endMoveRecord();
     }
     HoverState &hover = m_editor.hover();
@@ -260,6 +262,7 @@ void CanvasInteraction::forgetText(int textId)
         return;
     if (drag.textId == textId) {
         drag.moving = false;
+        m_editor.snapping().end();
         endMoveRecord();
     }
     else if (drag.textId > textId)

@@ -20,8 +20,9 @@ public:
 
     /// A drag-move of a component (the selection) or a text begins at this pointer position.
     void startMove(ElementRef element, QPoint globalPointer);
-    /// One step of the drag-move: the element follows the pointer on even pixels.
-    void followPointer(QPoint globalPointer);
+    /// One step of the drag-move: the element follows the pointer on even pixels, pulled
+    /// onto a nearby line when snapping is on and Alt is not held.
+    void followPointer(QPoint globalPointer, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Ends every drag-move and stores the shown place in the released element's bag.
     void finishMove(ElementRef released);
 

@@ -79,15 +79,21 @@ QRect resizeStep(HandleKind kind, const QRect &box, QPoint delta, QSize startSiz
         setHeightFromTop(result, box.height() - travel.y());
     }
 
+    return keepProportions(kind, result, startSize);
+}
+
+QRect keepProportions(HandleKind kind, const QRect &box, QSize startSize)
+{
     // A box that had no width at the press has no proportions to keep.
-    if (isCorner(kind) && startSize.width() != 0) {
-        const double proportional = double(startSize.height()) * result.width() / startSize.width();
-        const int height = evenTravel(int(std::round(proportional)));
-        if (kind == HandleKind::RightBottom || kind == HandleKind::LeftBottom)
-            result.setHeight(height);
-        else
-            setHeightFromTop(result, height);
-    }
+    if (!isCorner(kind) || startSize.width() == 0)
+        return box;
+    QRect result = box;
+    const double proportional = double(startSize.height()) * result.width() / startSize.width();
+    const int height = evenTravel(int(std::round(proportional)));
+    if (kind == HandleKind::RightBottom || kind == HandleKind::LeftBottom)
+        result.setHeight(height);
+    else
+        setHeightFromTop(result, height);
     return result;
 }
 

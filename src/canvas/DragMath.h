@@ -30,6 +30,10 @@ QPoint handlePosition(HandleKind kind, const QRect &box);
 /// start size, the height taken down to a whole unit.
 QRect resizeStep(HandleKind kind, const QRect &box, QPoint delta, QSize startSize);
 
+/// A corner handle's box with the height that keeps the proportions of the start size,
+/// taken down to a whole unit; any other handle's box as it is.
+QRect keepProportions(HandleKind kind, const QRect &box, QSize startSize);
+
 /// Which size edits a handle refreshes while it is dragged.
 bool handleChangesWidth(HandleKind kind);
 bool handleChangesHeight(HandleKind kind);

@@ -1,6 +1,7 @@
 #include "ResizeHandles.h"
 
 #include "DragMath.h"
+#include "Snapping.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
@@ -56,7 +57,7 @@ bool ResizeHandles::eventFilter(QObject *watched, QEvent *event)
             press(mouse->position().toPoint());
         return true;
     case QEvent::MouseMove:
-        move(kind, mouse->position().toPoint());
+        move(kind, mouse->position().toPoint(), mouse->modifiers());
         return true;
     case QEvent::MouseButtonRelease:
         if (mouse->button() == Qt::LeftButton)
@@ -73,10 +74,11 @@ void ResizeHandles::press(QPoint position)
     drag.startPointer = position;
     drag.startSize = m_editor.composition().elementRect(m_editor.selection().element).size();
     drag.resizing = true;
+    m_editor.snapping().begin(m_editor.selection().element);
     m_editor.history().begin(QStringLiteral("调整大小"));
 }
 
-void ResizeHandles::move(HandleKind kind, QPoint position)
+void ResizeHandles::move(HandleKind kind, QPoint position, Qt::KeyboardModifiers modifiers)
 {
     const CanvasDrag &drag = m_editor.drag();
     if (!drag.resizing)
@@ -87,7 +89,9 @@ void ResizeHandles::move(HandleKind kind, QPoint position)
         return;
     // The handle moved with the last change, so this is the movement since then.
     const QPoint delta = position - drag.startPointer;
-    composition.setElementRect(selection, resizeStep(kind, composition.elementRect(selection), delta, drag.startSize));
+    const QRect stepped = resizeStep(kind, composition.elementRect(selection), delta, drag.startSize);
+    composition.setElementRect(selection,
+                               m_editor.snapping().snapResize(selection, kind, stepped, drag.startSize, modifiers));
     place();
     showSize(kind);
 }
@@ -109,6 +113,7 @@ void ResizeHandles::release()
     if (!m_editor.drag().resizing)
         return;
     m_editor.drag().resizing = false;
+    m_editor.snapping().end();
     m_editor.layoutCanvas(true);
     place();
     m_editor.history().end();

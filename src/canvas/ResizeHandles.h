@@ -26,7 +26,7 @@ protected:
 
 private:
     void press(QPoint position);
-    void move(HandleKind kind, QPoint position);
+    void move(HandleKind kind, QPoint position, Qt::KeyboardModifiers modifiers);
     void release();
     void showSize(HandleKind kind);
 

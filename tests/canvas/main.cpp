@@ -3,9 +3,12 @@
 #include "DragMathTest.h"
 #include "KeyboardTest.h"
 #include "ResizeHandlesTest.h"
+#include "SnapMathTest.h"
+#include "SnappingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest>(argc, argv);
+    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
+                          SnapMathTest, SnappingTest>(argc, argv);
 }

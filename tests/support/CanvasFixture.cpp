@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-CanvasFixture::CanvasFixture()
+CanvasFixture::CanvasFixture(const std::function<void(EditorOptions &)> &adjust) : EditorFixture(adjust)
 {
     drop({texture(QStringLiteral("gui/bg.png"), {100, 100})});
     drop({texture(QStringLiteral("parts/part.png"), {20, 10}, Qt::green)});

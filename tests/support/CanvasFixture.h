@@ -6,7 +6,8 @@
 /// (332, 350), selected: its x is 20 and its y 22.
 struct CanvasFixture : EditorFixture
 {
-    CanvasFixture();
+    /// `adjust` as for EditorFixture.
+    explicit CanvasFixture(const std::function<void(EditorOptions &)> &adjust = {});
 
     QRect rect(int index = 1) { return composition().component(index).rect; }
     QString bag(const char16_t *key, int index = 1) { return bagGet(composition().component(index).bag, key); }

@@ -107,10 +107,15 @@ void EditorFixture::press(QWidget *widget, QPoint canvasPos, Qt::MouseButton but
     QTest::mousePress(widget, button, {}, widget->mapFrom(&window(), inWindow(canvasPos)));
 }
 
-void EditorFixture::moveTo(QPoint canvasPos)
+void EditorFixture::moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = receiver(canvasPos);
-    QTest::mouseMove(target, target->mapFrom(&window(), inWindow(canvasPos)));
+    const QPoint local = target->mapFrom(&window(), inWindow(canvasPos));
+    // QTest's own move carries no keys.
+    if (modifiers == Qt::NoModifier)
+        QTest::mouseMove(target, local);
+    else
+        QTest::mouseEvent(QTest::MouseMove, target, Qt::NoButton, modifiers, local);
 }
 
 void EditorFixture::release(QPoint canvasPos)

@@ -48,7 +48,7 @@ public:
     /// go to the pressed widget, as Qt's mouse grab does for a real mouse; otherwise to
     /// the widget under the pointer.
     void press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton);
-    void moveTo(QPoint canvasPos);
+    void moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void release(QPoint canvasPos);
 
     /// The ActivityLog's messages, newest first, without their ">> ".

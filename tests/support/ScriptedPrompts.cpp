@@ -63,3 +63,9 @@ QString ScriptedPrompts::chooseOpenFile(const QString &title, const QString &sta
     asked.append({QStringLiteral("open"), title, startFolder, Buttons::OkCancel});
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
+
+std::optional<int> ScriptedPrompts::askGridSize(int current)
+{
+    asked.append({QStringLiteral("grid"), QString(), QString::number(current), Buttons::OkCancel});
+    return gridAnswers.isEmpty() ? std::nullopt : gridAnswers.takeFirst();
+}

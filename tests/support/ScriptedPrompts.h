@@ -13,7 +13,8 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved", "open" or "recovery"
+        QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved", "open",
+                      // "recovery" or "grid"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -33,6 +34,8 @@ public:
     QStringList openFileAnswers;
     /// True restores; without an answer the left work is not restored.
     QList<bool> recoveryAnswers;
+    /// Without an answer the grid question is cancelled.
+    QList<std::optional<int>> gridAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
@@ -46,6 +49,8 @@ public:
     /// Recorded with the start folder as its text.
     QString chooseOpenFile(const QString &title, const QString &startFolder) override;
     bool offerRecovery(const QString &title, const QString &text) override;
+    /// Recorded with the offered spacing as its text.
+    std::optional<int> askGridSize(int current) override;
 
     /// The questions of one kind, in order.
     QList<Question> askedOf(const QString &kind) const;
