@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +29,19 @@ constexpr int heightBelowLists = 53;
 constexpr int wheelStep = 10;
 constexpr int addTextWidthWithBar = 170;
 constexpr int addTextWidth = 190;
+
+/// The rows that reach into the band from `top` to `bottom` of their list; rows lie one
+/// under another in their order.
+template <class Row>
+std::vector<PictureBox *> rowsWithin(const std::vector<Row *> &rows, int top, int bottom)
+{
+    const auto first = std::partition_point(rows.begin(), rows.end(),
+                                            [top](const Row *row) { return row->y() + row->height() <= top; });
+    std::vector<PictureBox *> within;
+    for (auto row = first; row != rows.end() && (*row)->y() < bottom; ++row)
+        within.push_back(*row);
+    return within;
+}
 
 } // namespace
 
@@ -47,8 +61,10 @@ LayersPanel::LayersPanel(Editor &editor)
         bar->setValue(restPosition);
         bar->setSingleStep(11);
         bar->setPageStep(layerRowPitch);
-        connect(bar, &QScrollBar::valueChanged, list,
-                [list](int position) { list->move(list->x(), listTopOrigin - position); });
+        connect(bar, &QScrollBar::valueChanged, list, [this, list, tab](int position) {
+            list->move(list->x(), listTopOrigin - position);
+            showRowsInView(tab);
+        });
         bar->installEventFilter(this);
         list->installEventFilter(this);
     }
@@ -80,7 +96,8 @@ void LayersPanel::addComponentRow(int componentIndex)
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->show();
+    row->hide();
+    showRowsInView(place.tab);
 }
 
 void LayersPanel::placeComponentRow(int componentIndex)
@@ -91,8 +108,10 @@ void LayersPanel::placeComponentRow(int componentIndex)
     const RowPlace place = m_editor.composition().rowPlace(componentIndex);
     takeRowOut(row);
     row->setParent(m_widgets.layerLists[place.tab]);
+    row->hide();
     putRowIn(row, place);
-    row->show();
+    showRowsInView(ImageTab);
+    showRowsInView(ButtonTab);
 }
 
 void LayersPanel::arrangeRows()
@@ -111,12 +130,14 @@ void LayersPanel::arrangeRows()
                 continue;
             rows.push_back(row);
             if (row->parentWidget() != m_widgets.layerLists[tab]) {
+                forgetShownRow(row);
                 row->setParent(m_widgets.layerLists[tab]);
-                row->show();
+                row->hide();
             }
             if (row->tabPosition() != int(rows.size()))
                 row->setTabPosition(int(rows.size()));
         }
+        showRowsInView(tab);
     }
 }
 
@@ -125,15 +146,18 @@ void LayersPanel::removeComponentRow(int componentIndex)
     LayerRow *row = componentRow(componentIndex);
     if (!row)
         return;
+    const int tab = row->parentWidget() == m_widgets.layerLists[ButtonTab] ? ButtonTab : ImageTab;
     takeRowOut(row);
     delete row;
     m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
     for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
         m_rowsByComponent[later - 1]->setComponentIndex(later);
+    showRowsInView(tab);
 }
 
 void LayersPanel::takeRowOut(LayerRow *row)
 {
+    forgetShownRow(row);
     for (std::vector<LayerRow *> &rows : m_tabRows) {
         const auto found = std::find(rows.begin(), rows.end(), row);
         if (found == rows.end())
@@ -169,17 +193,45 @@ void LayersPanel::addTextRow(int textId)
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->show();
+    row->hide();
+    showRowsInView(TextTab);
 }
 
 void LayersPanel::removeTextRow(int textId)
 {
+    forgetShownRow(m_textRows[textId - 1]);
     delete m_textRows[textId - 1];
     m_textRows.erase(m_textRows.begin() + (textId - 1));
     for (int later = textId; later <= int(m_textRows.size()); ++later) {
         m_textRows[later - 1]->setTextId(later);
         m_textRows[later - 1]->setPicture(m_normalPicture);
     }
+    showRowsInView(TextTab);
+}
+
+void LayersPanel::showRowsInView(int tab)
+{
+    // What the layers group does not clip away, in the list's own coordinates.
+    const QFrame *list = m_widgets.layerLists[tab];
+    const int top = std::max(0, -list->y());
+    const int bottom = std::min(list->height(), m_widgets.layersGroup->height() - list->y());
+    std::vector<PictureBox *> inView =
+        tab == TextTab ? rowsWithin(m_textRows, top, bottom) : rowsWithin(m_tabRows[tab], top, bottom);
+    for (PictureBox *row : m_rowsInView[tab]) {
+        if (std::find(inView.begin(), inView.end(), row) == inView.end())
+            row->hide();
+    }
+    for (PictureBox *row : inView) {
+        if (row->isHidden())
+            row->show();
+    }
+    m_rowsInView[tab] = std::move(inView);
+}
+
+void LayersPanel::forgetShownRow(const PictureBox *row)
+{
+    for (std::vector<PictureBox *> &rows : m_rowsInView)
+        rows.erase(std::remove(rows.begin(), rows.end(), row), rows.end());
 }
 
 LayerRow *LayersPanel::componentRow(int componentIndex) const
@@ -217,6 +269,11 @@ void LayersPanel::refreshLayerPanel()
     const int current = m_widgets.layerTabs->currentIndex();
     if (current < 0 || current >= 3)
         return;
+    // The panel may have changed its height; the current list may move below.
+    for (int tab = 0; tab < 3; ++tab) {
+        if (tab != current)
+            showRowsInView(tab);
+    }
     const int count =
         current == TextTab ? m_editor.composition().textCount() : rowCount(LayerTab(current));
     const int available = availableHeight();
@@ -244,6 +301,7 @@ void LayersPanel::refreshLayerPanel()
         if (current == TextTab)
             m_widgets.addText->resize(addTextWidth, m_widgets.addText->height());
     }
+    showRowsInView(current);
 }
 
 void LayersPanel::highlight(PictureBox *row)

@@ -70,6 +70,12 @@ private:
     /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
     void putRowIn(LayerRow *row, RowPlace place);
     void addTextRow(int textId);
+    /// Only the rows that lie where their list can be seen are shown, so that showing or
+    /// hiding a list (a tab switch) touches a screenful of rows, however many there are.
+    /// Called whenever rows move, a list scrolls or the panel changes size.
+    void showRowsInView(int tab);
+    /// A row that leaves its list or goes away is no longer one of those shown.
+    void forgetShownRow(const PictureBox *row);
     void removeTextRow(int textId);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
@@ -87,6 +93,7 @@ private:
     std::array<std::vector<LayerRow *>, 2> m_tabRows;
     std::vector<LayerRow *> m_rowsByComponent;
     std::vector<TextRow *> m_textRows;
+    std::array<std::vector<PictureBox *>, 3> m_rowsInView;
     QPointer<PictureBox> m_highlighted;
     QImage m_normalPicture;
     QImage m_highlightPicture;
