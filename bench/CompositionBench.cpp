@@ -1,5 +1,5 @@
-// The editor with a large composition: 1,000 components (every other one a button, spread
-// over the Canvas as a user would place them) and 200 texts, then the same with 16,000
+// The editor with a large composition: 1,000 components (every other one a button) and
+// 200 texts, spread over the Canvas as a user would place them, then the same with 16,000
 // components, on the offscreen platform. Each figure times one event or command as a user
 // triggers it, until the window has been repainted: what the user waits for.
 #include "MedianReporter.h"
@@ -38,6 +38,12 @@ constexpr int gridCells = 1000;
 constexpr int gridLeft = -120;
 constexpr int gridTop = -130;
 constexpr int gridStep = 8;
+// Texts go below the components: 10 columns 64 pixels apart, 20 rows 14 pixels apart.
+constexpr int textColumns = 10;
+constexpr int textLeft = -120;
+constexpr int textTop = 80;
+constexpr int textColumnStep = 32;
+constexpr int textRowStep = 7;
 
 std::unique_ptr<EditorFixture> editorFixture;
 QStringList partTextures;
@@ -85,9 +91,13 @@ void loadFirst()
         partTextures << f().texture(QStringLiteral("parts/part%1.png").arg(i), {16 + 2 * i, 16});
     while (componentCount < smallCount)
         addComponent();
+    const MainWindowWidgets &w = f().widgets();
     for (int i = 1; i <= textCount; ++i) {
         f().prompts().editAnswers << QStringLiteral("文本 %1").arg(i);
-        QTest::mouseClick(f().widgets().addText, Qt::LeftButton);
+        QTest::mouseClick(w.addText, Qt::LeftButton);
+        const int cell = i - 1;
+        f().enter(w.component.x, QString::number(textLeft + textColumnStep * (cell % textColumns)));
+        f().enter(w.component.y, QString::number(textTop + textRowStep * (cell / textColumns)));
         settle();
     }
 }

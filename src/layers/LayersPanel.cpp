@@ -51,8 +51,12 @@ LayersPanel::LayersPanel(Editor &editor)
       m_window(editor.window()),
       m_widgets(editor.window().widgets()),
       m_normalPicture(::normalRowPicture()),
-      m_highlightPicture(::highlightRowPicture())
+      m_highlightPicture(::highlightRowPicture()),
+      m_parkedRows(new QWidget(m_widgets.layersGroup))
 {
+    // The lists' colours, so that a row keeps its look wherever it is.
+    m_parkedRows->setPalette(m_widgets.layerLists[ImageTab]->palette());
+    m_parkedRows->hide();
     connect(m_widgets.layerTabs, &QTabBar::currentChanged, this, [this] { applyLayerTab(); });
     for (int tab = 0; tab < 3; ++tab) {
         QScrollBar *bar = m_widgets.layerListBars[tab];
@@ -89,14 +93,13 @@ void LayersPanel::addComponentRow(int componentIndex)
     const Composition &composition = m_editor.composition();
     const ComponentRecord &record = composition.component(componentIndex);
     const RowPlace place = composition.rowPlace(componentIndex);
-    auto *row = new LayerRow(m_widgets.layerLists[place.tab], m_normalPicture, record.rowTitle, record.picture);
+    auto *row = new LayerRow(m_parkedRows, m_normalPicture, record.rowTitle, record.picture);
     m_rowsByComponent.insert(m_rowsByComponent.begin() + (componentIndex - 1), row);
     for (int index = componentIndex; index <= int(m_rowsByComponent.size()); ++index)
         m_rowsByComponent[index - 1]->setComponentIndex(index);
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->hide();
     showRowsInView(place.tab);
 }
 
@@ -107,8 +110,7 @@ void LayersPanel::placeComponentRow(int componentIndex)
         return;
     const RowPlace place = m_editor.composition().rowPlace(componentIndex);
     takeRowOut(row);
-    row->setParent(m_widgets.layerLists[place.tab]);
-    row->hide();
+    park(row);
     putRowIn(row, place);
     showRowsInView(ImageTab);
     showRowsInView(ButtonTab);
@@ -121,6 +123,12 @@ void LayersPanel::arrangeRows()
     rowOf.reserve(composition.componentCount());
     for (int index = 1; index <= composition.componentCount(); ++index)
         rowOf.insert(composition.component(index).identity, componentRow(index));
+    // Rows may change tabs: the lists start from nothing shown.
+    for (int tab = 0; tab < 2; ++tab) {
+        for (PictureBox *row : m_rowsInView[tab])
+            park(row);
+        m_rowsInView[tab].clear();
+    }
     for (int tab = 0; tab < 2; ++tab) {
         std::vector<LayerRow *> &rows = m_tabRows[tab];
         rows.clear();
@@ -129,11 +137,6 @@ void LayersPanel::arrangeRows()
             if (!row)
                 continue;
             rows.push_back(row);
-            if (row->parentWidget() != m_widgets.layerLists[tab]) {
-                forgetShownRow(row);
-                row->setParent(m_widgets.layerLists[tab]);
-                row->hide();
-            }
             if (row->tabPosition() != int(rows.size()))
                 row->setTabPosition(int(rows.size()));
         }
@@ -146,19 +149,20 @@ void LayersPanel::removeComponentRow(int componentIndex)
     LayerRow *row = componentRow(componentIndex);
     if (!row)
         return;
-    const int tab = row->parentWidget() == m_widgets.layerLists[ButtonTab] ? ButtonTab : ImageTab;
-    takeRowOut(row);
+    const int tab = takeRowOut(row);
     delete row;
     m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
     for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
         m_rowsByComponent[later - 1]->setComponentIndex(later);
-    showRowsInView(tab);
+    if (tab >= 0)
+        showRowsInView(tab);
 }
 
-void LayersPanel::takeRowOut(LayerRow *row)
+int LayersPanel::takeRowOut(LayerRow *row)
 {
     forgetShownRow(row);
-    for (std::vector<LayerRow *> &rows : m_tabRows) {
+    for (int tab = 0; tab < 2; ++tab) {
+        std::vector<LayerRow *> &rows = m_tabRows[tab];
         const auto found = std::find(rows.begin(), rows.end(), row);
         if (found == rows.end())
             continue;
@@ -167,7 +171,9 @@ void LayersPanel::takeRowOut(LayerRow *row)
             (*later)->setPicture(m_normalPicture);
         }
         rows.erase(found);
+        return tab;
     }
+    return -1;
 }
 
 void LayersPanel::putRowIn(LayerRow *row, RowPlace place)
@@ -188,12 +194,11 @@ TextRow *LayersPanel::textRow(int textId) const
 
 void LayersPanel::addTextRow(int textId)
 {
-    auto *row = new TextRow(m_widgets.layerLists[TextTab], m_normalPicture, textId);
+    auto *row = new TextRow(m_parkedRows, m_normalPicture, textId);
     m_textRows.push_back(row);
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->hide();
     showRowsInView(TextTab);
 }
 
@@ -212,20 +217,36 @@ void LayersPanel::removeTextRow(int textId)
 void LayersPanel::showRowsInView(int tab)
 {
     // What the layers group does not clip away, in the list's own coordinates.
-    const QFrame *list = m_widgets.layerLists[tab];
+    QFrame *list = m_widgets.layerLists[tab];
     const int top = std::max(0, -list->y());
     const int bottom = std::min(list->height(), m_widgets.layersGroup->height() - list->y());
     std::vector<PictureBox *> inView =
         tab == TextTab ? rowsWithin(m_textRows, top, bottom) : rowsWithin(m_tabRows[tab], top, bottom);
     for (PictureBox *row : m_rowsInView[tab]) {
         if (std::find(inView.begin(), inView.end(), row) == inView.end())
-            row->hide();
+            park(row);
     }
+    bool entered = false;
     for (PictureBox *row : inView) {
+        if (row->parentWidget() != list) {
+            row->setParent(list);
+            entered = true;
+        }
         if (row->isHidden())
             row->show();
     }
+    // Neighbours overlap by their one-pixel rim: the lower row lies on top.
+    if (entered) {
+        for (PictureBox *row : inView)
+            row->raise();
+    }
     m_rowsInView[tab] = std::move(inView);
+}
+
+void LayersPanel::park(PictureBox *row)
+{
+    if (row->parentWidget() != m_parkedRows)
+        row->setParent(m_parkedRows);
 }
 
 void LayersPanel::forgetShownRow(const PictureBox *row)

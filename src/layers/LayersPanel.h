@@ -65,15 +65,17 @@ private:
     void arrangeRows();
     void removeComponentRow(int componentIndex);
     /// Takes a row out of its tab's list; the later rows move up one place and show the
-    /// normal picture.
-    void takeRowOut(LayerRow *row);
+    /// normal picture. Gives the tab it was in, or -1.
+    int takeRowOut(LayerRow *row);
     /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
     void putRowIn(LayerRow *row, RowPlace place);
     void addTextRow(int textId);
-    /// Only the rows that lie where their list can be seen are shown, so that showing or
-    /// hiding a list (a tab switch) touches a screenful of rows, however many there are.
+    /// Only the rows that lie where their list can be seen are in the list; the others wait
+    /// in a hidden holder, with their places kept. Qt visits every child of a list it shows
+    /// or hides, so a tab switch then costs a screenful of rows, however many there are.
     /// Called whenever rows move, a list scrolls or the panel changes size.
     void showRowsInView(int tab);
+    void park(PictureBox *row);
     /// A row that leaves its list or goes away is no longer one of those shown.
     void forgetShownRow(const PictureBox *row);
     void removeTextRow(int textId);
@@ -97,5 +99,6 @@ private:
     QPointer<PictureBox> m_highlighted;
     QImage m_normalPicture;
     QImage m_highlightPicture;
+    QWidget *m_parkedRows;
     std::array<int, 3> m_wheelRemainder{};
 };

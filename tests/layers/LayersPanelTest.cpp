@@ -177,15 +177,18 @@ void LayersPanelTest::rowsInSightShow()
         break;
     }
 
-    // Every row that the layers group does not clip away is there to be seen and pressed.
+    // Every row whose place in its list the layers group does not clip away is there to
+    // be seen and pressed.
     QWidget *group = f.widgets().layersGroup;
+    QFrame *list = f.list(ImageTab);
     int inSight = 0;
     for (LayerRow *row : f.editor().layers().tabRows(ImageTab)) {
-        const QRect inGroup(row->mapTo(group, QPoint(0, 0)), row->size());
-        if (!group->rect().intersects(inGroup) || !f.list(ImageTab)->rect().intersects(row->geometry()))
+        const QRect inGroup(list->mapTo(group, row->pos()), row->size());
+        if (!group->rect().intersects(inGroup) || !list->rect().intersects(row->geometry()))
             continue;
         ++inSight;
         QVERIFY2(row->isVisible(), qPrintable(QStringLiteral("row at place %1").arg(row->tabPosition())));
+        QCOMPARE(row->parentWidget(), list);
     }
     QVERIFY(inSight >= 5);
 }
