@@ -1,5 +1,6 @@
 #include "ActivityLogTest.h"
 #include "CanvasLayoutTest.h"
+#include "EditHistoryTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
 #include "UnsavedWorkTest.h"
@@ -8,5 +9,6 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest>(argc, argv);
+    return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest, UnsavedWorkTest,
+                          EditHistoryTest>(argc, argv);
 }
