@@ -1,6 +1,6 @@
 // The editor with a large composition: 1,000 components (every other one a button) and
-// 200 texts, spread over the Canvas as a user would place them, then the same with 16,000
-// components, on the offscreen platform. Each figure times one event or command as a user
+// 200 texts, spread over the Canvas as a user would place them, then the same grown to
+// 16,000 components through the document, on the offscreen platform. Each figure times one event or command as a user
 // triggers it, until the window has been repainted: what the user waits for.
 #include "MedianReporter.h"
 
@@ -375,6 +375,7 @@ std::map<std::string, std::string> goals()
     goals["composition/undo_delete_component_1"] = "< 20 ms";
     goals["composition/write_new_files"] = "< 1 s, pause 0";
     goals["composition/write_over_last_files"] = "< 1 s, pause 0";
+    goals["save/100_components_default_pause"] = "about 5 s, 50 ms a component";
     return goals;
 }
 
@@ -410,6 +411,42 @@ double historyMiB(int count)
     stack.clear();
     untilPainted();
     return withCommands - heapMiB();
+}
+
+/// Adds components through the document, as opening a saved set would: each one as the
+/// drops made the one in its grid cell, with a picture of its own.
+void growTo(int count)
+{
+    Composition &composition = f().composition();
+    while (componentCount < count) {
+        ComponentRecord record = composition.component((componentCount % smallCount) + 1);
+        record.picture = record.picture.copy();
+        composition.addComponent(std::move(record));
+        if (++componentCount % 100 == 0)
+            settle();
+    }
+    untilPainted();
+}
+
+/// A save as users get it: 100 components, the default pause before each one.
+void saveWithTheDefaultPause(benchmark::State &state)
+{
+    EditorFixture small([](EditorOptions &options) { options.savePauseMilliseconds = EditorOptions().savePauseMilliseconds; });
+    small.drop({small.texture(QStringLiteral("gui/chest.png"), {176, 166})});
+    const QString part = small.texture(QStringLiteral("parts/part.png"), {16, 16});
+    for (int i = 0; i < 100; ++i)
+        small.drop({part});
+    for (auto _ : state) {
+        ScriptedPrompts &prompts = small.prompts();
+        prompts.saveFolderAnswers << small.folder() + QStringLiteral("/out");
+        prompts.encodingAnswers << EncodingChoice{ExportEncoding::Utf8, true};
+        prompts.textAnswers << QStringLiteral("paused");
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        small.editor().saveFlow().saveComposition();
+        state.SetIterationTime(elapsedSeconds(timer));
+    }
 }
 
 /// `--large=N` sets the second composition's count; 0 leaves it out.
@@ -460,9 +497,7 @@ int main(int argc, char **argv)
 
     if (largeCount > componentCount) {
         loading.restart();
-        while (componentCount < largeCount)
-            addComponent();
-        undoStack().clear();
+        growTo(largeCount);
         std::printf("# grew to %d components in %.1f s\n", componentCount, double(loading.elapsed()) / 1000.0);
         benchmark::ClearRegisteredBenchmarks();
         prefix = "composition_" + std::to_string(largeCount) + "/";
@@ -470,7 +505,15 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("%-34s %10.1f MiB\n", ("memory/with_" + std::to_string(largeCount)).c_str(), ownResidentMiB());
     }
-    benchmark::Shutdown();
     editorFixture.reset();
+
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("save/100_components_default_pause", saveWithTheDefaultPause)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     return 0;
 }
