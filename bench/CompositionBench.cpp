@@ -1,31 +1,53 @@
 // The editor with a large composition: 1,000 components (every other one a button) and
-// 200 texts, on the offscreen platform. Each figure times the editor's own handling of one
-// event or command, as a user would trigger it.
+// 200 texts, spread over the Canvas as a user would place them, then the same grown to
+// 16,000 components through the document, on the offscreen platform. Each figure times one event or command as a user
+// triggers it, until the window has been repainted: what the user waits for.
 #include "MedianReporter.h"
 
+#include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
+#include "model/DocumentState.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int componentCount = 1000;
+constexpr int smallCount = 1000;
 constexpr int textCount = 200;
+// Places on the Canvas, in configuration units from the background's corner: a grid of
+// 40 × 25 cells 16 pixels apart that fills most of the Canvas at the starting size. Beyond
+// 1,000 components the grid starts over, so the cells stack up.
+constexpr int gridColumns = 40;
+constexpr int gridCells = 1000;
+constexpr int gridLeft = -120;
+constexpr int gridTop = -130;
+constexpr int gridStep = 8;
+// Texts go below the components: 10 columns 64 pixels apart, 20 rows 14 pixels apart.
+constexpr int textColumns = 10;
+constexpr int textLeft = -120;
+constexpr int textTop = 80;
+constexpr int textColumnStep = 32;
+constexpr int textRowStep = 7;
 
 std::unique_ptr<EditorFixture> editorFixture;
+QStringList partTextures;
+int componentCount = 0;
 
 EditorFixture &f()
 {
@@ -38,21 +60,44 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void load()
+/// Delivers what is posted and what the window system reports, repaints included: an
+/// update asks for a repaint request, handled in the next round, so a few rounds leave
+/// nothing dirty.
+void untilPainted()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+/// Drops a component and places it in its cell of the grid by typing its place into the
+/// property boxes; every other one becomes a button.
+void addComponent()
+{
+    const int index = ++componentCount;
+    f().drop({partTextures[index % partTextures.size()]});
+    const int cell = (index - 1) % gridCells;
+    const MainWindowWidgets &w = f().widgets();
+    f().enter(w.component.x, QString::number(gridLeft + gridStep * (cell % gridColumns)));
+    f().enter(w.component.y, QString::number(gridTop + gridStep * (cell / gridColumns)));
+    if (index % 2 == 0)
+        QTest::mouseClick(w.buttonKind, Qt::LeftButton);
+    settle();
+}
+
+void loadFirst()
 {
     f().drop({f().texture(QStringLiteral("gui/chest.png"), {176, 166})});
-    QStringList textures;
     for (int i = 0; i < 8; ++i)
-        textures << f().texture(QStringLiteral("parts/part%1.png").arg(i), {16 + 2 * i, 16});
-    for (int i = 1; i <= componentCount; ++i) {
-        f().drop({textures[i % textures.size()]});
-        if (i % 2 == 0)
-            QTest::mouseClick(f().widgets().buttonKind, Qt::LeftButton);
-        settle();
-    }
+        partTextures << f().texture(QStringLiteral("parts/part%1.png").arg(i), {16 + 2 * i, 16});
+    while (componentCount < smallCount)
+        addComponent();
+    const MainWindowWidgets &w = f().widgets();
     for (int i = 1; i <= textCount; ++i) {
         f().prompts().editAnswers << QStringLiteral("文本 %1").arg(i);
-        QTest::mouseClick(f().widgets().addText, Qt::LeftButton);
+        QTest::mouseClick(w.addText, Qt::LeftButton);
+        const int cell = i - 1;
+        f().enter(w.component.x, QString::number(textLeft + textColumnStep * (cell % textColumns)));
+        f().enter(w.component.y, QString::number(textTop + textRowStep * (cell / textColumns)));
         settle();
     }
 }
@@ -60,6 +105,19 @@ void load()
 double elapsedSeconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+/// Runs `action` and waits for its repaint: one iteration's time.
+template <class Action>
+void timeUntilPainted(benchmark::State &state, Action &&action)
+{
+    settle();
+    untilPainted();
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    untilPainted();
+    state.SetIterationTime(elapsedSeconds(timer));
 }
 
 /// A left press on a component's row, delivered to the row as the window system would,
@@ -73,52 +131,95 @@ void selectRow(int index)
     QApplication::sendEvent(label, &press);
 }
 
+/// Sends a mouse event to a component's overlay on the Canvas.
+void sendToOverlay(int index, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    ComponentOverlay *overlay = f().editor().canvasView().overlay(index);
+    QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &event);
+}
+
+/// A left click on a component on the Canvas.
+void clickOnCanvas(int index)
+{
+    sendToOverlay(index, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    sendToOverlay(index, QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton, Qt::NoButton);
+}
+
+/// Drags a component by `dx` pixels: one move command.
+void dragBy(int index, int dx)
+{
+    sendToOverlay(index, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    sendToOverlay(index, QEvent::MouseMove, {4.0 + dx, 4}, Qt::NoButton, Qt::LeftButton);
+    sendToOverlay(index, QEvent::MouseButtonRelease, {4.0 + dx, 4}, Qt::LeftButton, Qt::NoButton);
+}
+
+QUndoStack &undoStack()
+{
+    return f().editor().history().stack();
+}
+
 void windowResize(benchmark::State &state)
 {
+    const int commands = undoStack().count();
+    const int index = undoStack().index();
     int step = 0;
     for (auto _ : state) {
         const QSize size = ++step % 2 ? QSize(1100, 770) : QSize(1080, 750);
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        f().window().resize(size);
-        state.SetIterationTime(elapsedSeconds(timer));
+        timeUntilPainted(state, [&] { f().window().resizeOuter(size); });
     }
+    // A resize is a view matter: nothing to undo.
+    if (undoStack().count() != commands || undoStack().index() != index)
+        state.SkipWithError("a window resize pushed an undo command");
 }
 
 void dragStep(benchmark::State &state)
 {
     const int index = componentCount / 2;
-    ComponentOverlay *overlay = f().editor().canvasView().overlay(index);
     const QPointF inside(4, 4);
-    auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(overlay, &event);
-    };
-    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    sendToOverlay(index, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
     int step = 0;
     for (auto _ : state) {
         const QPointF pointer = inside + QPointF(++step % 2 ? 6 : 0, 0);
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        send(QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
-        state.SetIterationTime(elapsedSeconds(timer));
+        timeUntilPainted(state, [&] { sendToOverlay(index, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton); });
     }
-    send(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    sendToOverlay(index, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
 }
 
 void selectFromLayerRow(benchmark::State &state)
 {
     int step = 0;
     for (auto _ : state) {
-        // Rows far apart in the image tab; only the rows of the tab that shows can be pressed.
+        // Rows far apart in the image tab.
         const int index = ++step % 2 ? 11 : componentCount - 9;
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        selectRow(index);
-        state.SetIterationTime(elapsedSeconds(timer));
+        timeUntilPainted(state, [&] { selectRow(index); });
+    }
+}
+
+// Odd components are images, even ones buttons: each step selects the other kind.
+void selectOtherKindFromLayerRow(benchmark::State &state)
+{
+    int step = 0;
+    for (auto _ : state) {
+        const int index = ++step % 2 ? 11 : componentCount - 10;
+        timeUntilPainted(state, [&] { selectRow(index); });
+    }
+}
+
+void selectOtherKindOnCanvas(benchmark::State &state)
+{
+    int step = 0;
+    for (auto _ : state) {
+        const int index = ++step % 2 ? 21 : componentCount - 20;
+        timeUntilPainted(state, [&] { clickOnCanvas(index); });
+    }
+}
+
+void dropComponent(benchmark::State &state)
+{
+    for (auto _ : state) {
+        timeUntilPainted(state, [&] { f().drop({partTextures[0]}); });
+        undoStack().undo(); // the count stays
     }
 }
 
@@ -126,13 +227,8 @@ void deleteFirstComponent(benchmark::State &state)
 {
     for (auto _ : state) {
         selectRow(1);
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        f().editor().elementCommands().deleteComponent();
-        state.SetIterationTime(elapsedSeconds(timer));
-        selectRow(componentCount / 2); // a copy keeps the count at 1,000
-        f().editor().elementCommands().copyComponent();
+        timeUntilPainted(state, [&] { f().editor().elementCommands().deleteComponent(); });
+        undoStack().undo();
     }
 }
 
@@ -140,12 +236,65 @@ void copyComponent(benchmark::State &state)
 {
     for (auto _ : state) {
         selectRow(componentCount / 2);
-        settle();
+        timeUntilPainted(state, [&] { f().editor().elementCommands().copyComponent(); });
+        undoStack().undo();
+    }
+}
+
+/// Drags a component and checks that the drag was recorded.
+bool recordMove(benchmark::State &state)
+{
+    const int before = undoStack().index();
+    dragBy(componentCount / 2, 6);
+    if (undoStack().index() == before + 1)
+        return true;
+    state.SkipWithError("the drag recorded no command");
+    return false;
+}
+
+void undoMove(benchmark::State &state)
+{
+    const bool recorded = recordMove(state);
+    for (auto _ : state) {
+        timeUntilPainted(state, [&] { undoStack().undo(); });
+        undoStack().redo();
+    }
+    if (recorded)
+        undoStack().undo();
+}
+
+void redoMove(benchmark::State &state)
+{
+    const bool recorded = recordMove(state);
+    for (auto _ : state) {
+        undoStack().undo();
+        timeUntilPainted(state, [&] { undoStack().redo(); });
+    }
+    if (recorded)
+        undoStack().undo();
+}
+
+void undoDeleteFirstComponent(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectRow(1);
+        f().editor().elementCommands().deleteComponent();
+        timeUntilPainted(state, [&] { undoStack().undo(); });
+    }
+}
+
+/// What an edit costs the history alone: the document taken before and after, and the
+/// records that differ.
+void recordEdit(benchmark::State &state)
+{
+    const Composition &composition = f().composition();
+    for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        f().editor().elementCommands().copyComponent();
+        const DocumentState before = captureState(composition, {});
+        const DocumentChange change = changeBetween(before, captureState(composition, {}));
+        benchmark::DoNotOptimize(change.isEmpty());
         state.SetIterationTime(elapsedSeconds(timer));
-        f().editor().elementCommands().deleteComponent(); // the copy is selected: the count stays
     }
 }
 
@@ -179,14 +328,141 @@ void saveOverTheLastFiles(benchmark::State &state)
     save(state, Prompts::Answer::Ok);
 }
 
+std::string prefix = "composition/";
+
 void add(const char *name, void (*function)(benchmark::State &), int iterations, benchmark::TimeUnit unit)
 {
-    benchmark::RegisterBenchmark(name, function)->Iterations(iterations)->Repetitions(5)->UseManualTime()->Unit(unit);
+    benchmark::RegisterBenchmark((prefix + name).c_str(), function)
+        ->Iterations(iterations)
+        ->Repetitions(5)
+        ->UseManualTime()
+        ->Unit(unit);
+}
+
+/// The figures that grow with the number of components.
+void addScalingFigures()
+{
+    add("window_resize_repainted", windowResize, 20, benchmark::kMillisecond);
+    add("drag_step", dragStep, 200, benchmark::kMillisecond);
+    add("select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
+    add("select_other_kind_from_layer_row", selectOtherKindFromLayerRow, 20, benchmark::kMillisecond);
+    add("select_other_kind_on_canvas", selectOtherKindOnCanvas, 20, benchmark::kMillisecond);
+    add("drop_component", dropComponent, 10, benchmark::kMillisecond);
+    add("delete_component_1", deleteFirstComponent, 5, benchmark::kMillisecond);
+    add("copy_component", copyComponent, 5, benchmark::kMillisecond);
+    add("undo_move", undoMove, 10, benchmark::kMillisecond);
+    add("redo_move", redoMove, 10, benchmark::kMillisecond);
+    add("undo_delete_component_1", undoDeleteFirstComponent, 5, benchmark::kMillisecond);
+    add("record_edit", recordEdit, 20, benchmark::kMillisecond);
+}
+
+std::map<std::string, std::string> goals()
+{
+    std::map<std::string, std::string> goals;
+    for (const char *size : {"composition/", "composition_16000/"}) {
+        const std::string p = size;
+        goals[p + "select_other_kind_from_layer_row"] = "< 2 ms";
+        goals[p + "select_other_kind_on_canvas"] = "< 2 ms";
+    }
+    goals["composition/window_resize_repainted"] = "< 16 ms";
+    goals["composition/drag_step"] = "< 1 ms";
+    goals["composition/select_from_layer_row"] = "< 2 ms";
+    goals["composition/drop_component"] = "< 5 ms";
+    goals["composition/delete_component_1"] = "< 20 ms";
+    goals["composition/copy_component"] = "< 5 ms";
+    goals["composition/undo_move"] = "< 16 ms";
+    goals["composition/redo_move"] = "< 16 ms";
+    goals["composition/undo_delete_component_1"] = "< 20 ms";
+    goals["composition/write_new_files"] = "< 1 s, pause 0";
+    goals["composition/write_over_last_files"] = "< 1 s, pause 0";
+    goals["save/100_components_default_pause"] = "about 5 s, 50 ms a component";
+    return goals;
 }
 
 double ownResidentMiB()
 {
     return processTreeResidentMiB(long(getpid()));
+}
+
+double heapMiB()
+{
+    return double(mallinfo2().uordblks) / 1048576.0;
+}
+
+/// Records `count` separate move commands, each a typed x of another component, and
+/// gives the heap they hold: in use with them less in use once they are gone.
+double historyMiB(int count)
+{
+    QUndoStack &stack = undoStack();
+    stack.clear();
+    QLineEdit *x = f().widgets().component.x;
+    for (int i = 1; i <= count; ++i) {
+        selectRow(i);
+        f().enter(x, QString::number(gridLeft + gridStep * ((i - 1) % gridColumns) + 2));
+        settle();
+    }
+    untilPainted();
+    const double withCommands = heapMiB();
+    if (stack.count() != count)
+        std::printf("# expected %d commands, the stack holds %d\n", count, stack.count());
+    // Taken back one by one, then dropped: the document is as loaded again.
+    while (stack.canUndo())
+        stack.undo();
+    stack.clear();
+    untilPainted();
+    return withCommands - heapMiB();
+}
+
+/// Adds components through the document, as opening a saved set would: each one as the
+/// drops made the one in its grid cell, with a picture of its own.
+void growTo(int count)
+{
+    Composition &composition = f().composition();
+    while (componentCount < count) {
+        ComponentRecord record = composition.component((componentCount % smallCount) + 1);
+        record.picture = record.picture.copy();
+        composition.addComponent(std::move(record));
+        if (++componentCount % 100 == 0)
+            settle();
+    }
+    untilPainted();
+}
+
+/// A save as users get it: 100 components, the default pause before each one.
+void saveWithTheDefaultPause(benchmark::State &state)
+{
+    EditorFixture small([](EditorOptions &options) { options.savePauseMilliseconds = EditorOptions().savePauseMilliseconds; });
+    small.drop({small.texture(QStringLiteral("gui/chest.png"), {176, 166})});
+    const QString part = small.texture(QStringLiteral("parts/part.png"), {16, 16});
+    for (int i = 0; i < 100; ++i)
+        small.drop({part});
+    for (auto _ : state) {
+        ScriptedPrompts &prompts = small.prompts();
+        prompts.saveFolderAnswers << small.folder() + QStringLiteral("/out");
+        prompts.encodingAnswers << EncodingChoice{ExportEncoding::Utf8, true};
+        prompts.textAnswers << QStringLiteral("paused");
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        small.editor().saveFlow().saveComposition();
+        state.SetIterationTime(elapsedSeconds(timer));
+    }
+}
+
+/// `--large=N` sets the second composition's count; 0 leaves it out.
+int takeLargeCount(int &argc, char **argv)
+{
+    int large = 16000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--large=", 8) != 0)
+            continue;
+        large = std::atoi(argv[i] + 8);
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
+    return large;
 }
 
 } // namespace
@@ -196,36 +472,48 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int largeCount = takeLargeCount(argc, argv);
     benchmark::Initialize(&argc, argv);
 
     editorFixture = std::make_unique<EditorFixture>();
     const double startedMiB = ownResidentMiB();
     QElapsedTimer loading;
     loading.start();
-    load();
-    std::printf("# loaded %d components and %d texts in %.1f s\n", componentCount, textCount,
+    loadFirst();
+    std::printf("# loaded %d components and %d texts in %.1f s\n", smallCount, textCount,
                 double(loading.elapsed()) / 1000.0);
+    undoStack().clear();
     const double loadedMiB = ownResidentMiB();
+    const double commandsMiB = historyMiB(1000);
 
-    add("composition/window_resize_relayout", windowResize, 20, benchmark::kMillisecond);
-    add("composition/drag_step", dragStep, 200, benchmark::kMicrosecond);
-    add("composition/select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
-    add("composition/delete_component_1", deleteFirstComponent, 5, benchmark::kMillisecond);
-    add("composition/copy_component", copyComponent, 5, benchmark::kMillisecond);
-    add("composition/write_new_files", saveNewFiles, 1, benchmark::kMillisecond);
-    add("composition/write_over_last_files", saveOverTheLastFiles, 1, benchmark::kMillisecond);
-
-    MedianReporter reporter(std::map<std::string, std::string>{{"composition/window_resize_relayout", "< 10 ms"},
-                             {"composition/drag_step", "< 1 ms"},
-                             {"composition/select_from_layer_row", "< 2 ms"},
-                             {"composition/delete_component_1", "< 20 ms"},
-                             {"composition/copy_component", "< 5 ms"},
-                             {"composition/write_new_files", "< 1 s, pause 0"},
-                             {"composition/write_over_last_files", "< 1 s, pause 0"}});
+    MedianReporter reporter(goals());
+    addScalingFigures();
+    add("write_new_files", saveNewFiles, 1, benchmark::kMillisecond);
+    add("write_over_last_files", saveOverTheLastFiles, 1, benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     std::printf("%-34s %10.1f MiB\n", "memory/after_start_up", startedMiB);
     std::printf("%-34s %10.1f MiB\n", "memory/with_composition", loadedMiB);
+    std::printf("%-34s %10.1f MiB   (goal: < 20 MiB)\n", "memory/1000_undo_commands_heap", commandsMiB);
+
+    if (largeCount > componentCount) {
+        loading.restart();
+        growTo(largeCount);
+        std::printf("# grew to %d components in %.1f s\n", componentCount, double(loading.elapsed()) / 1000.0);
+        benchmark::ClearRegisteredBenchmarks();
+        prefix = "composition_" + std::to_string(largeCount) + "/";
+        addScalingFigures();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("%-34s %10.1f MiB\n", ("memory/with_" + std::to_string(largeCount)).c_str(), ownResidentMiB());
+    }
     editorFixture.reset();
+
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("save/100_components_default_pause", saveWithTheDefaultPause)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     return 0;
 }

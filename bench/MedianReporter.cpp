@@ -18,7 +18,9 @@ bool MedianReporter::ReportContext(const Context &context)
 void MedianReporter::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
-        if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+        // A figure run once has no median: its one run stands for it.
+        const bool shown = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions == 1;
+        if (!shown)
             continue;
         const std::string name = run.run_name.function_name;
         std::printf("%-34s %10.3f %s", name.c_str(), run.GetAdjustedRealTime(),

@@ -84,7 +84,12 @@ void CanvasView::showComponentBag(int index)
 {
     // A button shows its name over its picture; an image keeps its name for later, unshown.
     const AttributeBag &bag = m_composition.component(index).bag;
-    overlay(index)->setText(bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString());
+    const QString caption = bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString();
+    ComponentOverlay *shown = overlay(index);
+    shown->setText(caption);
+    // Without a caption the overlay draws nothing: repaints may pass it by, which spares
+    // half the widgets of a Canvas repaint.
+    shown->setUpdatesEnabled(!caption.isEmpty());
 }
 
 void CanvasView::showComponentPicture(int index)

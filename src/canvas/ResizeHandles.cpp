@@ -9,6 +9,7 @@
 #include "widgets/PictureBox.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QMouseEvent>
 
 ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor)
@@ -25,9 +26,16 @@ void ResizeHandles::place()
         return;
     const QRect box = composition.elementRect(selection);
     const auto &handles = m_editor.window().widgets().handles;
+    // Raising reorders all the Canvas's children; mostly the handles are on top already,
+    // in the order the raises below would leave them.
+    const QObjectList &siblings = handles[0]->parentWidget()->children();
+    const bool onTop = siblings.size() >= handleCount
+                       && std::equal(handles.begin(), handles.end(), siblings.end() - handleCount,
+                                     [](const PictureBox *handle, const QObject *sibling) { return handle == sibling; });
     for (int i = 0; i < handleCount; ++i) {
         handles[i]->move(handlePosition(HandleKind(i), box));
-        handles[i]->raise();
+        if (!onTop)
+            handles[i]->raise();
     }
 }
 

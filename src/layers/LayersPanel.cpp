@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +30,19 @@ constexpr int wheelStep = 10;
 constexpr int addTextWidthWithBar = 170;
 constexpr int addTextWidth = 190;
 
+/// The rows that reach into the band from `top` to `bottom` of their list; rows lie one
+/// under another in their order.
+template <class Row>
+std::vector<PictureBox *> rowsWithin(const std::vector<Row *> &rows, int top, int bottom)
+{
+    const auto first = std::partition_point(rows.begin(), rows.end(),
+                                            [top](const Row *row) { return row->y() + row->height() <= top; });
+    std::vector<PictureBox *> within;
+    for (auto row = first; row != rows.end() && (*row)->y() < bottom; ++row)
+        within.push_back(*row);
+    return within;
+}
+
 } // namespace
 
 LayersPanel::LayersPanel(Editor &editor)
@@ -37,8 +51,12 @@ LayersPanel::LayersPanel(Editor &editor)
       m_window(editor.window()),
       m_widgets(editor.window().widgets()),
       m_normalPicture(::normalRowPicture()),
-      m_highlightPicture(::highlightRowPicture())
+      m_highlightPicture(::highlightRowPicture()),
+      m_parkedRows(new QWidget(m_widgets.layersGroup))
 {
+    // The lists' colours, so that a row keeps its look wherever it is.
+    m_parkedRows->setPalette(m_widgets.layerLists[ImageTab]->palette());
+    m_parkedRows->hide();
     connect(m_widgets.layerTabs, &QTabBar::currentChanged, this, [this] { applyLayerTab(); });
     for (int tab = 0; tab < 3; ++tab) {
         QScrollBar *bar = m_widgets.layerListBars[tab];
@@ -47,8 +65,10 @@ LayersPanel::LayersPanel(Editor &editor)
         bar->setValue(restPosition);
         bar->setSingleStep(11);
         bar->setPageStep(layerRowPitch);
-        connect(bar, &QScrollBar::valueChanged, list,
-                [list](int position) { list->move(list->x(), listTopOrigin - position); });
+        connect(bar, &QScrollBar::valueChanged, list, [this, list, tab](int position) {
+            list->move(list->x(), listTopOrigin - position);
+            showRowsInView(tab);
+        });
         bar->installEventFilter(this);
         list->installEventFilter(this);
     }
@@ -73,14 +93,14 @@ void LayersPanel::addComponentRow(int componentIndex)
     const Composition &composition = m_editor.composition();
     const ComponentRecord &record = composition.component(componentIndex);
     const RowPlace place = composition.rowPlace(componentIndex);
-    auto *row = new LayerRow(m_widgets.layerLists[place.tab], m_normalPicture, record.rowTitle, record.picture);
+    auto *row = new LayerRow(m_parkedRows, m_normalPicture, record.rowTitle, record.picture);
     m_rowsByComponent.insert(m_rowsByComponent.begin() + (componentIndex - 1), row);
     for (int index = componentIndex; index <= int(m_rowsByComponent.size()); ++index)
         m_rowsByComponent[index - 1]->setComponentIndex(index);
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->show();
+    showRowsInView(place.tab);
 }
 
 void LayersPanel::placeComponentRow(int componentIndex)
@@ -90,9 +110,10 @@ void LayersPanel::placeComponentRow(int componentIndex)
         return;
     const RowPlace place = m_editor.composition().rowPlace(componentIndex);
     takeRowOut(row);
-    row->setParent(m_widgets.layerLists[place.tab]);
+    park(row);
     putRowIn(row, place);
-    row->show();
+    showRowsInView(ImageTab);
+    showRowsInView(ButtonTab);
 }
 
 void LayersPanel::arrangeRows()
@@ -102,6 +123,12 @@ void LayersPanel::arrangeRows()
     rowOf.reserve(composition.componentCount());
     for (int index = 1; index <= composition.componentCount(); ++index)
         rowOf.insert(composition.component(index).identity, componentRow(index));
+    // Rows may change tabs: the lists start from nothing shown.
+    for (int tab = 0; tab < 2; ++tab) {
+        for (PictureBox *row : m_rowsInView[tab])
+            park(row);
+        m_rowsInView[tab].clear();
+    }
     for (int tab = 0; tab < 2; ++tab) {
         std::vector<LayerRow *> &rows = m_tabRows[tab];
         rows.clear();
@@ -110,13 +137,10 @@ void LayersPanel::arrangeRows()
             if (!row)
                 continue;
             rows.push_back(row);
-            if (row->parentWidget() != m_widgets.layerLists[tab]) {
-                row->setParent(m_widgets.layerLists[tab]);
-                row->show();
-            }
             if (row->tabPosition() != int(rows.size()))
                 row->setTabPosition(int(rows.size()));
         }
+        showRowsInView(tab);
     }
 }
 
@@ -125,16 +149,20 @@ void LayersPanel::removeComponentRow(int componentIndex)
     LayerRow *row = componentRow(componentIndex);
     if (!row)
         return;
-    takeRowOut(row);
+    const int tab = takeRowOut(row);
     delete row;
     m_rowsByComponent.erase(m_rowsByComponent.begin() + (componentIndex - 1));
     for (int later = componentIndex; later <= int(m_rowsByComponent.size()); ++later)
         m_rowsByComponent[later - 1]->setComponentIndex(later);
+    if (tab >= 0)
+        showRowsInView(tab);
 }
 
-void LayersPanel::takeRowOut(LayerRow *row)
+int LayersPanel::takeRowOut(LayerRow *row)
 {
-    for (std::vector<LayerRow *> &rows : m_tabRows) {
+    forgetShownRow(row);
+    for (int tab = 0; tab < 2; ++tab) {
+        std::vector<LayerRow *> &rows = m_tabRows[tab];
         const auto found = std::find(rows.begin(), rows.end(), row);
         if (found == rows.end())
             continue;
@@ -143,7 +171,9 @@ void LayersPanel::takeRowOut(LayerRow *row)
             (*later)->setPicture(m_normalPicture);
         }
         rows.erase(found);
+        return tab;
     }
+    return -1;
 }
 
 void LayersPanel::putRowIn(LayerRow *row, RowPlace place)
@@ -164,7 +194,7 @@ TextRow *LayersPanel::textRow(int textId) const
 
 void LayersPanel::addTextRow(int textId)
 {
-    auto *row = new TextRow(m_widgets.layerLists[TextTab], m_normalPicture, textId);
+    auto *row = new TextRow(m_parkedRows, m_normalPicture, textId);
     m_textRows.insert(m_textRows.begin() + (textId - 1), row);
     // A text put back by an undo pushes the later rows down.
     for (int later = textId + 1; later <= int(m_textRows.size()); ++later)
@@ -172,17 +202,60 @@ void LayersPanel::addTextRow(int textId)
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
-    row->show();
+    showRowsInView(TextTab);
 }
 
 void LayersPanel::removeTextRow(int textId)
 {
+    forgetShownRow(m_textRows[textId - 1]);
     delete m_textRows[textId - 1];
     m_textRows.erase(m_textRows.begin() + (textId - 1));
     for (int later = textId; later <= int(m_textRows.size()); ++later) {
         m_textRows[later - 1]->setTextId(later);
         m_textRows[later - 1]->setPicture(m_normalPicture);
     }
+    showRowsInView(TextTab);
+}
+
+void LayersPanel::showRowsInView(int tab)
+{
+    // What the layers group does not clip away, in the list's own coordinates.
+    QFrame *list = m_widgets.layerLists[tab];
+    const int top = std::max(0, -list->y());
+    const int bottom = std::min(list->height(), m_widgets.layersGroup->height() - list->y());
+    std::vector<PictureBox *> inView =
+        tab == TextTab ? rowsWithin(m_textRows, top, bottom) : rowsWithin(m_tabRows[tab], top, bottom);
+    for (PictureBox *row : m_rowsInView[tab]) {
+        if (std::find(inView.begin(), inView.end(), row) == inView.end())
+            park(row);
+    }
+    bool entered = false;
+    for (PictureBox *row : inView) {
+        if (row->parentWidget() != list) {
+            row->setParent(list);
+            entered = true;
+        }
+        if (row->isHidden())
+            row->show();
+    }
+    // Neighbours overlap by their one-pixel rim: the lower row lies on top.
+    if (entered) {
+        for (PictureBox *row : inView)
+            row->raise();
+    }
+    m_rowsInView[tab] = std::move(inView);
+}
+
+void LayersPanel::park(PictureBox *row)
+{
+    if (row->parentWidget() != m_parkedRows)
+        row->setParent(m_parkedRows);
+}
+
+void LayersPanel::forgetShownRow(const PictureBox *row)
+{
+    for (std::vector<PictureBox *> &rows : m_rowsInView)
+        rows.erase(std::remove(rows.begin(), rows.end(), row), rows.end());
 }
 
 LayerRow *LayersPanel::componentRow(int componentIndex) const
@@ -220,6 +293,11 @@ void LayersPanel::refreshLayerPanel()
     const int current = m_widgets.layerTabs->currentIndex();
     if (current < 0 || current >= 3)
         return;
+    // The panel may have changed its height; the current list may move below.
+    for (int tab = 0; tab < 3; ++tab) {
+        if (tab != current)
+            showRowsInView(tab);
+    }
     const int count =
         current == TextTab ? m_editor.composition().textCount() : rowCount(LayerTab(current));
     const int available = availableHeight();
@@ -247,6 +325,7 @@ void LayersPanel::refreshLayerPanel()
         if (current == TextTab)
             m_widgets.addText->resize(addTextWidth, m_widgets.addText->height());
     }
+    showRowsInView(current);
 }
 
 void LayersPanel::highlight(PictureBox *row)

@@ -65,11 +65,19 @@ private:
     void arrangeRows();
     void removeComponentRow(int componentIndex);
     /// Takes a row out of its tab's list; the later rows move up one place and show the
-    /// normal picture.
-    void takeRowOut(LayerRow *row);
+    /// normal picture. Gives the tab it was in, or -1.
+    int takeRowOut(LayerRow *row);
     /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
     void putRowIn(LayerRow *row, RowPlace place);
     void addTextRow(int textId);
+    /// Only the rows that lie where their list can be seen are in the list; the others wait
+    /// in a hidden holder, with their places kept. Qt visits every child of a list it shows
+    /// or hides, so a tab switch then costs a screenful of rows, however many there are.
+    /// Called whenever rows move, a list scrolls or the panel changes size.
+    void showRowsInView(int tab);
+    void park(PictureBox *row);
+    /// A row that leaves its list or goes away is no longer one of those shown.
+    void forgetShownRow(const PictureBox *row);
     void removeTextRow(int textId);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
@@ -87,8 +95,10 @@ private:
     std::array<std::vector<LayerRow *>, 2> m_tabRows;
     std::vector<LayerRow *> m_rowsByComponent;
     std::vector<TextRow *> m_textRows;
+    std::array<std::vector<PictureBox *>, 3> m_rowsInView;
     QPointer<PictureBox> m_highlighted;
     QImage m_normalPicture;
     QImage m_highlightPicture;
+    QWidget *m_parkedRows;
     std::array<int, 3> m_wheelRemainder{};
 };

@@ -54,6 +54,7 @@ int Composition::textIdOf(quint64 identity) const
 
 int Composition::addComponent(ComponentRecord record)
 {
+    aboutToChange();
     record.identity = m_nextIdentity++;
     m_rows[tabOfKind(record.bag)].push_back(record.identity);
     m_components.push_back(std::move(record));
@@ -64,6 +65,7 @@ int Composition::addComponent(ComponentRecord record)
 
 void Composition::insertComponent(int index, ComponentRecord record, RowPlace row)
 {
+    aboutToChange();
     m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
     std::vector<quint64> &rows = m_rows.at(row.tab);
     rows.insert(rows.begin() + std::clamp(row.position - 1, 0, int(rows.size())), record.identity);
@@ -88,6 +90,7 @@ void Composition::setRowPlace(int index, RowPlace row)
     const RowPlace from = rowPlace(index);
     if (from == row)
         return;
+    aboutToChange();
     const quint64 identity = component(index).identity;
     std::vector<quint64> &oldRows = m_rows.at(from.tab);
     oldRows.erase(oldRows.begin() + (from.position - 1));
@@ -101,18 +104,21 @@ void Composition::setComponentRect(int index, const QRect &rect)
     QRect &current = m_components.at(index - 1).rect;
     if (current == rect)
         return;
+    aboutToChange();
     current = rect;
     emit componentRectChanged(index);
 }
 
 void Composition::setComponentBag(int index, const AttributeBag &bag)
 {
+    aboutToChange();
     m_components.at(index - 1).bag = bag;
     emit componentBagChanged(index);
 }
 
 void Composition::setComponentPicture(int index, const QImage &picture)
 {
+    aboutToChange();
     m_components.at(index - 1).picture = picture;
     emit componentPictureChanged(index);
 }
@@ -121,12 +127,14 @@ void Composition::setRowOrders(const std::array<std::vector<quint64>, 2> &rows)
 {
     if (m_rows == rows)
         return;
+    aboutToChange();
     m_rows = rows;
     emit rowOrdersChanged();
 }
 
 void Composition::removeComponent(int index)
 {
+    aboutToChange();
     const quint64 identity = component(index).identity;
     for (std::vector<quint64> &rows : m_rows)
         rows.erase(std::remove(rows.begin(), rows.end(), identity), rows.end());
@@ -136,6 +144,7 @@ void Composition::removeComponent(int index)
 
 int Composition::addText(TextRecord record)
 {
+    aboutToChange();
     record.identity = m_nextIdentity++;
     m_texts.push_back(std::move(record));
     const int id = textCount();
@@ -145,6 +154,7 @@ int Composition::addText(TextRecord record)
 
 void Composition::insertText(int id, TextRecord record)
 {
+    aboutToChange();
     m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
     m_texts.insert(m_texts.begin() + (id - 1), std::move(record));
     renumberTextsFrom(m_texts, id + 1);
@@ -156,24 +166,28 @@ void Composition::setTextRect(int id, const QRect &rect)
     QRect &current = m_texts.at(id - 1).rect;
     if (current == rect)
         return;
+    aboutToChange();
     current = rect;
     emit textRectChanged(id);
 }
 
 void Composition::setTextBag(int id, const AttributeBag &bag)
 {
+    aboutToChange();
     m_texts.at(id - 1).bag = bag;
     emit textBagChanged(id);
 }
 
 void Composition::setTextCaption(int id, const QString &caption)
 {
+    aboutToChange();
     m_texts.at(id - 1).caption = caption;
     emit textCaptionChanged(id);
 }
 
 void Composition::removeText(int id)
 {
+    aboutToChange();
     m_texts.erase(m_texts.begin() + (id - 1));
     renumberTextsFrom(m_texts, id);
     emit textRemoved(id);
@@ -183,12 +197,14 @@ void Composition::setBackgroundRect(const QRect &rect)
 {
     if (m_background.rect == rect)
         return;
+    aboutToChange();
     m_background.rect = rect;
     emit backgroundChanged();
 }
 
 void Composition::setBackgroundPicture(const QImage &picture)
 {
+    aboutToChange();
     m_background.picture = picture;
     emit backgroundChanged();
 }
@@ -197,6 +213,7 @@ void Composition::markBackgroundSet(bool set)
 {
     if (m_background.set == set)
         return;
+    aboutToChange();
     m_background.set = set;
     emit backgroundChanged();
 }
@@ -205,6 +222,7 @@ void Composition::setGuiValues(const GuiValues &values)
 {
     if (m_gui == values)
         return;
+    aboutToChange();
     m_gui = values;
     emit guiValuesChanged();
 }

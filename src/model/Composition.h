@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 /// An image or button component: its configuration, its box on the Canvas (pixels) and
@@ -136,6 +138,11 @@ public:
     const GuiValues &guiValues() const { return m_gui; }
     void setGuiValues(const GuiValues &values);
 
+    /// Calls `call` once, right before the next mutator changes anything, with the
+    /// document still as it was; an empty function cancels a call not yet made. Lets the
+    /// history take the document only for edits that change it.
+    void callBeforeNextChange(std::function<void()> call) { m_beforeNextChange = std::move(call); }
+
     /// The background, or a component or text that exists.
     bool hasElement(ElementRef element) const;
     /// The box of any element; an empty rectangle for Nothing or a missing index.
@@ -164,10 +171,17 @@ signals:
     void guiValuesChanged();
 
 private:
+    void aboutToChange()
+    {
+        if (m_beforeNextChange)
+            std::exchange(m_beforeNextChange, {})();
+    }
+
     std::vector<ComponentRecord> m_components;
     std::vector<TextRecord> m_texts;
     BackgroundRecord m_background;
     GuiValues m_gui;
     std::array<std::vector<quint64>, 2> m_rows;
     quint64 m_nextIdentity = 1;
+    std::function<void()> m_beforeNextChange;
 };

@@ -27,6 +27,25 @@ QHash<quint64, RowPlace> rowPlacesOf(const std::array<std::vector<quint64>, 2> &
     return places;
 }
 
+/// A table by identity, made the first time it is asked for.
+template <class Value>
+class LazyTable
+{
+public:
+    explicit LazyTable(std::function<QHash<quint64, Value>()> make) : m_make(std::move(make)) {}
+
+    const QHash<quint64, Value> &operator()()
+    {
+        if (!m_table)
+            m_table = m_make();
+        return *m_table;
+    }
+
+private:
+    std::function<QHash<quint64, Value>()> m_make;
+    std::optional<QHash<quint64, Value>> m_table;
+};
+
 bool sameComponent(const ComponentRecord &a, const ComponentRecord &b)
 {
     return a.bag == b.bag && a.rect == b.rect && a.rowTitle == b.rowTitle && a.picture == b.picture;
@@ -184,33 +203,42 @@ DocumentChange changeBetween(const DocumentState &before, const DocumentState &a
     change.before.selection = before.selection;
     change.after.selection = after.selection;
 
-    const QHash<quint64, int> beforeIndex = positionsOf(before.components);
-    const QHash<quint64, int> afterIndex = positionsOf(after.components);
-    const QHash<quint64, RowPlace> beforeRows = rowPlacesOf(before.rows);
-    const QHash<quint64, RowPlace> afterRows = rowPlacesOf(after.rows);
-    const auto componentSide = [](const DocumentState &state, const QHash<quint64, int> &indices,
-                                   const QHash<quint64, RowPlace> &rows, quint64 identity) {
+    // Most edits leave every component at its index and every row in its place: then no
+    // record needs finding by its identity, and the tables for that are never made.
+    const bool sameOrder = std::equal(before.components.begin(), before.components.end(), after.components.begin(),
+                                      after.components.end(), [](const ComponentRecord &a, const ComponentRecord &b) {
+                                          return a.identity == b.identity;
+                                      });
+    const bool sameRows = before.rows == after.rows;
+    LazyTable<int> beforeIndex([&] { return positionsOf(before.components); });
+    LazyTable<int> afterIndex([&] { return positionsOf(after.components); });
+    LazyTable<RowPlace> beforeRows([&] { return rowPlacesOf(before.rows); });
+    LazyTable<RowPlace> changedRows([&] { return rowPlacesOf(after.rows); });
+    LazyTable<RowPlace> &afterRows = sameRows ? beforeRows : changedRows;
+    const auto componentSide = [](const DocumentState &state, int index, LazyTable<RowPlace> &rows, quint64 identity) {
         DocumentSide::Component side{identity, std::nullopt, 0, {}};
-        if (const int index = indices.value(identity)) {
+        if (index) {
             side.record = state.components[index - 1];
             side.index = index;
-            side.row = rows.value(identity);
+            side.row = rows().value(identity);
         }
         return side;
     };
-    for (const ComponentRecord &record : before.components) {
-        const int now = afterIndex.value(record.identity);
+    for (int i = 0; i < int(before.components.size()); ++i) {
+        const ComponentRecord &record = before.components[i];
+        const int now = sameOrder ? i + 1 : afterIndex().value(record.identity);
         if (now && sameComponent(record, after.components[now - 1])
-            && beforeRows.value(record.identity).tab == afterRows.value(record.identity).tab)
+            && (sameRows || beforeRows().value(record.identity).tab == afterRows().value(record.identity).tab))
             continue;
-        change.before.components.push_back(componentSide(before, beforeIndex, beforeRows, record.identity));
-        change.after.components.push_back(componentSide(after, afterIndex, afterRows, record.identity));
+        change.before.components.push_back(componentSide(before, i + 1, beforeRows, record.identity));
+        change.after.components.push_back(componentSide(after, now, afterRows, record.identity));
     }
-    for (const ComponentRecord &record : after.components) {
-        if (beforeIndex.contains(record.identity))
+    for (int i = 0; !sameOrder && i < int(after.components.size()); ++i) {
+        const quint64 identity = after.components[i].identity;
+        if (beforeIndex().contains(identity))
             continue;
-        change.before.components.push_back(componentSide(before, beforeIndex, beforeRows, record.identity));
-        change.after.components.push_back(componentSide(after, afterIndex, afterRows, record.identity));
+        change.before.components.push_back(componentSide(before, 0, beforeRows, identity));
+        change.after.components.push_back(componentSide(after, i + 1, afterRows, identity));
     }
 
     const QHash<quint64, int> beforeIds = positionsOf(before.texts);

@@ -81,15 +81,35 @@ void EditHistory::begin(const QString &label, MergeKind merge)
         return;
     m_label = label;
     m_merge = merge;
-    m_before = captureState(m_composition, currentSelection());
-    m_before.background.gui = m_settledGui;
+    // The document is taken when something is about to change it: a press that only
+    // selects, or a click on a box, costs nothing however large the document is.
+    m_beginSelection = currentSelection();
+    m_captured = false;
+    m_composition.callBeforeNextChange([this] { captureBefore(); });
     emit recordingChanged(true);
+}
+
+void EditHistory::captureBefore()
+{
+    m_before = captureState(m_composition, m_beginSelection);
+    m_before.background.gui = m_settledGui;
+    m_captured = true;
 }
 
 void EditHistory::end()
 {
     if (m_restoring || m_depth == 0 || --m_depth > 0)
         return;
+    m_composition.callBeforeNextChange({});
+    // Unchanged, the document is still as it was; GUI values typed before the edit are
+    // counted as its own.
+    if (!m_captured && m_composition.guiValues() != m_settledGui)
+        captureBefore();
+    if (!m_captured) {
+        settle();
+        emit recordingChanged(false);
+        return;
+    }
     DocumentChange change = changeBetween(m_before, captureState(m_composition, currentSelection()));
     m_before = {};
     settle();

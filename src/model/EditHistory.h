@@ -46,6 +46,8 @@ signals:
 
 private:
     SelectionState currentSelection() const;
+    /// Takes the document as the edit found it.
+    void captureBefore();
 
     Composition &m_composition;
     Selection &m_selection;
@@ -57,6 +59,8 @@ private:
     bool m_restoring = false;
     QString m_label;
     MergeKind m_merge = NoMerge;
+    SelectionState m_beginSelection;
+    bool m_captured = false;
     DocumentState m_before;
     GuiValues m_settledGui;
 };

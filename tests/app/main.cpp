@@ -1,6 +1,7 @@
 #include "ActivityLogTest.h"
 #include "CanvasLayoutTest.h"
 #include "CrashRecoveryTest.h"
+#include "EditHistoryTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
 #include "OpenTest.h"
@@ -12,5 +13,5 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
-                          UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest>(argc, argv);
+                          UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest>(argc, argv);
 }

@@ -1,5 +1,8 @@
 #include "ResizeHandlesTest.h"
 
+#include "layers/ElementCommands.h"
+#include "layers/LayerRow.h"
+#include "layers/LayersPanel.h"
 #include "support/CanvasFixture.h"
 #include "widgets/PictureBox.h"
 
@@ -100,4 +103,30 @@ void ResizeHandlesTest::backgroundResize()
     QCOMPARE(f.composition().backgroundRect(), QRect(272, 286, 140, 140));
     QCOMPARE(f.rect().topLeft(), QPoint(272 + 40, 286 + 44));
     QCOMPARE(f.widgets().handles[int(HandleKind::LeftTop)]->pos(), QPoint(267, 281));
+}
+
+void ResizeHandlesTest::handlesLieOnTop_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("a drop over the selected one") << 0;
+    QTest::newRow("a copy") << 1;
+    QTest::newRow("an earlier one selected") << 2;
+}
+
+void ResizeHandlesTest::handlesLieOnTop()
+{
+    QFETCH(int, action);
+    CanvasFixture f;
+    // Components as large as the Canvas, so that one lies under every handle.
+    f.drop({f.texture(QStringLiteral("wide.png"), {600, 600})});
+    f.drop({f.texture(QStringLiteral("wider.png"), {640, 640})});
+    if (action == 1)
+        f.editor().elementCommands().copyComponent();
+    else if (action == 2)
+        QTest::mousePress(f.editor().layers().componentRow(2)->eventLabel(), Qt::LeftButton);
+    QWidget *canvas = f.widgets().canvas;
+    for (PictureBox *handle : f.widgets().handles) {
+        QVERIFY(handle->isVisible());
+        QCOMPARE(canvas->childAt(handle->geometry().center()), handle);
+    }
 }

@@ -12,4 +12,6 @@ private slots:
     void leftHandleKeepsTheRightEdge();
     void cornerKeepsProportions();
     void backgroundResize();
+    void handlesLieOnTop_data();
+    void handlesLieOnTop();
 };

@@ -10,12 +10,17 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+
+enum class RowChange { None, Scroll, ScrollToEnd, TallerWindow, FirstRemoved, TabsSwitched, SecondToButton };
+Q_DECLARE_METATYPE(RowChange)
 
 namespace {
 
@@ -133,6 +138,59 @@ void LayersPanelTest::fittingRowsPutTheListAtRest()
     QVERIFY(f.bar(ImageTab)->isHidden());
     QCOMPARE(f.bar(ImageTab)->value(), 1);
     QCOMPARE(f.list(ImageTab)->y(), 14);
+}
+
+void LayersPanelTest::rowsInSightShow_data()
+{
+    QTest::addColumn<RowChange>("change");
+    QTest::newRow("at rest") << RowChange::None;
+    QTest::newRow("scrolled") << RowChange::Scroll;
+    QTest::newRow("scrolled to the end") << RowChange::ScrollToEnd;
+    QTest::newRow("taller window") << RowChange::TallerWindow;
+    QTest::newRow("first row removed") << RowChange::FirstRemoved;
+    QTest::newRow("to the button tab and back") << RowChange::TabsSwitched;
+    QTest::newRow("second row made a button") << RowChange::SecondToButton;
+}
+
+void LayersPanelTest::rowsInSightShow()
+{
+    QFETCH(RowChange, change);
+    Rows f(20);
+    QScrollBar *bar = f.bar(ImageTab);
+    switch (change) {
+    case RowChange::None: break;
+    case RowChange::Scroll: bar->setValue(230); break;
+    case RowChange::ScrollToEnd: bar->setValue(bar->maximum()); break;
+    case RowChange::TallerWindow: f.window().resizeOuter({1080, 1000}); break;
+    case RowChange::FirstRemoved: f.composition().removeComponent(1); break;
+    case RowChange::TabsSwitched:
+        bar->setValue(120);
+        f.widgets().layerTabs->setCurrentIndex(ButtonTab);
+        f.widgets().layerTabs->setCurrentIndex(ImageTab);
+        break;
+    case RowChange::SecondToButton:
+        QTest::mousePress(f.editor().layers().componentRow(2)->eventLabel(), Qt::LeftButton);
+        QTest::mouseClick(f.widgets().buttonKind, Qt::LeftButton);
+        QCOMPARE(f.editor().layers().componentRow(2)->parentWidget(), f.list(ButtonTab));
+        QVERIFY(f.editor().layers().componentRow(2)->isVisible());
+        f.widgets().layerTabs->setCurrentIndex(ImageTab);
+        break;
+    }
+
+    // Every row whose place in its list the layers group does not clip away is there to
+    // be seen and pressed.
+    QWidget *group = f.widgets().layersGroup;
+    QFrame *list = f.list(ImageTab);
+    int inSight = 0;
+    for (LayerRow *row : f.editor().layers().tabRows(ImageTab)) {
+        const QRect inGroup(list->mapTo(group, row->pos()), row->size());
+        if (!group->rect().intersects(inGroup) || !list->rect().intersects(row->geometry()))
+            continue;
+        ++inSight;
+        QVERIFY2(row->isVisible(), qPrintable(QStringLiteral("row at place %1").arg(row->tabPosition())));
+        QCOMPARE(row->parentWidget(), list);
+    }
+    QVERIFY(inSight >= 5);
 }
 
 void LayersPanelTest::addTextButtonWidth()

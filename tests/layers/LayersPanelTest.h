@@ -13,6 +13,8 @@ private slots:
     void halfNotchesOverTheRowsAddUp();
     void tabsKeepTheirOwnBar();
     void fittingRowsPutTheListAtRest();
+    void rowsInSightShow_data();
+    void rowsInSightShow();
     void addTextButtonWidth();
     void layerMenuFromTheCanvas();
     void rowPictures();
