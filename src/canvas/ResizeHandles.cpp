@@ -9,8 +9,8 @@
 #include "widgets/PictureBox.h"
 
 #include <QLineEdit>
-#include <algorithm>
 #include <QMouseEvent>
+#include <algorithm>
 
 ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor)
 {

@@ -70,15 +70,16 @@ private:
     /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
     void putRowIn(LayerRow *row, RowPlace place);
     void addTextRow(int textId);
+    void removeTextRow(int textId);
     /// Only the rows that lie where their list can be seen are in the list; the others wait
     /// in a hidden holder, with their places kept. Qt visits every child of a list it shows
     /// or hides, so a tab switch then costs a screenful of rows, however many there are.
     /// Called whenever rows move, a list scrolls or the panel changes size.
     void showRowsInView(int tab);
+    /// Puts a row in the hidden holder.
     void park(PictureBox *row);
     /// A row that leaves its list or goes away is no longer one of those shown.
     void forgetShownRow(const PictureBox *row);
-    void removeTextRow(int textId);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
 
