@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -206,6 +207,17 @@ void selectOtherKindFromLayerRow(benchmark::State &state)
     }
 }
 
+/// A click on the layer tab strip, to the button tab and back: the layers panel alone.
+void switchLayerTab(benchmark::State &state)
+{
+    QTabBar *tabs = f().widgets().layerTabs;
+    int step = 0;
+    for (auto _ : state) {
+        const int tab = ++step % 2 ? ButtonTab : ImageTab;
+        timeUntilPainted(state, [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center()); });
+    }
+}
+
 void selectOtherKindOnCanvas(benchmark::State &state)
 {
     int step = 0;
@@ -347,6 +359,7 @@ void addScalingFigures()
     add("select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
     add("select_other_kind_from_layer_row", selectOtherKindFromLayerRow, 20, benchmark::kMillisecond);
     add("select_other_kind_on_canvas", selectOtherKindOnCanvas, 20, benchmark::kMillisecond);
+    add("switch_layer_tab", switchLayerTab, 20, benchmark::kMillisecond);
     add("drop_component", dropComponent, 10, benchmark::kMillisecond);
     add("delete_component_1", deleteFirstComponent, 5, benchmark::kMillisecond);
     add("copy_component", copyComponent, 5, benchmark::kMillisecond);
@@ -363,6 +376,7 @@ std::map<std::string, std::string> goals()
         const std::string p = size;
         goals[p + "select_other_kind_from_layer_row"] = "< 2 ms";
         goals[p + "select_other_kind_on_canvas"] = "< 2 ms";
+        goals[p + "switch_layer_tab"] = "< 2 ms";
     }
     goals["composition/window_resize_repainted"] = "< 16 ms";
     goals["composition/drag_step"] = "< 1 ms";

@@ -111,6 +111,9 @@ void Composition::setComponentRect(int index, const QRect &rect)
 
 void Composition::setComponentBag(int index, const AttributeBag &bag)
 {
+    // A release stores the boxes' place even where nothing moved.
+    if (m_components.at(index - 1).bag == bag)
+        return;
     aboutToChange();
     m_components.at(index - 1).bag = bag;
     emit componentBagChanged(index);
@@ -173,6 +176,8 @@ void Composition::setTextRect(int id, const QRect &rect)
 
 void Composition::setTextBag(int id, const AttributeBag &bag)
 {
+    if (m_texts.at(id - 1).bag == bag)
+        return;
     aboutToChange();
     m_texts.at(id - 1).bag = bag;
     emit textBagChanged(id);
