@@ -172,8 +172,14 @@ void CanvasInteraction::finishMove(ElementRef released)
     Composition &composition = m_editor.composition();
     if (composition.hasElement(released)) {
         const ComponentEdits &edits = m_editor.window().widgets().component;
-        AttributeBag bag = bagSet(composition.elementBag(released), u"x", edits.x->text());
-        composition.setElementBag(released, bagSet(bag, u"y", edits.y->text()));
+        // A value stored again would move its line to the end of the bag: a click that
+        // moved nothing would then count as an edit and as unsaved work.
+        AttributeBag bag = composition.elementBag(released);
+        for (const auto &[key, text] : {std::pair{u"x", edits.x->text()}, std::pair{u"y", edits.y->text()}}) {
+            if (bagGet(bag, key) != text)
+                bag = bagSet(bag, key, text);
+        }
+        composition.setElementBag(released, bag);
     }
     endMoveRecord();
 }

@@ -313,6 +313,22 @@ void UndoTest::nudgesMergeIntoOneStep()
     QCOMPARE(f.document(), before);
 }
 
+void UndoTest::clickThatMovesNothingRecordsNothing()
+{
+    Menu f;
+    for (int index : {1, 2}) { // an image, and a button whose overlay shows its name
+        f.selectRow(3);
+        const int steps = f.stack().count();
+        const AttributeBag bag = f.composition().component(index).bag;
+        const QPoint centre = f.rect(index).center();
+        f.press(f.editor().canvasView().overlay(index), centre);
+        f.release(centre);
+        QCOMPARE(f.editor().selection().element, ElementRef::component(index));
+        QCOMPARE(f.composition().component(index).bag.text(), bag.text());
+        QCOMPARE(f.stack().count(), steps);
+    }
+}
+
 void UndoTest::undoOfTheFirstDropEmptiesTheCanvas()
 {
     EditorFixture f;

@@ -10,6 +10,7 @@ private slots:
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
     void nudgesMergeIntoOneStep();
+    void clickThatMovesNothingRecordsNothing();
     void undoOfTheFirstDropEmptiesTheCanvas();
     void resizingTheWindowRecordsNothing();
     void undoKeepsWhereTheSaveWrote();
