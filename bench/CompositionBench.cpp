@@ -121,6 +121,18 @@ void timeUntilPainted(benchmark::State &state, Action &&action)
     state.SetIterationTime(elapsedSeconds(timer));
 }
 
+/// Times `action` with `first` and `second` in turn, as a user going back and forth.
+template <class Value, class Action>
+void timeAlternately(benchmark::State &state, Value first, Value second, Action action)
+{
+    bool atFirst = false;
+    for (auto _ : state) {
+        atFirst = !atFirst;
+        const Value value = atFirst ? first : second;
+        timeUntilPainted(state, [&] { action(value); });
+    }
+}
+
 /// A left press on a component's row, delivered to the row as the window system would,
 /// whether or not its tab shows.
 void selectRow(int index)
@@ -164,11 +176,8 @@ void windowResize(benchmark::State &state)
 {
     const int commands = undoStack().count();
     const int index = undoStack().index();
-    int step = 0;
-    for (auto _ : state) {
-        const QSize size = ++step % 2 ? QSize(1100, 770) : QSize(1080, 750);
-        timeUntilPainted(state, [&] { f().window().resizeOuter(size); });
-    }
+    timeAlternately(state, QSize(1100, 770), QSize(1080, 750),
+                    [](QSize size) { f().window().resizeOuter(size); });
     // A resize is a view matter: nothing to undo.
     if (undoStack().count() != commands || undoStack().index() != index)
         state.SkipWithError("a window resize pushed an undo command");
@@ -189,42 +198,27 @@ void dragStep(benchmark::State &state)
 
 void selectFromLayerRow(benchmark::State &state)
 {
-    int step = 0;
-    for (auto _ : state) {
-        // Rows far apart in the image tab.
-        const int index = ++step % 2 ? 11 : componentCount - 9;
-        timeUntilPainted(state, [&] { selectRow(index); });
-    }
+    // Rows far apart in the image tab.
+    timeAlternately(state, 11, componentCount - 9, selectRow);
 }
 
 // Odd components are images, even ones buttons: each step selects the other kind.
 void selectOtherKindFromLayerRow(benchmark::State &state)
 {
-    int step = 0;
-    for (auto _ : state) {
-        const int index = ++step % 2 ? 11 : componentCount - 10;
-        timeUntilPainted(state, [&] { selectRow(index); });
-    }
+    timeAlternately(state, 11, componentCount - 10, selectRow);
 }
 
 /// A click on the layer tab strip, to the button tab and back: the layers panel alone.
 void switchLayerTab(benchmark::State &state)
 {
     QTabBar *tabs = f().widgets().layerTabs;
-    int step = 0;
-    for (auto _ : state) {
-        const int tab = ++step % 2 ? ButtonTab : ImageTab;
-        timeUntilPainted(state, [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center()); });
-    }
+    timeAlternately(state, int(ButtonTab), int(ImageTab),
+                    [tabs](int tab) { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center()); });
 }
 
 void selectOtherKindOnCanvas(benchmark::State &state)
 {
-    int step = 0;
-    for (auto _ : state) {
-        const int index = ++step % 2 ? 21 : componentCount - 20;
-        timeUntilPainted(state, [&] { clickOnCanvas(index); });
-    }
+    timeAlternately(state, 21, componentCount - 20, clickOnCanvas);
 }
 
 void dropComponent(benchmark::State &state)

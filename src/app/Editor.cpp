@@ -76,6 +76,13 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
+    // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
+    // of it, a new document or a restore.
+    connect(&m_composition, &Composition::backgroundChanged, this, [this] {
+        const bool empty = !m_composition.background().set;
+        m_window->widgets().dropHint->setVisible(empty);
+        m_window->widgets().dropHintCaption->setVisible(empty);
+    });
     m_history->settle();
     m_startGuiValues = m_composition.guiValues();
     m_layers = new LayersPanel(*this);
@@ -213,14 +220,6 @@ void Editor::wireEditMenu()
     connect(menus.copy, &QAction::triggered, m_elementCommands, &ElementCommands::copyComponent);
     connect(menus.remove, &QAction::triggered, m_elementCommands, &ElementCommands::deleteSelected);
     m_history->setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });
-    // The drop hint belongs to an empty Canvas, which an undo of the first drop brings back.
-    connect(&m_composition, &Composition::backgroundChanged, this, [this] {
-        if (m_history->restoring()) {
-            const bool empty = !m_composition.background().set;
-            m_window->widgets().dropHint->setVisible(empty);
-            m_window->widgets().dropHintCaption->setVisible(empty);
-        }
-    });
 }
 
 void Editor::resetDocument()
@@ -235,9 +234,6 @@ void Editor::resetDocument()
     m_composition.markBackgroundSet(false);
     m_composition.setBackgroundRect(BackgroundRecord().rect);
     layoutCanvas(true);
-    const MainWindowWidgets &w = m_window->widgets();
-    w.dropHint->show();
-    w.dropHintCaption->show();
     m_selection = Selection();
     m_propertyPanel->clearComponentPanel();
     m_handles->hide();

@@ -121,19 +121,19 @@ bool OpenFlow::load(const QString &guiFile)
 
 QImage OpenFlow::pictureFor(const QString &reference, QSize size)
 {
-    const Texture texture = readTexture(textureFilePath(reference, m_editor.texturesRoot()));
-    if (isReadable(texture))
-        return texture.picture;
-    if (!m_loggedMissing.contains(reference)) {
-        m_loggedMissing << reference;
-        m_editor.logActivity(missingTextureMessage.arg(reference));
+    // A set shows a few textures many times: each is read once, and its elements share it.
+    auto known = m_textures.constFind(reference);
+    if (known == m_textures.constEnd()) {
+        const Texture texture = readTexture(textureFilePath(reference, m_editor.texturesRoot()));
+        if (!isReadable(texture))
+            m_editor.logActivity(missingTextureMessage.arg(reference));
+        known = m_textures.insert(reference, isReadable(texture) ? texture.picture : QImage());
     }
-    return placeholderPicture(size, fileNameOf(reference));
+    return known->isNull() ? placeholderPicture(size, fileNameOf(reference)) : *known;
 }
 
 void OpenFlow::loadSet(const SavedSet &set)
 {
-    m_loggedMissing.clear();
     Composition &composition = m_editor.composition();
     const MainWindowWidgets &w = m_editor.window().widgets();
 
@@ -144,8 +144,6 @@ void OpenFlow::loadSet(const SavedSet &set)
     m_editor.layoutCanvas(false);
     composition.setBackgroundPicture(pictureFor(set.gui.path, backgroundSize));
     composition.markBackgroundSet();
-    w.dropHint->hide();
-    w.dropHintCaption->hide();
     w.noticeFrame->hide();
 
     // Images first, then buttons: the files do not say how the two kinds interleave, and
@@ -167,6 +165,7 @@ void OpenFlow::loadSet(const SavedSet &set)
     // Places named "-1" are centred on the Canvas, which only the layout knows.
     m_editor.layoutCanvas(true);
     m_editor.layers().showTab(ImageTab);
+    m_textures.clear(); // the records keep what they show
 }
 
 void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set)

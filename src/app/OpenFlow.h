@@ -2,6 +2,8 @@
 
 #include "RecentSets.h"
 
+#include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -42,5 +44,6 @@ private:
     Editor &m_editor;
     RecentSets m_recent;
     QMenu *m_recentMenu;
-    QStringList m_loggedMissing;
+    /// The textures read during an open, by reference; a null picture for a missing one.
+    QHash<QString, QImage> m_textures;
 };

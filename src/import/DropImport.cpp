@@ -141,12 +141,10 @@ void DropImport::importBackground(const Texture &texture, const QString &referen
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), size});
     w.gui.height->setText(pixelsAsUnits(size.height()));
     w.gui.width->setText(pixelsAsUnits(size.width()));
-    w.dropHint->hide();
     m_editor.layoutCanvas(false);
     composition.setBackgroundPicture(texture.picture);
     composition.markBackgroundSet();
     w.noticeFrame->hide();
-    w.dropHintCaption->hide();
     m_editor.logActivity(backgroundLoadedMessage);
 }
 
