@@ -24,6 +24,15 @@ QAction *addKeyShownItem(QMenu *menu, const QString &text, const QKeySequence &k
     return action;
 }
 
+/// An item its command enables once there is something for it to act on.
+QAction *addCommandItem(QMenu *menu, const QString &text, const QString &toolTip)
+{
+    QAction *action = menu->addAction(text);
+    action->setToolTip(toolTip);
+    action->setEnabled(false);
+    return action;
+}
+
 } // namespace
 
 MainMenus buildMainMenus(QMenuBar *bar)
@@ -54,6 +63,8 @@ MainMenus buildMainMenus(QMenuBar *bar)
                                  QStringLiteral("复制选中的组件"));
     menus.remove = addKeyShownItem(menus.edit, QStringLiteral("删除"), QKeySequence(Qt::Key_Delete),
                                    QStringLiteral("删除选中的组件或文本"));
+    menus.selectAll = addKeyShownItem(menus.edit, QStringLiteral("全选"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                                      QStringLiteral("选中所有组件和文本"));
 
     menus.view = addMenu(bar, QStringLiteral("视图"));
     menus.snap = menus.view->addAction(QStringLiteral("吸附"));
@@ -62,5 +73,45 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.snap->setToolTip(QStringLiteral("拖动和调整大小时靠齐其他元素的边缘与中线及网格（按住Alt拖动时不吸附）"));
     menus.grid = menus.view->addAction(QStringLiteral("网格…"));
     menus.grid->setToolTip(QStringLiteral("显示网格并靠齐网格线；间距为0时关闭网格"));
+    menus.view->addSeparator();
+    menus.zoom = menus.view->addMenu(QStringLiteral("缩放"));
+    menus.zoom->setObjectName(QStringLiteral("菜单_缩放"));
+    menus.zoom->setToolTipsVisible(true);
+    menus.zoomIn = menus.zoom->addAction(QStringLiteral("放大"));
+    menus.zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    menus.zoomIn->setToolTip(QStringLiteral("放大画布（Ctrl+滚轮）"));
+    menus.zoomOut = menus.zoom->addAction(QStringLiteral("缩小"));
+    menus.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    menus.zoomOut->setToolTip(QStringLiteral("缩小画布（Ctrl+滚轮）"));
+    menus.view->addSeparator();
+    menus.fitWindow = menus.view->addAction(QStringLiteral("适合窗口"));
+    menus.fitWindow->setToolTip(QStringLiteral("放大到GUI背景刚好放得下的比例"));
+    menus.actualSize = menus.view->addAction(QStringLiteral("100%"));
+    menus.actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    menus.actualSize->setToolTip(QStringLiteral("回到原始比例"));
+
+    menus.arrange = addMenu(bar, QStringLiteral("排列"));
+    menus.alignLeft = addCommandItem(menus.arrange, QStringLiteral("左对齐"), QStringLiteral("选中的元素左边缘对齐"));
+    menus.alignRight = addCommandItem(menus.arrange, QStringLiteral("右对齐"), QStringLiteral("选中的元素右边缘对齐"));
+    menus.alignTop = addCommandItem(menus.arrange, QStringLiteral("顶端对齐"), QStringLiteral("选中的元素上边缘对齐"));
+    menus.alignBottom = addCommandItem(menus.arrange, QStringLiteral("底端对齐"), QStringLiteral("选中的元素下边缘对齐"));
+    menus.alignHorizontalCentres = addCommandItem(menus.arrange, QStringLiteral("水平居中对齐"),
+                                                  QStringLiteral("选中的元素的竖直中线对齐"));
+    menus.alignVerticalCentres = addCommandItem(menus.arrange, QStringLiteral("垂直居中对齐"),
+                                                QStringLiteral("选中的元素的水平中线对齐"));
+    menus.arrange->addSeparator();
+    menus.distributeHorizontally = addCommandItem(menus.arrange, QStringLiteral("水平等距分布"),
+                                                  QStringLiteral("三个及以上元素之间的水平间距相等"));
+    menus.distributeVertically = addCommandItem(menus.arrange, QStringLiteral("垂直等距分布"),
+                                                QStringLiteral("三个及以上元素之间的垂直间距相等"));
+    menus.arrange->addSeparator();
+    menus.alignToBackground = menus.arrange->addAction(QStringLiteral("以GUI背景为基准"));
+    menus.alignToBackground->setCheckable(true);
+    menus.alignToBackground->setToolTip(QStringLiteral("对齐到GUI背景，而不是最后点选的元素"));
+    menus.arrange->addSeparator();
+    menus.raise = addCommandItem(menus.arrange, QStringLiteral("上移一层"), QStringLiteral("移到上面一个同类组件之上"));
+    menus.lower = addCommandItem(menus.arrange, QStringLiteral("下移一层"), QStringLiteral("移到下面一个同类组件之下"));
+    menus.bringToFront = addCommandItem(menus.arrange, QStringLiteral("置顶"), QStringLiteral("移到所有同类组件之上"));
+    menus.sendToBack = addCommandItem(menus.arrange, QStringLiteral("置底"), QStringLiteral("移到所有同类组件之下"));
     return menus;
 }

@@ -23,12 +23,38 @@ struct MainMenus
     /// Copy and delete the selection; their keys show, served by the Canvas's keyboard.
     QAction *copy = nullptr;
     QAction *remove = nullptr;
+    /// Every component and text; served by the Canvas's keyboard, as a box keeps Ctrl+A.
+    QAction *selectAll = nullptr;
 
     QMenu *view = nullptr; ///< "视图"
     /// Checkable; its key works anywhere in the window, as no box uses it.
     QAction *snap = nullptr;
     /// Asks the grid's spacing; 0 turns the grid off.
     QAction *grid = nullptr;
+    QMenu *zoom = nullptr; ///< "缩放"
+    QAction *zoomIn = nullptr;
+    QAction *zoomOut = nullptr;
+    /// Today's scale, two screen pixels a unit.
+    QAction *actualSize = nullptr;
+    QAction *fitWindow = nullptr;
+
+    /// "排列": also the right-click menus' last item. Its items act on the selection and
+    /// are enabled by the commands that serve them.
+    QMenu *arrange = nullptr;
+    QAction *alignLeft = nullptr;
+    QAction *alignRight = nullptr;
+    QAction *alignTop = nullptr;
+    QAction *alignBottom = nullptr;
+    QAction *alignHorizontalCentres = nullptr;
+    QAction *alignVerticalCentres = nullptr;
+    QAction *distributeHorizontally = nullptr;
+    QAction *distributeVertically = nullptr;
+    /// Checkable: aligning goes to the background instead of the primary element.
+    QAction *alignToBackground = nullptr;
+    QAction *raise = nullptr;
+    QAction *lower = nullptr;
+    QAction *bringToFront = nullptr;
+    QAction *sendToBack = nullptr;
 };
 
 MainMenus buildMainMenus(QMenuBar *bar);

@@ -10,6 +10,8 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QGroupBox>
@@ -31,6 +33,27 @@ constexpr int layerListBarHeightMargin = 65;
 // Each list's top inside the layers group; the image list sits one pixel lower.
 constexpr int layerListTops[] = {15, 14, 14};
 
+/// While open, a right-click menu ends with the menu bar's arranging commands; closed, it
+/// holds its own items only, which the rest of the window counts on.
+void offerArrangingWhileOpen(QMenu *popup, QMenu *arrange)
+{
+    auto *separator = new QAction(popup);
+    separator->setSeparator(true);
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, arrange, separator] {
+        popup->addAction(separator);
+        popup->addAction(arrange->menuAction());
+    });
+    // Taken away once the chosen item has been served.
+    QObject::connect(popup, &QMenu::aboutToHide, popup, [popup, arrange, separator] {
+        QTimer::singleShot(0, popup, [popup, arrange, separator] {
+            if (popup->isVisible())
+                return;
+            popup->removeAction(separator);
+            popup->removeAction(arrange->menuAction());
+        });
+    });
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -45,6 +68,8 @@ MainWindow::MainWindow(QWidget *parent)
     buildLeftColumn(m_formArea, m_widgets);
     buildRightColumn(m_formArea, m_widgets);
     m_menus = buildContextMenus(this);
+    for (QMenu *popup : {m_menus.layer, m_menus.text})
+        offerArrangingWhileOpen(popup, m_mainMenus.arrange);
     addToolTips(m_widgets);
 
     move(initialOuterPos);

@@ -2,6 +2,8 @@
 
 #include "Composition.h"
 
+#include <vector>
+
 /// Kind of the most recent selection; a deselection never resets it.
 enum class SelectionKind { None, Component, Text };
 
@@ -13,7 +15,33 @@ struct Selection
     ElementRef element;
     SelectionKind kind = SelectionKind::None;
     int text = 0;
+    /// With several elements selected, all of them (components and texts), the primary
+    /// included: the primary is the last-clicked one, which the property panel and the
+    /// handles show. Empty while one element or none is selected.
+    std::vector<ElementRef> members{};
 
     /// A component is selected (not the background, not nothing).
     bool hasComponent() const { return element.isComponent(); }
 };
+
+/// The primary element: the selected component, else the selected text when a text was
+/// selected last, else nothing.
+inline ElementRef primaryElement(const Selection &selection)
+{
+    if (selection.kind == SelectionKind::Component && selection.element.isComponent())
+        return selection.element;
+    if (selection.kind == SelectionKind::Text && selection.text != 0)
+        return ElementRef::text(selection.text);
+    return {};
+}
+
+/// Every selected component and text: the members, or the primary alone.
+inline std::vector<ElementRef> selectedElements(const Selection &selection)
+{
+    if (!selection.members.empty())
+        return selection.members;
+    const ElementRef primary = primaryElement(selection);
+    if (primary.kind == ElementRef::Kind::Nothing)
+        return {};
+    return {primary};
+}
