@@ -154,6 +154,8 @@ void PropertyPanel::showPlaceOnCanvas(int index)
 
 void PropertyPanel::selectComponent(int index)
 {
+    // A component that was just added is selected alone.
+    m_editor.groupSelection().collapse();
     Selection &selection = m_editor.selection();
     selection.element = ElementRef::component(index);
     selection.kind = SelectionKind::Component;

@@ -6,11 +6,13 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
+#include "canvas/GroupSelection.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
 #include <QGroupBox>
@@ -350,11 +352,26 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
         return;
     if (button == Qt::LeftButton && m_editor.drag().moving)
         return;
+    if (pressGathers(ElementRef::component(componentIndex), button))
+        return;
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.handles().place();
     m_editor.handles().show();
     if (button == Qt::RightButton)
         m_window.contextMenus().layer->popup(globalPos);
+}
+
+bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button)
+{
+    GroupSelection &group = m_editor.groupSelection();
+    if (button == Qt::LeftButton && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) {
+        group.toggle(element);
+        return true;
+    }
+    // A right press on a member keeps the others, as on the Canvas.
+    if (button != Qt::RightButton || !group.isMember(element))
+        group.collapse();
+    return false;
 }
 
 void LayersPanel::selectText(int textId)
@@ -377,6 +394,8 @@ void LayersPanel::markTextSelected(int textId)
 void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    if (pressGathers(ElementRef::text(textId), button))
         return;
     selectText(textId);
     if (button == Qt::RightButton)

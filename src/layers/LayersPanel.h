@@ -82,6 +82,9 @@ private:
     void forgetShownRow(const PictureBox *row);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
+    /// A Ctrl+press on a row adds or takes out its element (true); any other press but a
+    /// right one on a member makes a single selection again.
+    bool pressGathers(ElementRef element, Qt::MouseButton button);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
