@@ -49,10 +49,15 @@ void GroupSelection::selectAll()
     apply(selectionOf(m_editor.selection(), all, keepPrimary ? primary : all.front()));
 }
 
+void GroupSelection::beginBand()
+{
+    m_beforeBand = m_editor.selection();
+}
+
 void GroupSelection::selectInBand(const QRect &band, bool adding)
 {
     const std::vector<ElementRef> inBand = pickableElementsIn(m_editor.composition(), band);
-    const Selection &current = m_editor.selection();
+    const Selection &current = m_beforeBand;
     if (adding)
         apply(withAdded(current, inBand, inBand.empty() ? ElementRef() : inBand.front()));
     else

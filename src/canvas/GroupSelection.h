@@ -25,7 +25,10 @@ public:
     void toggle(ElementRef element);
     /// Every component and text the Canvas may pick.
     void selectAll();
-    /// The elements whose boxes meet `band`; `adding` keeps those already selected.
+    /// A selection rectangle may begin: the selection as it is now is what Ctrl adds to,
+    /// whatever the press itself selects.
+    void beginBand();
+    /// The elements whose boxes meet `band`; `adding` keeps those selected at its start.
     void selectInBand(const QRect &band, bool adding);
     /// Back to the primary alone, as a plain click leaves it.
     void collapse();
@@ -43,4 +46,5 @@ private:
     void follow(ElementRef removedOrAdded, bool removed);
 
     Editor &m_editor;
+    Selection m_beforeBand;
 };

@@ -32,10 +32,12 @@ bool SelectionBand::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseButtonPress) {
         m_pressed = mouse->button() == Qt::LeftButton;
         m_origin = pointer;
+        if (m_pressed)
+            m_group.beginBand();
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove) {
-        if (!m_pressed || !(mouse->buttons() & Qt::LeftButton))
+        if (!m_pressed)
             return QObject::eventFilter(watched, event);
         if (!drawing() && (pointer - m_origin).manhattanLength() < QApplication::startDragDistance())
             return QObject::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include "canvas/ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
+#include "canvas/GroupSelection.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"

@@ -12,7 +12,6 @@
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
 #include <QGroupBox>
@@ -345,14 +344,15 @@ void LayersPanel::clearHighlight()
         m_highlighted->setPicture(m_normalPicture);
 }
 
-void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos)
+void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos,
+                                     Qt::KeyboardModifiers modifiers)
 {
     m_widgets.focusHolder->setFocus();
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
     if (button == Qt::LeftButton && m_editor.drag().moving)
         return;
-    if (pressGathers(ElementRef::component(componentIndex), button))
+    if (pressGathers(ElementRef::component(componentIndex), button, modifiers))
         return;
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.handles().place();
@@ -361,10 +361,10 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
         m_window.contextMenus().layer->popup(globalPos);
 }
 
-bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button)
+bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     GroupSelection &group = m_editor.groupSelection();
-    if (button == Qt::LeftButton && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) {
+    if (button == Qt::LeftButton && modifiers.testFlag(Qt::ControlModifier)) {
         group.toggle(element);
         return true;
     }
@@ -391,11 +391,12 @@ void LayersPanel::markTextSelected(int textId)
     highlight(textRow(textId));
 }
 
-void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos)
+void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos,
+                                    Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
-    if (pressGathers(ElementRef::text(textId), button))
+    if (pressGathers(ElementRef::text(textId), button, modifiers))
         return;
     selectText(textId);
     if (button == Qt::RightButton)
