@@ -3,6 +3,7 @@
 #include "CanvasView.h"
 #include "ComponentWidgets.h"
 #include "DragMath.h"
+#include "GroupDrag.h"
 #include "GroupSelection.h"
 #include "Placement.h"
 #include "TextLabel.h"
@@ -147,15 +148,12 @@ void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
-    drag.companions.clear();
-    if (m_editor.groupSelection().isMember(element)) {
-        for (ElementRef member : m_editor.selection().members) {
-            if (member != element)
-                drag.companions.emplace_back(member, m_editor.composition().elementRect(member).topLeft());
-        }
-    }
-    // A group drag snaps the dragged element's box; the others follow it unsnapped.
-    m_editor.snapping().begin(element);
+    drag.companions = dragCompanions(m_editor.composition(), m_editor.selection().members, element);
+    // A group drag snaps the dragged element's box to what stays put; the others follow it.
+    std::vector<ElementRef> companions;
+    for (const auto &companion : drag.companions)
+        companions.push_back(companion.first);
+    m_editor.snapping().begin(element, std::move(companions));
     if (!m_moveRecorded) {
         m_moveRecorded = true;
         m_editor.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
@@ -194,37 +192,7 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
     if (stepped.top() != box.top())
         edits.y->setText(pixelsAsUnits(stepped.top() - background.y()));
     composition.setElementRect(element, stepped);
-    moveCompanions(stepped.topLeft());
-}
-
-void CanvasInteraction::moveCompanions(QPoint dragged)
-{
-    const CanvasDrag &drag = m_editor.drag();
-    const QPoint shift = dragged - drag.startPos;
-    Composition &composition = m_editor.composition();
-    for (const auto &[member, start] : drag.companions) {
-        if (composition.hasElement(member))
-            composition.setElementRect(member, QRect(start + shift, composition.elementRect(member).size()));
-    }
-}
-
-bool CanvasInteraction::storeCompanions()
-{
-    CanvasDrag &drag = m_editor.drag();
-    Composition &composition = m_editor.composition();
-    bool moved = false;
-    for (const auto &[member, start] : drag.companions) {
-        if (!composition.hasElement(member))
-            continue;
-        const QPoint now = composition.elementRect(member).topLeft();
-        Qt::Orientations axes;
-        axes.setFlag(Qt::Horizontal, now.x() != start.x());
-        axes.setFlag(Qt::Vertical, now.y() != start.y());
-        storePlace(composition, member, axes);
-        moved = moved || axes;
-    }
-    drag.companions.clear();
-    return moved;
+    moveCompanions(composition, drag, stepped.topLeft());
 }
 
 void CanvasInteraction::finishMove(ElementRef released)
@@ -240,7 +208,7 @@ void CanvasInteraction::finishMove(ElementRef released)
         storePlaceTexts(composition, released, edits.x->text(), edits.y->text());
     }
     const bool groupDrag = !drag.companions.empty();
-    const bool groupMoved = storeCompanions();
+    const bool groupMoved = storeCompanions(composition, drag);
     endMoveRecord();
     // A click on a member that moved nothing selects that element alone, as ever.
     if (groupDrag && !groupMoved)

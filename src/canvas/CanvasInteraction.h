@@ -66,10 +66,7 @@ private:
     bool toggledByCtrl(ElementRef element, QMouseEvent *event);
     /// A plain press outside a multi-selection makes a single selection again.
     void keepGroupOnlyFor(ElementRef element);
-    /// Moves the others of a group drag along with the dragged element.
-    void moveCompanions(QPoint dragged);
-    /// Stores the companions' places; false when none of them moved.
-    bool storeCompanions();
+
     /// The pointer is over `element`, maybe straight from a touching button, whose hover
     /// texture then goes.
     void enterElement(ElementRef element);

@@ -3,6 +3,7 @@
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
+#include "canvas/Snapping.h"
 #include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -121,6 +122,17 @@ void MultiSelectionTest::plainClicksSelectOneAsBefore()
     GroupFixture f;
     f.ctrlClick(f.overlay(2));
     f.ctrlClick(f.overlay(3));
+    // A right press on a member keeps the others for the menu; on another element not.
+    QTest::mousePress(f.overlay(1), Qt::RightButton);
+    QCOMPARE(f.selected(), QStringLiteral("c1 c2 c3/c1"));
+    QMenu *menu = f.window().contextMenus().layer;
+    menu->close();
+    QTest::mousePress(f.label(1), Qt::RightButton);
+    QCOMPARE(f.selected(), QStringLiteral("t1/t1"));
+    f.window().contextMenus().text->close();
+    f.click(1);
+    f.ctrlClick(f.overlay(2));
+    f.ctrlClick(f.overlay(3));
     // A click on a member that moves nothing leaves it alone selected.
     f.click(2);
     QCOMPARE(f.selected(), QStringLiteral("c2/c2"));
@@ -158,6 +170,19 @@ void MultiSelectionTest::groupDragIsOneEdit()
     QCOMPARE(f.selected(), QStringLiteral("c1 c2 t1/c1"));
     f.stack().redo();
     QCOMPARE(f.places(), after);
+
+    // Snapping pulls the dragged box onto what stays put, never onto the companions that
+    // move with it.
+    f.composition().setComponentRect(2, QRect(1000, 1000, 16, 16));
+    Snapping &snapping = f.editor().snapping();
+    snapping.setEnabled(true);
+    const QRect box(1002, 1002, 20, 10);
+    snapping.begin(ElementRef::component(1));
+    QCOMPARE(snapping.snapMove(ElementRef::component(1), box, {}).left(), 1000);
+    snapping.end();
+    snapping.begin(ElementRef::component(1), {ElementRef::component(2)});
+    QCOMPARE(snapping.snapMove(ElementRef::component(1), box, {}), box);
+    snapping.end();
 }
 
 void MultiSelectionTest::selectionRectangle_data()
