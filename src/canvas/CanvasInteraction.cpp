@@ -103,6 +103,7 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         m_editor.propertyPanel().showSelectedComponent(componentIndex);
         m_editor.handles().place();
         m_editor.handles().show();
+        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
@@ -245,6 +246,7 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         layers.selectText(textId);
+        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().text->popup(global);
         return;
     }

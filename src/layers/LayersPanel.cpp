@@ -357,8 +357,10 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.handles().place();
     m_editor.handles().show();
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().layer->popup(globalPos);
+    }
 }
 
 bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -399,8 +401,10 @@ void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint g
     if (pressGathers(ElementRef::text(textId), button, modifiers))
         return;
     selectText(textId);
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().text->popup(globalPos);
+    }
 }
 
 void LayersPanel::wheel(int tab, int notches)

@@ -60,13 +60,6 @@ Selection withAdded(const Selection &selection, const std::vector<ElementRef> &e
     return selectionOf(selection, all, current.kind == ElementRef::Kind::Nothing ? primary : current);
 }
 
-Selection withoutMembers(const Selection &selection)
-{
-    Selection single = selection;
-    single.members.clear();
-    return single;
-}
-
 void followRemoval(Selection &selection, ElementRef removed)
 {
     std::vector<ElementRef> &members = selection.members;

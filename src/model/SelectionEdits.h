@@ -15,9 +15,6 @@ Selection withToggled(const Selection &selection, ElementRef element);
 /// `elements` join the selection; the primary stays, or is `primary` when there was none.
 Selection withAdded(const Selection &selection, const std::vector<ElementRef> &elements, ElementRef primary);
 
-/// Just the primary, as a plain click leaves it.
-Selection withoutMembers(const Selection &selection);
-
 /// Keeps the members on their elements when a component or text before them goes
 /// (`removed`) or comes back (`added`); a removed member leaves the selection.
 void followRemoval(Selection &selection, ElementRef removed);
