@@ -54,14 +54,15 @@ void GroupSelection::beginBand()
     m_beforeBand = m_editor.selection();
 }
 
-void GroupSelection::selectInBand(const QRect &band, bool adding)
+bool GroupSelection::selectInBand(const QRect &band, bool adding)
 {
     const std::vector<ElementRef> inBand = pickableElementsIn(m_editor.composition(), band);
+    if (inBand.empty() && !adding)
+        return false;
     const Selection &current = m_beforeBand;
-    if (adding)
-        apply(withAdded(current, inBand, inBand.empty() ? ElementRef() : inBand.front()));
-    else
-        apply(selectionOf(current, inBand, inBand.empty() ? ElementRef() : inBand.front()));
+    const ElementRef first = inBand.empty() ? ElementRef() : inBand.front();
+    apply(adding ? withAdded(current, inBand, first) : selectionOf(current, inBand, first));
+    return true;
 }
 
 void GroupSelection::collapse()
@@ -76,7 +77,7 @@ void GroupSelection::apply(const Selection &selection)
 {
     m_editor.selection() = selection;
     const ElementRef primary = primaryElement(selection);
-    if (primary.isComponent() && selection.element == primary) {
+    if (primary.isComponent()) {
         m_editor.window().widgets().focusHolder->setFocus();
         m_editor.propertyPanel().showSelectedComponent(primary.index);
         m_editor.handles().place();

@@ -29,7 +29,9 @@ public:
     /// whatever the press itself selects.
     void beginBand();
     /// The elements whose boxes meet `band`; `adding` keeps those selected at its start.
-    void selectInBand(const QRect &band, bool adding);
+    /// False when the band meets nothing and adds nothing: the release is then a plain
+    /// one and does what it always did.
+    bool selectInBand(const QRect &band, bool adding);
     /// Back to the primary alone, as a plain click leaves it.
     void collapse();
     /// Makes this the selection and shows its primary as a press on it would.

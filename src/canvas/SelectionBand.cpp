@@ -52,6 +52,7 @@ bool SelectionBand::eventFilter(QObject *watched, QEvent *event)
     if (!drawing())
         return QObject::eventFilter(watched, event);
     m_band->hide();
-    m_group.selectInBand(QRect(m_origin, pointer).normalized(), mouse->modifiers().testFlag(Qt::ControlModifier));
-    return true;
+    const bool adding = mouse->modifiers().testFlag(Qt::ControlModifier);
+    return m_group.selectInBand(QRect(m_origin, pointer).normalized(), adding)
+           || QObject::eventFilter(watched, event);
 }

@@ -9,7 +9,8 @@ class QWidget;
 
 /// The selection rectangle: a drag that starts on the empty Canvas or on the background
 /// (which a drag never moves) draws it, and its release selects what it meets. A press
-/// and release without such a drag stays the plain click it always was.
+/// and release without such a drag, or a rectangle that meets nothing, stays the plain
+/// click it always was.
 class SelectionBand : public QObject
 {
     Q_OBJECT

@@ -199,6 +199,8 @@ void MultiSelectionTest::selectionRectangle_data()
     QTest::newRow("a text") << false << QPoint(450, 450) << QPoint(420, 430) << false << "t1/t1";
     QTest::newRow("with Ctrl it adds") << true << QPoint(300, 400) << QPoint(320, 370) << true << "c1 c3/c1";
     QTest::newRow("over nothing clears") << false << QPoint(100, 100) << QPoint(150, 150) << false << "/-";
+    QTest::newRow("with Ctrl over nothing keeps all")
+        << true << QPoint(380, 400) << QPoint(390, 360) << true << "c1/c1";
 }
 
 void MultiSelectionTest::selectionRectangle()
