@@ -15,6 +15,10 @@
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
 #include "canvas/Alignment.h"
+#include "canvas/ArrangeCommands.h"
+#include "canvas/GroupSelection.h"
+#include "canvas/MemberOutlines.h"
+#include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
@@ -92,6 +96,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_hoverPreview = new HoverPreview(m_window.get());
     m_snapping = createSnapping(*m_window, m_composition, *m_prompts, m_options.userSettingsFolder, this);
     m_handles = new ResizeHandles(*this);
+    m_groupSelection = new GroupSelection(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
     m_hoverTextEditor = new HoverTextEditor(*this);
     m_kindConversion = new KindConversion(*this);
@@ -100,6 +105,11 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     const MainWindowWidgets &w = m_window->widgets();
+    m_memberOutlines = new MemberOutlines(m_composition, m_selection, w.canvas);
+    connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
+    // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
+    new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, this);
+    m_arrangeCommands = new ArrangeCommands(*this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
@@ -219,6 +229,7 @@ void Editor::wireEditMenu()
     });
     connect(menus.copy, &QAction::triggered, m_elementCommands, &ElementCommands::copyComponent);
     connect(menus.remove, &QAction::triggered, m_elementCommands, &ElementCommands::deleteSelected);
+    connect(menus.selectAll, &QAction::triggered, m_groupSelection, &GroupSelection::selectAll);
     m_history->setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });
 }
 
@@ -235,6 +246,7 @@ void Editor::resetDocument()
     m_composition.setBackgroundRect(BackgroundRecord().rect);
     layoutCanvas(true);
     m_selection = Selection();
+    m_groupSelection->announce();
     m_propertyPanel->clearComponentPanel();
     m_handles->hide();
     m_layers->showTab(ImageTab);
@@ -271,6 +283,7 @@ void Editor::presentSelection()
         m_handles->hide();
     }
     m_selection = selection;
+    m_groupSelection->announce();
 }
 
 void Editor::onWindowResized()

@@ -13,6 +13,9 @@
 #include <memory>
 
 class Alignment;
+class ArrangeCommands;
+class GroupSelection;
+class MemberOutlines;
 class ClickActionEditor;
 class ElementCommands;
 class CanvasInteraction;
@@ -92,6 +95,7 @@ public:
     CanvasInteraction &canvasInteraction() { return *m_canvasInteraction; }
     ResizeHandles &handles() { return *m_handles; }
     Snapping &snapping() { return *m_snapping; }
+    GroupSelection &groupSelection() { return *m_groupSelection; }
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
@@ -147,6 +151,9 @@ private:
     CanvasInteraction *m_canvasInteraction = nullptr;
     ResizeHandles *m_handles = nullptr;
     Snapping *m_snapping = nullptr;
+    GroupSelection *m_groupSelection = nullptr;
+    MemberOutlines *m_memberOutlines = nullptr;
+    ArrangeCommands *m_arrangeCommands = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
     SaveFlow *m_saveFlow = nullptr;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr quint32 magic = 0x54524E52; // "TRNR"
-constexpr quint16 formatVersion = 1;
+constexpr quint16 formatVersion = 2;
 // Fixed, so that a newer Qt writes and reads the same bytes.
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
 constexpr qint32 noPicture = -1;
@@ -153,7 +153,7 @@ bool readCount(QDataStream &in, Count &count)
     return in.status() == QDataStream::Ok;
 }
 
-bool readPayload(const QByteArray &payload, SnapshotReading &reading)
+bool readPayload(const QByteArray &payload, quint16 version, SnapshotReading &reading)
 {
     QDataStream in(payload);
     in.setVersion(streamVersion);
@@ -215,6 +215,18 @@ bool readPayload(const QByteArray &payload, SnapshotReading &reading)
     qint32 elementKind = 0;
     qint32 selectionKind = 0;
     in >> elementKind >> state.selection.component >> selectionKind >> state.selection.text;
+    // The first format knew a single selected element only.
+    quint32 memberCount = 0;
+    if (version >= 2)
+        in >> memberCount;
+    for (quint32 i = 0; i < memberCount && in.status() == QDataStream::Ok; ++i) {
+        qint32 memberKind = 0;
+        quint64 identity = 0;
+        in >> memberKind >> identity;
+        if (memberKind != int(ElementRef::Kind::Component) && memberKind != int(ElementRef::Kind::Text))
+            return false;
+        state.selection.members.push_back({ElementRef::Kind(memberKind), identity});
+    }
     if (in.status() != QDataStream::Ok || !in.atEnd() || !validPicture(picture, qsizetype(pictures.size()))
         || elementKind < int(ElementRef::Kind::Nothing) || elementKind > int(ElementRef::Kind::Text)
         || selectionKind < int(SelectionKind::None) || selectionKind > int(SelectionKind::Text))
@@ -262,6 +274,9 @@ QByteArray SnapshotEncoder::encode(const RecoverySnapshot &snapshot)
     writeGui(out, state.background.gui);
     out << qint32(state.selection.elementKind) << state.selection.component << qint32(state.selection.kind)
         << state.selection.text;
+    out << quint32(state.selection.members.size());
+    for (const SelectionState::Member &member : state.selection.members)
+        out << qint32(member.kind) << member.identity;
 
     QByteArray bytes;
     QDataStream file(&bytes, QIODevice::WriteOnly);
@@ -290,7 +305,7 @@ SnapshotReading readSnapshot(const QByteArray &bytes)
     file >> payload >> checksum;
     if (file.status() != QDataStream::Ok || !file.atEnd() || checksum != qChecksum(payload))
         return reading;
-    if (!readPayload(payload, reading)) {
+    if (!readPayload(payload, version, reading)) {
         reading.snapshot = {};
         reading.pictureCount = 0;
         return reading;

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 #include <QSize>
+#include <utility>
+#include <vector>
 
 /// The pointer gesture on the Canvas, shared by drag-move and resize.
 struct CanvasDrag
@@ -18,6 +20,9 @@ struct CanvasDrag
     QPoint startPointer;
     /// The selection's size at a handle press, as it was (not made even).
     QSize startSize;
+    /// In a drag of several elements, the others and their top-left at the press; they
+    /// follow the dragged one by as much as it moves.
+    std::vector<std::pair<ElementRef, QPoint>> companions{};
 };
 
 /// The two hover effects of the Canvas.

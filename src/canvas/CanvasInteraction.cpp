@@ -3,6 +3,9 @@
 #include "CanvasView.h"
 #include "ComponentWidgets.h"
 #include "DragMath.h"
+#include "GroupDrag.h"
+#include "GroupSelection.h"
+#include "Placement.h"
 #include "TextLabel.h"
 #include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
@@ -90,12 +93,17 @@ bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
 void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
+    const ElementRef pressed = ElementRef::component(componentIndex);
+    if (toggledByCtrl(pressed, event))
+        return;
+    keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         // A right press selects the component as its row would, then offers the layer menu.
         m_editor.window().widgets().focusHolder->setFocus();
         m_editor.propertyPanel().showSelectedComponent(componentIndex);
         m_editor.handles().place();
         m_editor.handles().show();
+        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
@@ -109,6 +117,26 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
     startMove(selection.element, global);
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.hoverPreview().hide();
+    m_editor.groupSelection().announce();
+}
+
+bool CanvasInteraction::toggledByCtrl(ElementRef element, QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !event->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    if (!m_editor.drag().moving) {
+        m_toggled = true;
+        m_editor.groupSelection().toggle(element);
+    }
+    return true;
+}
+
+void CanvasInteraction::keepGroupOnlyFor(ElementRef element)
+{
+    // A press on a member (left to drag them all, right for the menu) keeps the others.
+    GroupSelection &group = m_editor.groupSelection();
+    if (!group.isMember(element) && !m_editor.drag().moving)
+        group.collapse();
 }
 
 void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
@@ -121,7 +149,12 @@ void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
-    m_editor.snapping().begin(element);
+    drag.companions = dragCompanions(m_editor.composition(), m_editor.selection().members, element);
+    // A group drag snaps the dragged element's box to what stays put; the others follow it.
+    std::vector<ElementRef> companions;
+    for (const auto &companion : drag.companions)
+        companions.push_back(companion.first);
+    m_editor.snapping().begin(element, std::move(companions));
     if (!m_moveRecorded) {
         m_moveRecorded = true;
         m_editor.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
@@ -160,6 +193,7 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
     if (stepped.top() != box.top())
         edits.y->setText(pixelsAsUnits(stepped.top() - background.y()));
     composition.setElementRect(element, stepped);
+    moveCompanions(composition, drag, stepped.topLeft());
 }
 
 void CanvasInteraction::finishMove(ElementRef released)
@@ -172,21 +206,19 @@ void CanvasInteraction::finishMove(ElementRef released)
     Composition &composition = m_editor.composition();
     if (composition.hasElement(released)) {
         const ComponentEdits &edits = m_editor.window().widgets().component;
-        // A value stored again would move its line to the end of the bag: a click that
-        // moved nothing would then count as an edit and as unsaved work.
-        AttributeBag bag = composition.elementBag(released);
-        for (const auto &[key, text] : {std::pair{u"x", edits.x->text()}, std::pair{u"y", edits.y->text()}}) {
-            if (bagGet(bag, key) != text)
-                bag = bagSet(bag, key, text);
-        }
-        composition.setElementBag(released, bag);
+        storePlaceTexts(composition, released, edits.x->text(), edits.y->text());
     }
+    const bool groupDrag = !drag.companions.empty();
+    const bool groupMoved = storeCompanions(composition, drag);
     endMoveRecord();
+    // A click on a member that moved nothing selects that element alone, as ever.
+    if (groupDrag && !groupMoved)
+        m_editor.groupSelection().collapse();
 }
 
 void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || std::exchange(m_toggled, false))
         return;
     // Qt gives the release to the pressed element, so a drag ends wherever the pointer is.
     finishMove(m_editor.selection().element);
@@ -208,8 +240,13 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
     LayersPanel &layers = m_editor.layers();
+    const ElementRef pressed = ElementRef::text(textId);
+    if (toggledByCtrl(pressed, event))
+        return;
+    keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         layers.selectText(textId);
+        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().text->popup(global);
         return;
     }
@@ -220,11 +257,12 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     startMove(ElementRef::text(textId), global);
     m_editor.hoverPreview().hide();
     layers.showTab(TextTab);
+    m_editor.groupSelection().announce();
 }
 
 void CanvasInteraction::textReleased(int textId, QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !std::exchange(m_toggled, false))
         finishMove(ElementRef::text(textId));
 }
 
@@ -241,6 +279,7 @@ void CanvasInteraction::forgetComponent(int index)
 {
     // A component drag moves the selection, which is the component being removed.
     CanvasDrag &drag = m_editor.drag();
+    drag.companions.clear();
     if (drag.moving && !drag.movingText) {
         drag.moving = false;
         m_editor.snapping().end();
@@ -264,6 +303,7 @@ void CanvasInteraction::forgetText(int textId)
 {
     forgetPreviewOf(ElementRef::text(textId));
     CanvasDrag &drag = m_editor.drag();
+    drag.companions.clear();
     if (!drag.moving || !drag.movingText)
         return;
     if (drag.textId == textId) {
@@ -382,6 +422,7 @@ void CanvasInteraction::backgroundPressed()
     m_editor.window().widgets().focusHolder->setFocus();
     if (m_editor.drag().moving)
         return;
+    m_editor.groupSelection().collapse();
     m_editor.selection().element = ElementRef::background();
     m_editor.handles().place();
     m_editor.handles().show();
@@ -391,6 +432,7 @@ void CanvasInteraction::backgroundReleased()
 {
     if (m_editor.drag().moving)
         return;
+    m_editor.groupSelection().collapse();
     m_editor.selection().element = ElementRef::background();
     m_editor.propertyPanel().clearComponentPanel();
 }

@@ -61,6 +61,12 @@ private:
     void forgetComponent(int index);
     void forgetText(int textId);
     void forgetPreviewOf(ElementRef removed);
+    /// A Ctrl+press adds or takes out the element; true when it did (its release then
+    /// does nothing).
+    bool toggledByCtrl(ElementRef element, QMouseEvent *event);
+    /// A plain press outside a multi-selection makes a single selection again.
+    void keepGroupOnlyFor(ElementRef element);
+
     /// The pointer is over `element`, maybe straight from a touching button, whose hover
     /// texture then goes.
     void enterElement(ElementRef element);
@@ -71,4 +77,5 @@ private:
 
     Editor &m_editor;
     bool m_moveRecorded = false;
+    bool m_toggled = false;
 };

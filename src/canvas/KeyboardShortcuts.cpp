@@ -1,5 +1,7 @@
 #include "KeyboardShortcuts.h"
 
+#include "GroupSelection.h"
+#include "Placement.h"
 #include "ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
@@ -81,9 +83,10 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_D:
-        if (!forText)
+        if (!forText || m_editor.groupSelection().active())
             commands.copyComponent();
         return true;
+    case Qt::Key_A: m_editor.groupSelection().selectAll(); return true;
     case Qt::Key_T: commands.addText(); return true;
     case Qt::Key_S: m_editor.saveFlow().saveComposition(); return true;
     default: return QObject::eventFilter(watched, event);
@@ -95,6 +98,10 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     const QPoint step = arrowStep(key);
     if (step.isNull())
         return false;
+    if (m_editor.groupSelection().active()) {
+        nudgeGroup(step);
+        return true;
+    }
     const Selection &selection = m_editor.selection();
     const ElementRef element = forText ? ElementRef::text(selection.text) : selection.element;
     const SelectionKind kind = forText ? SelectionKind::Text : SelectionKind::Component;
@@ -108,13 +115,38 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     composition.setElementRect(element, box);
     if (!forText)
         m_editor.handles().place();
+    showPlace(box);
     const ComponentEdits &edits = m_editor.window().widgets().component;
-    const QPoint background = composition.backgroundRect().topLeft();
-    edits.x->setText(pixelsAsUnits(box.left() - background.x()));
-    edits.y->setText(pixelsAsUnits(box.top() - background.y()));
     // Only the moved axis is stored, so a centred other axis stays "-1".
     const bool horizontal = step.x() != 0;
     composition.setElementBag(element, bagSet(composition.elementBag(element), horizontal ? u"x" : u"y",
                                               horizontal ? edits.x->text() : edits.y->text()));
     return true;
+}
+
+void KeyboardShortcuts::nudgeGroup(QPoint step)
+{
+    Composition &composition = m_editor.composition();
+    RecordedEdit recorded(m_editor.history(), QStringLiteral("移动"), EditHistory::Nudge);
+    const Qt::Orientation axis = step.x() != 0 ? Qt::Horizontal : Qt::Vertical;
+    for (ElementRef member : m_editor.selection().members) {
+        if (!composition.hasElement(member))
+            continue;
+        composition.setElementRect(member, composition.elementRect(member).translated(step));
+        storePlace(composition, member, axis);
+    }
+    const ElementRef primary = primaryElement(m_editor.selection());
+    if (!composition.hasElement(primary))
+        return;
+    showPlace(composition.elementRect(primary));
+    if (primary.isComponent())
+        m_editor.handles().place();
+}
+
+void KeyboardShortcuts::showPlace(const QRect &box)
+{
+    const ComponentEdits &edits = m_editor.window().widgets().component;
+    const QPoint background = m_editor.composition().backgroundRect().topLeft();
+    edits.x->setText(pixelsAsUnits(box.left() - background.x()));
+    edits.y->setText(pixelsAsUnits(box.top() - background.y()));
 }

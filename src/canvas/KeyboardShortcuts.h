@@ -8,7 +8,9 @@ class QKeyEvent;
 /// The shortcuts of the main window, received by the two focus holders: arrows nudge
 /// the selected component (or, on the text holder, the selected text) by one unit, Delete
 /// removes it, Ctrl+D copies the selected component, Ctrl+T adds a text and Ctrl+S saves.
-/// Clicks on the panels hand the focus to the component holder.
+/// Clicks on the panels hand the focus to the component holder. With several elements
+/// selected, arrows, Delete and Ctrl+D act on all of them from either holder; Ctrl+A
+/// selects every component and text.
 class KeyboardShortcuts : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ protected:
 private:
     /// True when the key moved the element.
     bool nudge(bool forText, const QKeyEvent *key);
+    /// Moves every selected element by `step` as one edit, which repeats merge into.
+    void nudgeGroup(QPoint step);
+    /// The place boxes show the primary's box.
+    void showPlace(const QRect &box);
 
     Editor &m_editor;
 };

@@ -55,9 +55,10 @@ bool Snapping::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void Snapping::begin(ElementRef element)
+void Snapping::begin(ElementRef element, std::vector<ElementRef> companions)
 {
     m_element = ElementRef();
+    m_companions = std::move(companions);
     if (m_enabled)
         prepare(element, Qt::NoModifier);
 }
@@ -71,16 +72,24 @@ bool Snapping::prepare(ElementRef element, Qt::KeyboardModifiers modifiers)
     if (element == m_element)
         return true;
     m_element = element;
+    // What moves with the element offers no line to meet.
+    std::vector<bool> movingComponents(std::size_t(m_composition.componentCount()) + 1);
+    std::vector<bool> movingTexts(std::size_t(m_composition.textCount()) + 1);
+    for (ElementRef moving : m_companions) {
+        std::vector<bool> &flags = moving.kind == ElementRef::Kind::Text ? movingTexts : movingComponents;
+        if (moving.index >= 1 && std::size_t(moving.index) < flags.size())
+            flags[std::size_t(moving.index)] = true;
+    }
     std::vector<QRect> boxes;
     boxes.reserve(1 + m_composition.componentCount() + m_composition.textCount());
     if (m_composition.background().set && element.kind != ElementRef::Kind::Background)
         boxes.push_back(m_composition.backgroundRect());
     for (int index = 1; index <= m_composition.componentCount(); ++index) {
-        if (element != ElementRef::component(index))
+        if (element != ElementRef::component(index) && !movingComponents[std::size_t(index)])
             boxes.push_back(m_composition.component(index).rect);
     }
     for (int id = 1; id <= m_composition.textCount(); ++id) {
-        if (element != ElementRef::text(id))
+        if (element != ElementRef::text(id) && !movingTexts[std::size_t(id)])
             boxes.push_back(m_composition.text(id).rect);
     }
     m_lines = snapLinesOf(boxes);
@@ -121,6 +130,7 @@ QRect Snapping::snapResize(ElementRef element, HandleKind kind, const QRect &box
 void Snapping::end()
 {
     m_element = ElementRef();
+    m_companions.clear();
     m_lines = SnapLines();
     m_guides->setGuides({});
 }

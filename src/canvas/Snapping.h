@@ -26,8 +26,9 @@ public:
     int gridUnits() const { return m_gridUnits; }
     void setGridUnits(int units);
 
-    /// A drag or resize of `element` begins: the lines of every other element are collected.
-    void begin(ElementRef element);
+    /// A drag or resize of `element` begins: the lines of every other element are
+    /// collected, except those of `companions`, which move along with it.
+    void begin(ElementRef element, std::vector<ElementRef> companions = {});
     /// A drag step's box, pulled onto the nearest line, with the guides to show it. Alt
     /// held leaves this step's box as it is.
     QRect snapMove(ElementRef element, const QRect &box, Qt::KeyboardModifiers modifiers);
@@ -56,5 +57,6 @@ private:
     int m_gridUnits = 0;
     /// Whose drag the lines were collected for; Nothing between drags.
     ElementRef m_element;
+    std::vector<ElementRef> m_companions;
     SnapLines m_lines;
 };

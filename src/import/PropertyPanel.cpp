@@ -6,6 +6,7 @@
 #include "canvas/ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
+#include "canvas/GroupSelection.h"
 #include "app/MainWindow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -154,6 +155,8 @@ void PropertyPanel::showPlaceOnCanvas(int index)
 
 void PropertyPanel::selectComponent(int index)
 {
+    // A component that was just added is selected alone.
+    m_editor.groupSelection().collapse();
     Selection &selection = m_editor.selection();
     selection.element = ElementRef::component(index);
     selection.kind = SelectionKind::Component;

@@ -6,12 +6,15 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
+#include "canvas/Placement.h"
 #include "export/SaveReferences.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "model/Numbers.h"
 
 #include <QFrame>
+#include <algorithm>
+#include <functional>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,5 +94,53 @@ void deleteComponent(Editor &editor, int index)
     editor.handles().hide();
     editor.selection().element = ElementRef::background();
     editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
+    editor.canvasInteraction().canvasReleased();
+}
+
+std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources)
+{
+    Composition &composition = editor.composition();
+    QRect block;
+    for (int source : sources)
+        block |= composition.component(source).rect;
+    const QSize canvas = editor.window().widgets().canvas->size();
+    // The block is centred as a single copy is, half pixels rounded up.
+    const QPoint place(evenUp(canvas.width() - block.width()) / 2, evenUp(canvas.height() - block.height()) / 2);
+    std::vector<int> copies;
+    copies.reserve(sources.size());
+    for (int source : sources) {
+        const int copy = copyComponent(editor, source);
+        const QRect rect = composition.component(source).rect;
+        composition.setComponentRect(copy, QRect(place + rect.topLeft() - block.topLeft(), rect.size()));
+        storePlace(composition, ElementRef::component(copy), Qt::Horizontal | Qt::Vertical);
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+void deleteElements(Editor &editor, const std::vector<ElementRef> &elements)
+{
+    Composition &composition = editor.composition();
+    std::vector<int> components;
+    std::vector<int> texts;
+    for (ElementRef element : elements) {
+        if (element.kind == ElementRef::Kind::Component && composition.hasComponent(element.index))
+            components.push_back(element.index);
+        else if (element.kind == ElementRef::Kind::Text && composition.hasElement(element))
+            texts.push_back(element.index);
+    }
+    // From the last, so that every index still names its element when its turn comes.
+    std::sort(components.begin(), components.end(), std::greater<>());
+    std::sort(texts.begin(), texts.end(), std::greater<>());
+    for (int index : components) {
+        const QString path = bagGet(composition.component(index).bag, u"url");
+        composition.removeComponent(index);
+        editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
+    }
+    for (int id : texts)
+        composition.removeText(id);
+    Selection &selection = editor.selection();
+    selection = Selection{ElementRef::background(), SelectionKind::Component, 0, {}};
+    editor.handles().hide();
     editor.canvasInteraction().canvasReleased();
 }

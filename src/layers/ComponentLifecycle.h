@@ -2,9 +2,11 @@
 
 #include "app/MainWindowWidgets.h"
 #include "model/AttributeBag.h"
+#include "model/Composition.h"
 
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 class Editor;
 
@@ -31,3 +33,11 @@ int copyComponent(Editor &editor, int source);
 /// Removes a component with its row: later components take the index one lower and
 /// nothing stays selected.
 void deleteComponent(Editor &editor, int index);
+
+/// Copies several components as one block centred on the Canvas, keeping their places
+/// to one another; returns the copies' indices in the order given.
+std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources);
+
+/// Removes components and texts at once, each component logged as deleteComponent logs
+/// it; nothing stays selected.
+void deleteElements(Editor &editor, const std::vector<ElementRef> &elements);

@@ -5,6 +5,8 @@
 #include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "canvas/GroupSelection.h"
+#include "model/SelectionEdits.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -41,8 +43,50 @@ int ElementCommands::selectedText() const
     return selected ? selection.text : 0;
 }
 
+bool ElementCommands::copyGroup()
+{
+    GroupSelection &group = m_editor.groupSelection();
+    if (!group.active())
+        return false;
+    const Selection &selection = m_editor.selection();
+    std::vector<int> sources;
+    for (ElementRef member : selection.members) {
+        if (member.isComponent() && m_editor.composition().hasComponent(member.index))
+            sources.push_back(member.index);
+    }
+    if (sources.empty())
+        return true;
+    const Selection before = selection;
+    std::vector<ElementRef> copies;
+    {
+        RecordedEdit edit(m_editor.history(), QStringLiteral("复制组件"));
+        for (int copy : copyComponents(m_editor, sources))
+            copies.push_back(ElementRef::component(copy));
+        // The copies become the selection, the primary's copy (or the first) the primary.
+        const ElementRef primary = primaryElement(before);
+        const auto source = std::find(sources.begin(), sources.end(), primary.index);
+        const bool primaryCopied = primary.isComponent() && source != sources.end();
+        group.apply(selectionOf(m_editor.selection(), copies,
+                                primaryCopied ? copies[std::size_t(source - sources.begin())] : copies.front()));
+    }
+    return true;
+}
+
+bool ElementCommands::deleteGroup()
+{
+    if (!m_editor.groupSelection().active())
+        return false;
+    RecordedEdit edit(m_editor.history(), QStringLiteral("删除"));
+    const std::vector<ElementRef> members = m_editor.selection().members;
+    deleteElements(m_editor, members);
+    m_editor.groupSelection().announce();
+    return true;
+}
+
 void ElementCommands::copyComponent()
 {
+    if (copyGroup())
+        return;
     if (const int index = selectedComponent()) {
         RecordedEdit edit(m_editor.history(), QStringLiteral("复制组件"));
         ::copyComponent(m_editor, index);
@@ -51,6 +95,8 @@ void ElementCommands::copyComponent()
 
 void ElementCommands::deleteComponent()
 {
+    if (deleteGroup())
+        return;
     if (const int index = selectedComponent()) {
         RecordedEdit edit(m_editor.history(), QStringLiteral("删除组件"));
         ::deleteComponent(m_editor, index);
@@ -81,6 +127,8 @@ void ElementCommands::editText()
 
 void ElementCommands::deleteText()
 {
+    if (deleteGroup())
+        return;
     if (const int id = selectedText()) {
         RecordedEdit edit(m_editor.history(), QStringLiteral("删除文本"));
         ::deleteText(m_editor, id);

@@ -6,7 +6,8 @@ class Editor;
 
 /// The commands on the selected element that a menu item, a button and a key share:
 /// copy and delete a component, add, edit and delete a text. Each one does nothing when
-/// its element is not selected.
+/// its element is not selected. With several elements selected, copy and delete act on
+/// all of them as one edit (a text has no copy).
 class ElementCommands : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ private:
     int selectedComponent() const;
     /// The selected text's id, or 0 when the last selection was not a text.
     int selectedText() const;
+    /// Copies or deletes a multi-selection; false when one element or none is selected.
+    bool copyGroup();
+    bool deleteGroup();
 
     Editor &m_editor;
 };

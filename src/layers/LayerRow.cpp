@@ -15,7 +15,7 @@ RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
 
 void RowEventLabel::mousePressEvent(QMouseEvent *event)
 {
-    emit pressed(event->button(), event->globalPosition().toPoint());
+    emit pressed(event->button(), event->globalPosition().toPoint(), event->modifiers());
 }
 
 QFont rowNameFont()
@@ -48,8 +48,9 @@ LayerRow::LayerRow(QWidget *list, const QImage &rowPicture, const QString &title
     // Topmost in the row, so that every press on the row reaches it.
     m_eventLabel->setGeometry(rect());
     m_eventLabel->raise();
-    connect(m_eventLabel, &RowEventLabel::pressed, this, [this](Qt::MouseButton button, QPoint globalPos) {
-        emit pressed(m_componentIndex, button, globalPos);
+    connect(m_eventLabel, &RowEventLabel::pressed, this,
+            [this](Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
+        emit pressed(m_componentIndex, button, globalPos, modifiers);
     });
 }
 

@@ -13,7 +13,7 @@ public:
     explicit RowEventLabel(QWidget *row);
 
 signals:
-    void pressed(Qt::MouseButton button, QPoint globalPos);
+    void pressed(Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -39,7 +39,7 @@ public:
     RowEventLabel *eventLabel() const { return m_eventLabel; }
 
 signals:
-    void pressed(int componentIndex, Qt::MouseButton button, QPoint globalPos);
+    void pressed(int componentIndex, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
 
 private:
     int m_componentIndex = 0;

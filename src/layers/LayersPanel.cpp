@@ -6,6 +6,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
+#include "canvas/GroupSelection.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "widgets/FocusHolder.h"
@@ -343,18 +344,36 @@ void LayersPanel::clearHighlight()
         m_highlighted->setPicture(m_normalPicture);
 }
 
-void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos)
+void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos,
+                                     Qt::KeyboardModifiers modifiers)
 {
     m_widgets.focusHolder->setFocus();
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
     if (button == Qt::LeftButton && m_editor.drag().moving)
         return;
+    if (pressGathers(ElementRef::component(componentIndex), button, modifiers))
+        return;
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.handles().place();
     m_editor.handles().show();
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().layer->popup(globalPos);
+    }
+}
+
+bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    GroupSelection &group = m_editor.groupSelection();
+    if (button == Qt::LeftButton && modifiers.testFlag(Qt::ControlModifier)) {
+        group.toggle(element);
+        return true;
+    }
+    // A right press on a member keeps the others, as on the Canvas.
+    if (button != Qt::RightButton || !group.isMember(element))
+        group.collapse();
+    return false;
 }
 
 void LayersPanel::selectText(int textId)
@@ -374,13 +393,18 @@ void LayersPanel::markTextSelected(int textId)
     highlight(textRow(textId));
 }
 
-void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos)
+void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos,
+                                    Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
+    if (pressGathers(ElementRef::text(textId), button, modifiers))
+        return;
     selectText(textId);
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().text->popup(globalPos);
+    }
 }
 
 void LayersPanel::wheel(int tab, int notches)

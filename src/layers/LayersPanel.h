@@ -49,7 +49,8 @@ public:
 
     /// A press on a component's row: selects it (a left press not during a drag-move)
     /// and, for the right button, opens the layer menu at the pointer.
-    void selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos);
+    void selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Selects a text: the text focus holder takes the keys, the panel shows only its
     /// place, its row is highlighted. The component selection and the tab stay.
     void selectText(int textId);
@@ -81,7 +82,10 @@ private:
     /// A row that leaves its list or goes away is no longer one of those shown.
     void forgetShownRow(const PictureBox *row);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
-    void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos);
+    void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
+    /// A Ctrl+press on a row adds or takes out its element (true); any other press but a
+    /// right one on a member makes a single selection again.
+    bool pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

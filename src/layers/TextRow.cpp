@@ -22,7 +22,9 @@ TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
     m_nameLabel->setFont(rowNameFont());
     m_nameLabel->setText(QStringLiteral("新建文本"));
     connect(m_nameLabel, &RowEventLabel::pressed, this,
-            [this](Qt::MouseButton button, QPoint globalPos) { emit pressed(m_textId, button, globalPos); });
+            [this](Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
+                emit pressed(m_textId, button, globalPos, modifiers);
+            });
 }
 
 void TextRow::setTextId(int id)

@@ -20,7 +20,7 @@ public:
     void setCaption(const QString &caption);
 
 signals:
-    void pressed(int textId, Qt::MouseButton button, QPoint globalPos);
+    void pressed(int textId, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
 
 private:
     int m_textId = 0;

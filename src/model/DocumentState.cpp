@@ -340,6 +340,13 @@ SelectionState selectionState(const Composition &composition, const Selection &s
     state.kind = selection.kind;
     if (selection.text >= 1 && selection.text <= composition.textCount())
         state.text = composition.text(selection.text).identity;
+    for (ElementRef member : selection.members) {
+        if (!composition.hasElement(member))
+            continue;
+        const bool text = member.kind == ElementRef::Kind::Text;
+        state.members.push_back({member.kind, text ? composition.text(member.index).identity
+                                                   : composition.component(member.index).identity});
+    }
     return state;
 }
 
@@ -353,5 +360,12 @@ Selection selectionFrom(const Composition &composition, const SelectionState &st
         selection.element = index ? ElementRef::component(index) : ElementRef::background();
     }
     selection.text = state.text ? composition.textIdOf(state.text) : 0;
+    for (const SelectionState::Member &member : state.members) {
+        const bool text = member.kind == ElementRef::Kind::Text;
+        if (const int index = text ? composition.textIdOf(member.identity) : composition.componentIndexOf(member.identity))
+            selection.members.push_back({member.kind, index});
+    }
+    if (selection.members.size() < 2)
+        selection.members.clear();
     return selection;
 }

@@ -15,11 +15,19 @@ struct SelectionState
     quint64 component = 0;
     SelectionKind kind = SelectionKind::None;
     quint64 text = 0;
+    /// The members of a multi-selection, in their order: a component's or a text's identity.
+    struct Member
+    {
+        ElementRef::Kind kind = ElementRef::Kind::Nothing;
+        quint64 identity = 0;
+        friend bool operator==(Member a, Member b) { return a.kind == b.kind && a.identity == b.identity; }
+    };
+    std::vector<Member> members{};
 
     friend bool operator==(const SelectionState &a, const SelectionState &b)
     {
         return a.elementKind == b.elementKind && a.component == b.component && a.kind == b.kind
-               && a.text == b.text;
+               && a.text == b.text && a.members == b.members;
     }
 };
 

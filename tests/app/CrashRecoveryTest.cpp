@@ -364,3 +364,46 @@ void CrashRecoveryTest::signalKeepsUnsavedWork()
     // Without its lock, the snapshot is one a killed run left: the next start offers it.
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files), QStringList());
 }
+
+void CrashRecoveryTest::selectedMembersAreKept()
+{
+    Composition composition;
+    composition.addComponent({});
+    composition.addComponent({});
+    composition.addText({});
+    Selection selection;
+    selection.element = ElementRef::component(2);
+    selection.kind = SelectionKind::Component;
+    selection.members = {ElementRef::component(1), ElementRef::text(1), ElementRef::component(2)};
+    const SelectionState state = selectionState(composition, selection);
+    QCOMPARE(state.members.size(), std::size_t(3));
+    const QDateTime written = QDateTime::currentDateTimeUtc();
+    SnapshotEncoder encoder;
+    const SnapshotReading reading =
+        readSnapshot(encoder.encode({captureState(composition, state), QStringLiteral("/textures/"), written}));
+    QCOMPARE(reading.outcome, SnapshotReading::Outcome::Read);
+    QVERIFY(reading.snapshot.state.selection == state);
+
+    // The first format knew no members: its snapshots still read, with one element selected.
+    selection.members.clear();
+    const QByteArray current =
+        encoder.encode({captureState(composition, selectionState(composition, selection)), QString(), written});
+    QDataStream in(current);
+    quint32 magic = 0;
+    quint16 version = 0;
+    QByteArray payload;
+    quint16 checksum = 0;
+    in >> magic >> version;
+    in.setVersion(QDataStream::Qt_6_0);
+    in >> payload >> checksum;
+    payload.chop(int(sizeof(quint32))); // the member count, none
+    QByteArray first;
+    QDataStream out(&first, QIODevice::WriteOnly);
+    out << magic << quint16(1);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << payload << qChecksum(payload);
+    const SnapshotReading old = readSnapshot(first);
+    QCOMPARE(old.outcome, SnapshotReading::Outcome::Read);
+    QCOMPARE(old.snapshot.state.selection.component, composition.component(2).identity);
+    QVERIFY(old.snapshot.state.selection.members.empty());
+}

@@ -14,4 +14,5 @@ private slots:
     void writesAreCoalescedAndEndWithTheRun();
     void signalKeepsUnsavedWork_data();
     void signalKeepsUnsavedWork();
+    void selectedMembersAreKept();
 };

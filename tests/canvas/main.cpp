@@ -1,7 +1,9 @@
 #include "AlignmentTest.h"
+#include "ArrangeMathTest.h"
 #include "CanvasInteractionTest.h"
 #include "DragMathTest.h"
 #include "KeyboardTest.h"
+#include "MultiSelectionTest.h"
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
 #include "SnappingTest.h"
@@ -10,5 +12,5 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest, SnappingTest>(argc, argv);
+                          SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest>(argc, argv);
 }

@@ -101,10 +101,10 @@ QWidget *EditorFixture::receiver(QPoint canvasPos)
     return under ? under : &window();
 }
 
-void EditorFixture::press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button)
+void EditorFixture::press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     m_pressed = widget;
-    QTest::mousePress(widget, button, {}, widget->mapFrom(&window(), inWindow(canvasPos)));
+    QTest::mousePress(widget, button, modifiers, widget->mapFrom(&window(), inWindow(canvasPos)));
 }
 
 void EditorFixture::moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers)
@@ -118,9 +118,9 @@ void EditorFixture::moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers)
         QTest::mouseEvent(QTest::MouseMove, target, Qt::NoButton, modifiers, local);
 }
 
-void EditorFixture::release(QPoint canvasPos)
+void EditorFixture::release(QPoint canvasPos, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = receiver(canvasPos);
     m_pressed = nullptr;
-    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(&window(), inWindow(canvasPos)));
+    QTest::mouseRelease(target, Qt::LeftButton, modifiers, target->mapFrom(&window(), inWindow(canvasPos)));
 }

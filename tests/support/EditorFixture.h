@@ -47,9 +47,10 @@ public:
     /// Mouse actions at Canvas positions. While a button is held, moves and the release
     /// go to the pressed widget, as Qt's mouse grab does for a real mouse; otherwise to
     /// the widget under the pointer.
-    void press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton);
+    void press(QWidget *widget, QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void release(QPoint canvasPos);
+    void release(QPoint canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     /// The ActivityLog's messages, newest first, without their ">> ".
     QStringList log() const;

@@ -1,0 +1,84 @@
+#include "ArrangeCommands.h"
+
+#include "GroupSelection.h"
+#include "Placement.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "model/EditHistory.h"
+
+#include <QAction>
+#include <QMenu>
+
+ArrangeCommands::ArrangeCommands(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    const MainMenus &menus = editor.window().mainMenus();
+    m_items = {{menus.alignLeft, ArrangeKind::Left},
+               {menus.alignRight, ArrangeKind::Right},
+               {menus.alignTop, ArrangeKind::Top},
+               {menus.alignBottom, ArrangeKind::Bottom},
+               {menus.alignHorizontalCentres, ArrangeKind::HorizontalCentres},
+               {menus.alignVerticalCentres, ArrangeKind::VerticalCentres},
+               {menus.distributeHorizontally, ArrangeKind::DistributeHorizontally},
+               {menus.distributeVertically, ArrangeKind::DistributeVertically}};
+    for (const auto &[action, kind] : m_items) {
+        connect(action, &QAction::triggered, this,
+                [this, action = action, kind = kind] { arrange(kind, action->text()); });
+    }
+    // The selection has no signal of its own: the items are checked as the menu opens,
+    // from the menu bar or from a right-click menu.
+    connect(menus.arrange, &QMenu::aboutToShow, this, &ArrangeCommands::refreshEnabled);
+    connect(menus.alignToBackground, &QAction::toggled, this, &ArrangeCommands::refreshEnabled);
+    connect(&editor.groupSelection(), &GroupSelection::changed, this, &ArrangeCommands::refreshEnabled);
+}
+
+bool ArrangeCommands::toBackground() const
+{
+    return m_editor.window().mainMenus().alignToBackground->isChecked() && m_editor.composition().background().set;
+}
+
+bool ArrangeCommands::applicable(ArrangeKind kind) const
+{
+    const int count = int(selectedElements(m_editor.selection()).size());
+    if (!isDistribution(kind) && toBackground())
+        return count >= 1;
+    return count >= leastArrangedCount(kind);
+}
+
+void ArrangeCommands::refreshEnabled()
+{
+    for (const auto &[action, kind] : m_items)
+        action->setEnabled(applicable(kind));
+}
+
+void ArrangeCommands::arrange(ArrangeKind kind, const QString &label)
+{
+    if (!applicable(kind))
+        return;
+    Composition &composition = m_editor.composition();
+    const ElementRef primary = primaryElement(m_editor.selection());
+    const bool fromPrimary = !isDistribution(kind) && !toBackground();
+    std::vector<ElementRef> moved;
+    std::vector<QRect> boxes;
+    for (ElementRef element : selectedElements(m_editor.selection())) {
+        if (composition.hasElement(element) && !(fromPrimary && element == primary)) {
+            moved.push_back(element);
+            boxes.push_back(composition.elementRect(element));
+        }
+    }
+    const QRect reference = fromPrimary ? composition.elementRect(primary) : composition.backgroundRect();
+    const std::vector<QPoint> places = arrangedPlaces(boxes, reference, kind);
+
+    RecordedEdit edit(m_editor.history(), label);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const QPoint from = boxes[i].topLeft();
+        if (places[i] == from)
+            continue;
+        composition.setElementRect(moved[i], QRect(places[i], boxes[i].size()));
+        Qt::Orientations axes;
+        axes.setFlag(Qt::Horizontal, places[i].x() != from.x());
+        axes.setFlag(Qt::Vertical, places[i].y() != from.y());
+        storePlace(composition, moved[i], axes);
+    }
+    // The panel and the handles show the primary's new place.
+    m_editor.groupSelection().apply(m_editor.selection());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ArrangeMath.h"
+
+#include <QObject>
+
+class Editor;
+class QAction;
+
+/// The aligning and distributing items of the 排列 menu, each one edit. Aligning goes to
+/// the primary element, or to the background while "以GUI背景为基准" is checked (then a
+/// single selected element can be aligned too).
+class ArrangeCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ArrangeCommands(Editor &editor);
+
+    /// Places the selected elements; does nothing where the item would be disabled.
+    void arrange(ArrangeKind kind, const QString &label);
+    /// Enables the items the selection allows.
+    void refreshEnabled();
+
+private:
+    bool applicable(ArrangeKind kind) const;
+    bool toBackground() const;
+
+    Editor &m_editor;
+    std::vector<std::pair<QAction *, ArrangeKind>> m_items;
+};

@@ -1,0 +1,44 @@
+#include "GroupDrag.h"
+
+#include "Placement.h"
+
+#include <algorithm>
+
+std::vector<std::pair<ElementRef, QPoint>> dragCompanions(const Composition &composition,
+                                                         const std::vector<ElementRef> &members, ElementRef dragged)
+{
+    std::vector<std::pair<ElementRef, QPoint>> companions;
+    if (std::find(members.begin(), members.end(), dragged) == members.end())
+        return companions;
+    for (ElementRef member : members) {
+        if (member != dragged && composition.hasElement(member))
+            companions.emplace_back(member, composition.elementRect(member).topLeft());
+    }
+    return companions;
+}
+
+void moveCompanions(Composition &composition, const CanvasDrag &drag, QPoint draggedTopLeft)
+{
+    const QPoint shift = draggedTopLeft - drag.startPos;
+    for (const auto &[member, start] : drag.companions) {
+        if (composition.hasElement(member))
+            composition.setElementRect(member, QRect(start + shift, composition.elementRect(member).size()));
+    }
+}
+
+bool storeCompanions(Composition &composition, CanvasDrag &drag)
+{
+    bool moved = false;
+    for (const auto &[member, start] : drag.companions) {
+        if (!composition.hasElement(member))
+            continue;
+        const QPoint now = composition.elementRect(member).topLeft();
+        Qt::Orientations axes;
+        axes.setFlag(Qt::Horizontal, now.x() != start.x());
+        axes.setFlag(Qt::Vertical, now.y() != start.y());
+        storePlace(composition, member, axes);
+        moved = moved || axes;
+    }
+    drag.companions.clear();
+    return moved;
+}

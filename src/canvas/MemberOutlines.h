@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Selection.h"
+
+#include <QWidget>
+
+/// The thin outlines of the selected elements other than the primary (which has its
+/// handles), all painted by one widget over every element. Lets the mouse through.
+class MemberOutlines : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MemberOutlines(const Composition &composition, const Selection &selection, QWidget *canvas);
+
+    /// Shows the members as the selection now has them; hidden with none.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const Composition &m_composition;
+    const Selection &m_selection;
+};

@@ -1,0 +1,22 @@
+#include "Placement.h"
+
+#include "model/Numbers.h"
+
+void storePlaceTexts(Composition &composition, ElementRef element, const QString &x, const QString &y)
+{
+    AttributeBag bag = composition.elementBag(element);
+    for (const auto &[key, text] : {std::pair{u"x", x}, std::pair{u"y", y}}) {
+        if (bagGet(bag, key) != text)
+            bag = bagSet(bag, key, text);
+    }
+    composition.setElementBag(element, bag);
+}
+
+void storePlace(Composition &composition, ElementRef element, Qt::Orientations axes)
+{
+    const AttributeBag bag = composition.elementBag(element);
+    const QPoint place = composition.elementRect(element).topLeft() - composition.backgroundRect().topLeft();
+    storePlaceTexts(composition, element,
+                    axes.testFlag(Qt::Horizontal) ? pixelsAsUnits(place.x()) : bagGet(bag, u"x"),
+                    axes.testFlag(Qt::Vertical) ? pixelsAsUnits(place.y()) : bagGet(bag, u"y"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class MultiSelectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ctrlClickGathersOnCanvasAndRows();
+    void plainClicksSelectOneAsBefore();
+    void groupDragIsOneEdit();
+    void selectionRectangle_data();
+    void selectionRectangle();
+    void keysActOnEverySelectedElement();
+    void arrange_data();
+    void arrange();
+    void arrangeItemsFollowTheSelection();
+};
