@@ -9,7 +9,11 @@
 namespace {
 
 constexpr quint32 magic = 0x54524E52; // "TRNR"
-constexpr quint16 formatVersion = 1;
+// 2 added the elements' lock and hide and the background's lock, at the end.
+constexpr quint16 formatVersion = 2;
+constexpr quint16 firstFlagsVersion = 2;
+constexpr quint8 lockedBit = 1;
+constexpr quint8 hiddenBit = 2;
 // Fixed, so that a newer Qt writes and reads the same bytes.
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
 constexpr qint32 noPicture = -1;
@@ -146,6 +150,40 @@ bool consistent(const DocumentState &state)
     return true;
 }
 
+quint8 flagBits(ElementFlags flags)
+{
+    return quint8((flags.locked ? lockedBit : 0) | (flags.hidden ? hiddenBit : 0));
+}
+
+ElementFlags flagsOf(quint8 bits)
+{
+    return {(bits & lockedBit) != 0, (bits & hiddenBit) != 0};
+}
+
+/// One byte of flags per component and per text, then the background's lock.
+void writeFlags(QDataStream &out, const DocumentState &state)
+{
+    for (const ComponentRecord &record : state.components)
+        out << flagBits(record.flags);
+    for (const TextRecord &record : state.texts)
+        out << flagBits(record.flags);
+    out << state.background.locked;
+}
+
+void readFlags(QDataStream &in, DocumentState &state)
+{
+    quint8 bits = 0;
+    for (ComponentRecord &record : state.components) {
+        in >> bits;
+        record.flags = flagsOf(bits);
+    }
+    for (TextRecord &record : state.texts) {
+        in >> bits;
+        record.flags = flagsOf(bits);
+    }
+    in >> state.background.locked;
+}
+
 template <class Count>
 bool readCount(QDataStream &in, Count &count)
 {
@@ -153,7 +191,7 @@ bool readCount(QDataStream &in, Count &count)
     return in.status() == QDataStream::Ok;
 }
 
-bool readPayload(const QByteArray &payload, SnapshotReading &reading)
+bool readPayload(const QByteArray &payload, quint16 version, SnapshotReading &reading)
 {
     QDataStream in(payload);
     in.setVersion(streamVersion);
@@ -215,6 +253,8 @@ bool readPayload(const QByteArray &payload, SnapshotReading &reading)
     qint32 elementKind = 0;
     qint32 selectionKind = 0;
     in >> elementKind >> state.selection.component >> selectionKind >> state.selection.text;
+    if (version >= firstFlagsVersion)
+        readFlags(in, state);
     if (in.status() != QDataStream::Ok || !in.atEnd() || !validPicture(picture, qsizetype(pictures.size()))
         || elementKind < int(ElementRef::Kind::Nothing) || elementKind > int(ElementRef::Kind::Text)
         || selectionKind < int(SelectionKind::None) || selectionKind > int(SelectionKind::Text))
@@ -262,6 +302,7 @@ QByteArray SnapshotEncoder::encode(const RecoverySnapshot &snapshot)
     writeGui(out, state.background.gui);
     out << qint32(state.selection.elementKind) << state.selection.component << qint32(state.selection.kind)
         << state.selection.text;
+    writeFlags(out, state);
 
     QByteArray bytes;
     QDataStream file(&bytes, QIODevice::WriteOnly);
@@ -290,7 +331,7 @@ SnapshotReading readSnapshot(const QByteArray &bytes)
     file >> payload >> checksum;
     if (file.status() != QDataStream::Ok || !file.atEnd() || checksum != qChecksum(payload))
         return reading;
-    if (!readPayload(payload, reading)) {
+    if (!readPayload(payload, version, reading)) {
         reading.snapshot = {};
         reading.pictureCount = 0;
         return reading;

@@ -1,5 +1,6 @@
 #include "KeyboardShortcuts.h"
 
+#include "CanvasPicking.h"
 #include "ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
@@ -101,6 +102,9 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     Composition &composition = m_editor.composition();
     if (selection.kind != kind || element.kind == ElementRef::Kind::Background || !composition.hasElement(element))
         return false;
+    // A locked element keeps its place; the key is used up all the same.
+    if (!canvasCanMove(composition, element))
+        return true;
 
     RecordedEdit recorded(m_editor.history(), forText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"),
                           EditHistory::Nudge);

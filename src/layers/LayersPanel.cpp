@@ -8,6 +8,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
+#include "model/EditHistory.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
@@ -52,7 +53,8 @@ LayersPanel::LayersPanel(Editor &editor)
       m_widgets(editor.window().widgets()),
       m_normalPicture(::normalRowPicture()),
       m_highlightPicture(::highlightRowPicture()),
-      m_parkedRows(new QWidget(m_widgets.layersGroup))
+      m_parkedRows(new QWidget(m_widgets.layersGroup)),
+      m_rowDrag(editor.composition(), editor.history())
 {
     // The lists' colours, so that a row keeps its look wherever it is.
     m_parkedRows->setPalette(m_widgets.layerLists[ImageTab]->palette());
@@ -86,6 +88,8 @@ LayersPanel::LayersPanel(Editor &editor)
     connect(&composition, &Composition::textCaptionChanged, this,
             [this](int id) { textRow(id)->setCaption(m_editor.composition().text(id).caption); });
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
+    connect(&composition, &Composition::componentMoved, this, &LayersPanel::followMovedComponent);
+    connect(&composition, &Composition::elementFlagsChanged, this, &LayersPanel::showFlags);
 }
 
 void LayersPanel::addComponentRow(int componentIndex)
@@ -99,8 +103,39 @@ void LayersPanel::addComponentRow(int componentIndex)
         m_rowsByComponent[index - 1]->setComponentIndex(index);
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
+    connect(row, &LayerRow::pressed, this, [this, row](int, Qt::MouseButton button, QPoint globalPos) {
+        if (button == Qt::LeftButton && !m_editor.drag().moving)
+            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(row->componentIndex()).tab)));
+    });
+    connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint globalPos) { m_rowDrag.follow(globalPos); });
+    connect(row->eventLabel(), &RowEventLabel::released, this, [this] { m_rowDrag.release(); });
+    connect(row, &LayerRow::flagClicked, this, [this](int index, ElementFlag flag) {
+        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::component(index), flag);
+    });
+    row->flagToggles().show(record.flags);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     showRowsInView(place.tab);
+}
+
+void LayersPanel::followMovedComponent(int from, int to)
+{
+    LayerRow *moved = m_rowsByComponent[from - 1];
+    m_rowsByComponent.erase(m_rowsByComponent.begin() + (from - 1));
+    m_rowsByComponent.insert(m_rowsByComponent.begin() + (to - 1), moved);
+    for (int index = std::min(from, to); index <= std::max(from, to); ++index)
+        m_rowsByComponent[index - 1]->setComponentIndex(index);
+}
+
+void LayersPanel::showFlags(ElementRef element)
+{
+    const ElementFlags flags = m_editor.composition().elementFlags(element);
+    if (element.isComponent()) {
+        if (LayerRow *row = componentRow(element.index))
+            row->flagToggles().show(flags);
+    } else if (element.kind == ElementRef::Kind::Text) {
+        if (TextRow *row = textRow(element.index))
+            row->flagToggles().show(flags);
+    }
 }
 
 void LayersPanel::placeComponentRow(int componentIndex)
@@ -201,6 +236,10 @@ void LayersPanel::addTextRow(int textId)
         m_textRows[later - 1]->setTextId(later);
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
+    connect(row, &TextRow::flagClicked, this, [this](int id, ElementFlag flag) {
+        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::text(id), flag);
+    });
+    row->flagToggles().show(m_editor.composition().text(textId).flags);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     showRowsInView(TextTab);
 }

@@ -7,6 +7,8 @@ namespace {
 constexpr int firstRowTop = 35; // under the add-text button
 constexpr int nameLeft = 18;
 constexpr int nameWidth = 160;
+// Right of the name.
+constexpr int togglesLeft = 179;
 } // namespace
 
 TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
@@ -23,6 +25,9 @@ TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
     m_nameLabel->setText(QStringLiteral("新建文本"));
     connect(m_nameLabel, &RowEventLabel::pressed, this,
             [this](Qt::MouseButton button, QPoint globalPos) { emit pressed(m_textId, button, globalPos); });
+    m_toggles = RowFlagToggles(this, togglesLeft);
+    for (FlagToggle *toggle : {m_toggles.lock, m_toggles.eye})
+        connect(toggle, &FlagToggle::clicked, this, [this, toggle] { emit flagClicked(m_textId, toggle->kind()); });
 }
 
 void TextRow::setTextId(int id)
