@@ -2,6 +2,7 @@
 #include "CanvasInteractionTest.h"
 #include "DragMathTest.h"
 #include "KeyboardTest.h"
+#include "LockHideTest.h"
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
 #include "SnappingTest.h"
@@ -10,5 +11,5 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest, SnappingTest>(argc, argv);
+                          SnapMathTest, SnappingTest, LockHideTest>(argc, argv);
 }
