@@ -47,12 +47,12 @@ void FlagToggle::paintEvent(QPaintEvent *)
 void FlagToggle::paintLock(QPainter &painter) const
 {
     // The shackle stands open while unlocked.
-    const qreal lift = m_on ? 0 : 2.5;
+    const qreal lift = m_on ? 0 : 2;
     QPainterPath shackle;
     shackle.moveTo(5, 8);
-    shackle.lineTo(5, 5.5 - lift);
-    shackle.arcTo(QRectF(5, 2 - lift, 6, 6), 180, -180);
-    shackle.lineTo(11, m_on ? 8 : 5.5 - lift);
+    shackle.lineTo(5, 6 - lift);
+    shackle.arcTo(QRectF(5, 3 - lift, 6, 6), 180, -180);
+    shackle.lineTo(11, m_on ? 8 : 6 - lift);
     painter.drawPath(shackle);
     painter.setBrush(m_on ? onColour : offColour);
     painter.drawRoundedRect(QRectF(3.5, 8, 9, 6.5), 1, 1);
