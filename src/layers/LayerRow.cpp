@@ -73,7 +73,8 @@ LayerRow::LayerRow(QWidget *list, const QImage &rowPicture, const QString &title
     });
     m_toggles = RowFlagToggles(this, togglesLeft);
     for (FlagToggle *toggle : {m_toggles.lock, m_toggles.eye})
-        connect(toggle, &FlagToggle::clicked, this, [this, toggle] { emit flagClicked(m_componentIndex, toggle->kind()); });
+        connect(toggle, &FlagToggle::clicked, this,
+                [this, toggle] { emit flagClicked(m_componentIndex, toggle->kind()); });
 }
 
 void LayerRow::setTabPosition(int position)

@@ -103,11 +103,11 @@ void LayersPanel::addComponentRow(int componentIndex)
         m_rowsByComponent[index - 1]->setComponentIndex(index);
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
-    connect(row, &LayerRow::pressed, this, [this, row](int, Qt::MouseButton button, QPoint globalPos) {
+    connect(row, &LayerRow::pressed, this, [this, row](int index, Qt::MouseButton button, QPoint globalPos) {
         if (button == Qt::LeftButton && !m_editor.drag().moving)
-            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(row->componentIndex()).tab)));
+            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(index).tab)));
     });
-    connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint globalPos) { m_rowDrag.follow(globalPos); });
+    connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint global) { m_rowDrag.follow(global); });
     connect(row->eventLabel(), &RowEventLabel::released, this, [this] { m_rowDrag.release(); });
     connect(row, &LayerRow::flagClicked, this, [this](int index, ElementFlag flag) {
         toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::component(index), flag);

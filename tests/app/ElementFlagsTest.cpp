@@ -100,8 +100,9 @@ void ElementFlagsTest::togglesAreUndoableAndNoUnsavedWork()
     const ElementRef ref{kind, kind == ElementRef::Kind::Background ? 0 : 1};
     FlagToggle *toggle = nullptr;
     if (kind != ElementRef::Kind::Background) {
-        const RowFlagToggles &toggles = kind == ElementRef::Kind::Text ? f.editor().layers().textRow(1)->flagToggles()
-                                                                       : f.editor().layers().componentRow(1)->flagToggles();
+        LayersPanel &layers = f.editor().layers();
+        const RowFlagToggles &toggles = kind == ElementRef::Kind::Text ? layers.textRow(1)->flagToggles()
+                                                                       : layers.componentRow(1)->flagToggles();
         toggle = lock ? toggles.lock : toggles.eye;
     }
     const auto flagOn = [&] {

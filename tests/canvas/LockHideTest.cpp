@@ -73,7 +73,8 @@ void LockHideTest::pressOnALockedOrHiddenElementGoesBelow()
 
     Stacked f(textOnTop);
     LayersPanel &layers = f.editor().layers();
-    const RowFlagToggles &toggles = textOnTop ? layers.textRow(1)->flagToggles() : layers.componentRow(2)->flagToggles();
+    const RowFlagToggles &toggles =
+        textOnTop ? layers.textRow(1)->flagToggles() : layers.componentRow(2)->flagToggles();
     QTest::mouseClick(lock ? toggles.lock : toggles.eye, Qt::LeftButton);
     QVERIFY((lock ? toggles.lock : toggles.eye)->isOn());
     QWidget *top = textOnTop ? static_cast<QWidget *>(f.editor().canvasView().textLabel(1))

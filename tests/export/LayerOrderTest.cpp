@@ -93,7 +93,8 @@ struct Layers : EditorFixture
         for (QObject *child : widgets().canvas->children()) {
             if (auto *picture = qobject_cast<ComponentPicture *>(child)) {
                 const int index = picture->componentIndex();
-                if (editor().canvasView().picture(index) != picture || editor().canvasView().overlay(index)->componentIndex() != index)
+                const CanvasView &view = editor().canvasView();
+                if (view.picture(index) != picture || view.overlay(index)->componentIndex() != index)
                     return QStringLiteral("picture answering to the wrong index");
                 shown += nameOf(index);
             }
@@ -137,7 +138,8 @@ QByteArray readFile(const QString &path)
 /// The textures of the components a saved GUI lists under `key`, in the written order.
 QString savedList(const QString &out, const QString &key, const QString &folder)
 {
-    const QStringList lines = QString::fromUtf8(readFile(out + QStringLiteral("gui/menu.yml"))).split(QStringLiteral("\r\n"));
+    const QString gui = QString::fromUtf8(readFile(out + QStringLiteral("gui/menu.yml")));
+    const QStringList lines = gui.split(QStringLiteral("\r\n"));
     QString names;
     bool inList = false;
     static const QRegularExpression texture(QStringLiteral("parts\\\\(\\w)\\.png"));
@@ -145,7 +147,8 @@ QString savedList(const QString &out, const QString &key, const QString &folder)
         if (line == key + u':') {
             inList = true;
         } else if (inList && line.startsWith(QStringLiteral("- "))) {
-            const QString component = QString::fromUtf8(readFile(out + folder + u'/' + line.mid(2) + QStringLiteral(".yml")));
+            const QString path = out + folder + u'/' + line.mid(2) + QStringLiteral(".yml");
+            const QString component = QString::fromUtf8(readFile(path));
             names += texture.match(component).captured(1);
         } else {
             inList = false;
