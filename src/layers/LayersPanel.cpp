@@ -108,7 +108,14 @@ void LayersPanel::addComponentRow(int componentIndex)
             m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(index).tab)));
     });
     connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint global) { m_rowDrag.follow(global); });
-    connect(row->eventLabel(), &RowEventLabel::released, this, [this] { m_rowDrag.release(); });
+    connect(row->eventLabel(), &RowEventLabel::released, this, [this] {
+        m_rowDrag.release();
+        // The dragged row was raised; the lower neighbour lies on top again.
+        for (int tab : {ImageTab, ButtonTab}) {
+            for (PictureBox *shown : m_rowsInView[tab])
+                shown->raise();
+        }
+    });
     connect(row, &LayerRow::flagClicked, this, [this](int index, ElementFlag flag) {
         toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::component(index), flag);
     });
