@@ -1,11 +1,9 @@
 #include "DocumentState.h"
 
+#include "OrderChange.h"
 #include "SaveReferenceKeys.h"
 
-#include <QSet>
-
 #include <algorithm>
-#include <iterator>
 #include <climits>
 
 namespace {
@@ -66,63 +64,6 @@ AttributeBag restoredBag(const AttributeBag &target, const AttributeBag &live)
     if (sameSaveReferences(target, live))
         return target;
     return withSaveReferencesOf(live, withoutSaveReferences(target));
-}
-
-/// The identities of `ids` that `kept` holds too, in their order.
-std::vector<quint64> keptOnly(const std::vector<quint64> &ids, const QSet<quint64> &kept)
-{
-    std::vector<quint64> result;
-    std::copy_if(ids.begin(), ids.end(), std::back_inserter(result), [&](quint64 id) { return kept.contains(id); });
-    return result;
-}
-
-QSet<quint64> setOf(const std::vector<quint64> &ids)
-{
-    return QSet<quint64>(ids.begin(), ids.end());
-}
-
-std::vector<quint64> identitiesOf(const std::vector<ComponentRecord> &records)
-{
-    std::vector<quint64> ids;
-    ids.reserve(records.size());
-    for (const ComponentRecord &record : records)
-        ids.push_back(record.identity);
-    return ids;
-}
-
-/// Whether the records both lists hold come in another order in each.
-bool reordered(const std::vector<quint64> &before, const std::vector<quint64> &after)
-{
-    return keptOnly(before, setOf(after)) != keptOnly(after, setOf(before));
-}
-
-/// Brings the components the composition holds into the order `order` names.
-void applyComponentOrder(Composition &composition, const std::vector<quint64> &order)
-{
-    int to = 0;
-    for (quint64 identity : order) {
-        const int from = composition.componentIndexOf(identity);
-        if (!from)
-            continue;
-        composition.moveComponent(from, ++to);
-    }
-}
-
-/// `wanted` rows, kept to the components there are; a component it does not name keeps
-/// the tab `fallback` gives it, at the end.
-std::array<std::vector<quint64>, 2> rowsOf(const std::array<std::vector<quint64>, 2> &wanted,
-                                           const std::array<std::vector<quint64>, 2> &fallback)
-{
-    const QSet<quint64> present = setOf(fallback[0]) + setOf(fallback[1]);
-    std::array<std::vector<quint64>, 2> rows{keptOnly(wanted[0], present), keptOnly(wanted[1], present)};
-    const QSet<quint64> named = setOf(rows[0]) + setOf(rows[1]);
-    for (int tab = 0; tab < 2; ++tab) {
-        for (quint64 identity : fallback[tab]) {
-            if (!named.contains(identity))
-                rows[tab].push_back(identity);
-        }
-    }
-    return rows;
 }
 
 /// Removes the records the side does not hold and puts back the ones it holds that are

@@ -1,10 +1,11 @@
 #include "AttributeBagTest.h"
 #include "CompositionTest.h"
 #include "NumbersTest.h"
+#include "OrderChangeTest.h"
 #include "TextSizingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest>(argc, argv);
+    return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest, OrderChangeTest>(argc, argv);
 }
