@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <array>
 
+class QPainter;
+
 /// A row's small lock or eye button. It shows the document's state, set from outside;
 /// a click only asks for the change.
 class FlagToggle : public QAbstractButton
@@ -29,8 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintLock(class QPainter &painter) const;
-    void paintEye(class QPainter &painter) const;
+    void paintLock(QPainter &painter) const;
+    void paintEye(QPainter &painter) const;
 
     Kind m_kind;
     bool m_on = false;
