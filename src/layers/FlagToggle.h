@@ -3,7 +3,6 @@
 #include "model/Composition.h"
 
 #include <QAbstractButton>
-#include <array>
 
 class QPainter;
 
