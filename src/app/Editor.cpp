@@ -5,6 +5,7 @@
 #include "OpenFlow.h"
 #include "model/EditHistory.h"
 #include "IniFile.h"
+#include "LayerCommands.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "RunFolder.h"
@@ -78,6 +79,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_options.openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
+    connect(&m_composition, &Composition::componentMoved, this,
+            [this](int from, int to) { followMovedComponent(m_selection, from, to); });
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
@@ -119,6 +122,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
+    m_layerCommands = new LayerCommands(m_composition, m_selection, *m_history, menus, this);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
@@ -244,6 +248,7 @@ void Editor::resetDocument()
     m_composition.setBackgroundPicture(QImage());
     m_composition.markBackgroundSet(false);
     m_composition.setBackgroundRect(BackgroundRecord().rect);
+    m_composition.setElementFlags(ElementRef::background(), {});
     layoutCanvas(true);
     m_selection = Selection();
     m_groupSelection->announce();

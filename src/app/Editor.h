@@ -21,6 +21,7 @@ class ElementCommands;
 class CanvasInteraction;
 class KeyboardShortcuts;
 class KindConversion;
+class LayerCommands;
 class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
@@ -103,6 +104,7 @@ public:
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
     EditHistory &history() { return *m_history; }
+    LayerCommands &layerCommands() { return *m_layerCommands; }
     OpenFlow &openFlow() { return *m_openFlow; }
 
     /// An empty document, as at start: no background, no component, no text, no history.
@@ -161,6 +163,7 @@ private:
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
     ElementCommands *m_elementCommands = nullptr;
+    LayerCommands *m_layerCommands = nullptr;
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;

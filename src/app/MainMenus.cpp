@@ -113,5 +113,9 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.lower = addCommandItem(menus.arrange, QStringLiteral("下移一层"), QStringLiteral("移到下面一个同类组件之下"));
     menus.bringToFront = addCommandItem(menus.arrange, QStringLiteral("置顶"), QStringLiteral("移到所有同类组件之上"));
     menus.sendToBack = addCommandItem(menus.arrange, QStringLiteral("置底"), QStringLiteral("移到所有同类组件之下"));
+    menus.arrange->addSeparator();
+    menus.lockBackground = menus.arrange->addAction(QStringLiteral("锁定GUI背景"));
+    menus.lockBackground->setCheckable(true);
+    menus.lockBackground->setToolTip(QStringLiteral("画布上不能选中或调整GUI背景"));
     return menus;
 }

@@ -55,6 +55,8 @@ struct MainMenus
     QAction *lower = nullptr;
     QAction *bringToFront = nullptr;
     QAction *sendToBack = nullptr;
+    /// Checkable: the GUI background cannot be selected or resized on the Canvas.
+    QAction *lockBackground = nullptr;
 };
 
 MainMenus buildMainMenus(QMenuBar *bar);

@@ -9,7 +9,11 @@
 namespace {
 
 constexpr quint32 magic = 0x54524E52; // "TRNR"
+// 2 added, at the end, the selection's members, then the elements' lock and hide and the
+// background's lock.
 constexpr quint16 formatVersion = 2;
+constexpr quint8 lockedBit = 1;
+constexpr quint8 hiddenBit = 2;
 // Fixed, so that a newer Qt writes and reads the same bytes.
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
 constexpr qint32 noPicture = -1;
@@ -146,6 +150,40 @@ bool consistent(const DocumentState &state)
     return true;
 }
 
+quint8 flagBits(ElementFlags flags)
+{
+    return quint8((flags.locked ? lockedBit : 0) | (flags.hidden ? hiddenBit : 0));
+}
+
+ElementFlags flagsOf(quint8 bits)
+{
+    return {(bits & lockedBit) != 0, (bits & hiddenBit) != 0};
+}
+
+/// One byte of flags per component and per text, then the background's lock.
+void writeFlags(QDataStream &out, const DocumentState &state)
+{
+    for (const ComponentRecord &record : state.components)
+        out << flagBits(record.flags);
+    for (const TextRecord &record : state.texts)
+        out << flagBits(record.flags);
+    out << state.background.locked;
+}
+
+void readFlags(QDataStream &in, DocumentState &state)
+{
+    quint8 bits = 0;
+    for (ComponentRecord &record : state.components) {
+        in >> bits;
+        record.flags = flagsOf(bits);
+    }
+    for (TextRecord &record : state.texts) {
+        in >> bits;
+        record.flags = flagsOf(bits);
+    }
+    in >> state.background.locked;
+}
+
 template <class Count>
 bool readCount(QDataStream &in, Count &count)
 {
@@ -215,7 +253,7 @@ bool readPayload(const QByteArray &payload, quint16 version, SnapshotReading &re
     qint32 elementKind = 0;
     qint32 selectionKind = 0;
     in >> elementKind >> state.selection.component >> selectionKind >> state.selection.text;
-    // The first format knew a single selected element only.
+    // The first format knew a single selected element only, and no lock or hide.
     quint32 memberCount = 0;
     if (version >= 2)
         in >> memberCount;
@@ -227,6 +265,8 @@ bool readPayload(const QByteArray &payload, quint16 version, SnapshotReading &re
             return false;
         state.selection.members.push_back({ElementRef::Kind(memberKind), identity});
     }
+    if (version >= 2)
+        readFlags(in, state);
     if (in.status() != QDataStream::Ok || !in.atEnd() || !validPicture(picture, qsizetype(pictures.size()))
         || elementKind < int(ElementRef::Kind::Nothing) || elementKind > int(ElementRef::Kind::Text)
         || selectionKind < int(SelectionKind::None) || selectionKind > int(SelectionKind::Text))
@@ -277,6 +317,7 @@ QByteArray SnapshotEncoder::encode(const RecoverySnapshot &snapshot)
     out << quint32(state.selection.members.size());
     for (const SelectionState::Member &member : state.selection.members)
         out << qint32(member.kind) << member.identity;
+    writeFlags(out, state);
 
     QByteArray bytes;
     QDataStream file(&bytes, QIODevice::WriteOnly);

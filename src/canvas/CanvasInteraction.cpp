@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "CanvasPicking.h"
 #include "CanvasView.h"
 #include "ComponentWidgets.h"
 #include "DragMath.h"
@@ -49,6 +50,7 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
     connect(&view, &CanvasView::textMoved, this, &CanvasInteraction::textMoved);
     connect(&editor.composition(), &Composition::componentRemoved, this, &CanvasInteraction::forgetComponent);
     connect(&editor.composition(), &Composition::textRemoved, this, &CanvasInteraction::forgetText);
+    connect(&editor.composition(), &Composition::componentMoved, this, &CanvasInteraction::followMovedComponent);
 
     // Surfaces outside every element: moving over them ends the hover effects.
     const MainWindowWidgets &w = editor.window().widgets();
@@ -107,7 +109,8 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
-    if (event->button() != Qt::LeftButton || m_editor.drag().moving)
+    if (event->button() != Qt::LeftButton || m_editor.drag().moving
+        || !canvasCanPick(m_editor.composition(), ElementRef::component(componentIndex)))
         return;
     m_editor.window().widgets().focusHolder->setFocus();
     Selection &selection = m_editor.selection();
@@ -177,7 +180,7 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
     // A component drag moves whatever is selected at each step; a text drag its text.
     const ElementRef element = drag.movingText ? ElementRef::text(drag.textId) : m_editor.selection().element;
     Composition &composition = m_editor.composition();
-    if (!composition.hasElement(element))
+    if (!canvasCanMove(composition, element))
         return;
     const QRect box = composition.elementRect(element);
     const QPoint pointer = canvasPointer(globalPointer);
@@ -250,7 +253,7 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
         m_editor.window().contextMenus().text->popup(global);
         return;
     }
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !canvasCanPick(m_editor.composition(), ElementRef::text(textId)))
         return;
     // Unlike a component, a text starts its drag even while another drag runs.
     layers.selectText(textId);
@@ -297,6 +300,16 @@ void CanvasInteraction::forgetComponent(int index)
     else if (hover.hoverPictureComponent > index)
         --hover.hoverPictureComponent;
     forgetPreviewOf(ElementRef::component(index));
+}
+
+void CanvasInteraction::followMovedComponent(int from, int to)
+{
+    HoverState &hover = m_editor.hover();
+    for (int &holder : hover.hoverPictureHolders)
+        holder = indexAfterMove(holder, from, to);
+    hover.hoverPictureComponent = indexAfterMove(hover.hoverPictureComponent, from, to);
+    if (hover.previewElement.isComponent())
+        hover.previewElement.index = indexAfterMove(hover.previewElement.index, from, to);
 }
 
 void CanvasInteraction::forgetText(int textId)
@@ -420,7 +433,7 @@ void CanvasInteraction::leaveHover()
 void CanvasInteraction::backgroundPressed()
 {
     m_editor.window().widgets().focusHolder->setFocus();
-    if (m_editor.drag().moving)
+    if (m_editor.drag().moving || !canvasCanPick(m_editor.composition(), ElementRef::background()))
         return;
     m_editor.groupSelection().collapse();
     m_editor.selection().element = ElementRef::background();

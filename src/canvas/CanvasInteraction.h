@@ -59,6 +59,8 @@ private:
     void backgroundPressed();
     /// Keeps a running drag and the hover texture's holders on the elements that remain.
     void forgetComponent(int index);
+    /// The hover texture's holders and the preview follow a component that changed index.
+    void followMovedComponent(int from, int to);
     void forgetText(int textId);
     void forgetPreviewOf(ElementRef removed);
     /// A Ctrl+press adds or takes out the element; true when it did (its release then

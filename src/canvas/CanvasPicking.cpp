@@ -1,9 +1,14 @@
 #include "CanvasPicking.h"
 
-bool canPickOnCanvas(const Composition &composition, ElementRef element)
+bool canvasCanPick(const Composition &composition, ElementRef element)
 {
-    return (element.kind == ElementRef::Kind::Component || element.kind == ElementRef::Kind::Text)
-           && composition.hasElement(element);
+    return canvasCanMove(composition, element) && !composition.elementFlags(element).hidden;
+}
+
+bool canvasCanMove(const Composition &composition, ElementRef element)
+{
+    return element.kind != ElementRef::Kind::Nothing && composition.hasElement(element)
+           && !composition.elementFlags(element).locked;
 }
 
 namespace {
@@ -14,7 +19,7 @@ std::vector<ElementRef> pickable(const Composition &composition, Keep keep)
     std::vector<ElementRef> elements;
     elements.reserve(composition.componentCount() + composition.textCount());
     auto consider = [&](ElementRef element) {
-        if (canPickOnCanvas(composition, element) && keep(element))
+        if (canvasCanPick(composition, element) && keep(element))
             elements.push_back(element);
     };
     for (int index = 1; index <= composition.componentCount(); ++index)

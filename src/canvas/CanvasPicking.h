@@ -4,12 +4,16 @@
 
 #include <vector>
 
-/// Whether the Canvas's gestures that gather elements (Ctrl+click, the selection
-/// rectangle, select all) may take this one: a component or text that exists.
-bool canPickOnCanvas(const Composition &composition, ElementRef element);
+/// Whether a press, a rubber band or a select-all on the Canvas may take this element:
+/// it exists, is not locked and is shown.
+bool canvasCanPick(const Composition &composition, ElementRef element);
 
-/// Every element the Canvas may pick, components first, each kind in index order.
+/// Whether the Canvas may move or resize this element (by pointer, handles or keys):
+/// it exists and is not locked. A hidden one selected from its row may still be nudged.
+bool canvasCanMove(const Composition &composition, ElementRef element);
+
+/// Every component and text the Canvas may pick, components first, each kind in index order.
 std::vector<ElementRef> pickableElements(const Composition &composition);
 
-/// The pickable elements whose boxes meet `band` (Canvas pixels).
+/// The pickable components and texts whose boxes meet `band` (Canvas pixels).
 std::vector<ElementRef> pickableElementsIn(const Composition &composition, const QRect &band);

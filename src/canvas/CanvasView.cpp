@@ -7,6 +7,8 @@
 
 #include <QFrame>
 
+#include <algorithm>
+
 CanvasView::CanvasView(Composition &composition, const MainWindowWidgets &widgets, QObject *parent)
     : QObject(parent), m_composition(composition), m_widgets(widgets)
 {
@@ -15,6 +17,8 @@ CanvasView::CanvasView(Composition &composition, const MainWindowWidgets &widget
     connect(&composition, &Composition::componentBagChanged, this, &CanvasView::showComponentBag);
     connect(&composition, &Composition::componentPictureChanged, this, &CanvasView::showComponentPicture);
     connect(&composition, &Composition::componentRemoved, this, &CanvasView::removeComponent);
+    connect(&composition, &Composition::componentMoved, this, &CanvasView::moveComponent);
+    connect(&composition, &Composition::elementFlagsChanged, this, &CanvasView::showFlags);
     connect(&composition, &Composition::textAdded, this, &CanvasView::addText);
     connect(&composition, &Composition::textRectChanged, this, &CanvasView::showTextRect);
     connect(&composition, &Composition::textCaptionChanged, this, &CanvasView::showTextCaption);
@@ -70,6 +74,7 @@ void CanvasView::addComponent(int index)
     showComponentPicture(index);
     picture->show();
     overlay->show();
+    showFlags(ElementRef::component(index));
 }
 
 void CanvasView::showComponentRect(int index)
@@ -109,6 +114,45 @@ void CanvasView::removeComponent(int index)
     }
 }
 
+void CanvasView::moveComponent(int from, int to)
+{
+    ComponentPicture *moved = m_pictures[from - 1];
+    m_pictures.erase(m_pictures.begin() + (from - 1));
+    m_pictures.insert(m_pictures.begin() + (to - 1), moved);
+    if (to < int(m_pictures.size())) {
+        moved->stackUnder(m_pictures[to]);
+    } else {
+        // Qt stacks only under: under the previous top, which then goes under it.
+        ComponentPicture *below = m_pictures[to - 2];
+        moved->stackUnder(below);
+        below->stackUnder(moved);
+    }
+    for (int index = std::min(from, to); index <= std::max(from, to); ++index) {
+        m_pictures[index - 1]->setComponentIndex(index);
+        overlay(index)->setComponentIndex(index);
+    }
+}
+
+void CanvasView::showFlags(ElementRef element)
+{
+    QWidget *shown = nullptr;
+    if (element.kind == ElementRef::Kind::Component)
+        shown = picture(element.index);
+    else if (element.kind == ElementRef::Kind::Text)
+        shown = textLabel(element.index);
+    else if (element.kind == ElementRef::Kind::Background)
+        shown = m_widgets.guiBackground;
+    if (!shown)
+        return;
+    // What the Canvas may not take lets a press through to whatever lies below.
+    const bool passesPointer = m_composition.elementFlags(element).locked;
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents, passesPointer);
+    if (element.kind == ElementRef::Kind::Component)
+        overlay(element.index)->setAttribute(Qt::WA_TransparentForMouseEvents, passesPointer);
+    if (element.kind != ElementRef::Kind::Background)
+        shown->setVisible(!m_composition.elementFlags(element).hidden);
+}
+
 void CanvasView::addText(int id)
 {
     auto *label = new TextLabel(m_widgets.canvas, id);
@@ -124,6 +168,7 @@ void CanvasView::addText(int id)
     showTextRect(id);
     showTextCaption(id);
     label->show();
+    showFlags(ElementRef::text(id));
 }
 
 void CanvasView::showTextRect(int id)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/Composition.h"
+
 #include <QMouseEvent>
 #include <QImage>
 #include <QObject>
 #include <vector>
 
-class Composition;
 class ComponentOverlay;
 class ComponentPicture;
 class TextLabel;
@@ -49,6 +50,11 @@ private:
     void showComponentBag(int index);
     void showComponentPicture(int index);
     void removeComponent(int index);
+    /// Restacks the moved component's widgets and renumbers those between.
+    void moveComponent(int from, int to);
+    /// A hidden element's widgets are hidden; a locked one's let the pointer through to
+    /// whatever lies below.
+    void showFlags(ElementRef element);
     void addText(int id);
     void showTextRect(int id);
     void showTextCaption(int id);

@@ -35,7 +35,9 @@ bool GroupSelection::isMember(ElementRef element) const
 
 void GroupSelection::toggle(ElementRef element)
 {
-    if (canPickOnCanvas(m_editor.composition(), element))
+    // A locked or hidden element's row may still add it; the Canvas never offers one.
+    const bool componentOrText = element.kind == ElementRef::Kind::Component || element.kind == ElementRef::Kind::Text;
+    if (componentOrText && m_editor.composition().hasElement(element))
         apply(withToggled(m_editor.selection(), element));
 }
 

@@ -1,5 +1,6 @@
 #include "KeyboardShortcuts.h"
 
+#include "CanvasPicking.h"
 #include "GroupSelection.h"
 #include "Placement.h"
 #include "ResizeHandles.h"
@@ -108,6 +109,9 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     Composition &composition = m_editor.composition();
     if (selection.kind != kind || element.kind == ElementRef::Kind::Background || !composition.hasElement(element))
         return false;
+    // A locked element keeps its place; the key is used up all the same.
+    if (!canvasCanMove(composition, element))
+        return true;
 
     RecordedEdit recorded(m_editor.history(), forText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"),
                           EditHistory::Nudge);

@@ -1,5 +1,6 @@
 #include "ResizeHandles.h"
 
+#include "CanvasPicking.h"
 #include "DragMath.h"
 #include "Snapping.h"
 #include "model/EditHistory.h"
@@ -78,6 +79,8 @@ bool ResizeHandles::eventFilter(QObject *watched, QEvent *event)
 
 void ResizeHandles::press(QPoint position)
 {
+    if (!canvasCanMove(m_editor.composition(), m_editor.selection().element))
+        return;
     CanvasDrag &drag = m_editor.drag();
     drag.startPointer = position;
     drag.startSize = m_editor.composition().elementRect(m_editor.selection().element).size();

@@ -85,11 +85,12 @@ bool Snapping::prepare(ElementRef element, Qt::KeyboardModifiers modifiers)
     if (m_composition.background().set && element.kind != ElementRef::Kind::Background)
         boxes.push_back(m_composition.backgroundRect());
     for (int index = 1; index <= m_composition.componentCount(); ++index) {
-        if (element != ElementRef::component(index) && !movingComponents[std::size_t(index)])
+        const bool offersLines = !movingComponents[std::size_t(index)] && !m_composition.component(index).flags.hidden;
+        if (element != ElementRef::component(index) && offersLines)
             boxes.push_back(m_composition.component(index).rect);
     }
     for (int id = 1; id <= m_composition.textCount(); ++id) {
-        if (element != ElementRef::text(id) && !movingTexts[std::size_t(id)])
+        if (element != ElementRef::text(id) && !movingTexts[std::size_t(id)] && !m_composition.text(id).flags.hidden)
             boxes.push_back(m_composition.text(id).rect);
     }
     m_lines = snapLinesOf(boxes);

@@ -4,6 +4,11 @@
 
 #include <QMouseEvent>
 
+namespace {
+// Between the thumbnail and the name.
+constexpr int togglesLeft = 53;
+} // namespace
+
 RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
 {
     setObjectName(QStringLiteral("透明标签_图层_事件"));
@@ -16,6 +21,21 @@ RowEventLabel::RowEventLabel(QWidget *row) : QLabel(row)
 void RowEventLabel::mousePressEvent(QMouseEvent *event)
 {
     emit pressed(event->button(), event->globalPosition().toPoint(), event->modifiers());
+}
+
+void RowEventLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit dragged(event->globalPosition().toPoint());
+    // The rows' surface still learns that the pointer moved.
+    QLabel::mouseMoveEvent(event);
+}
+
+void RowEventLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit released(event->globalPosition().toPoint());
+    QLabel::mouseReleaseEvent(event);
 }
 
 QFont rowNameFont()
@@ -52,6 +72,10 @@ LayerRow::LayerRow(QWidget *list, const QImage &rowPicture, const QString &title
             [this](Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
         emit pressed(m_componentIndex, button, globalPos, modifiers);
     });
+    m_toggles = RowFlagToggles(this, togglesLeft);
+    for (FlagToggle *toggle : {m_toggles.lock, m_toggles.eye})
+        connect(toggle, &FlagToggle::clicked, this,
+                [this, toggle] { emit flagClicked(m_componentIndex, toggle->kind()); });
 }
 
 void LayerRow::setTabPosition(int position)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlagToggle.h"
 #include "widgets/PictureBox.h"
 
 #include <QLabel>
@@ -14,9 +15,14 @@ public:
 
 signals:
     void pressed(Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
+    /// The pointer moved with the left button held, or the left button went up.
+    void dragged(QPoint globalPos);
+    void released(QPoint globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 /// One component's row in the layers panel: the row picture with the component's
@@ -37,9 +43,12 @@ public:
     PictureBox *thumbnail() const { return m_thumbnail; }
     QLabel *nameLabel() const { return m_nameLabel; }
     RowEventLabel *eventLabel() const { return m_eventLabel; }
+    const RowFlagToggles &flagToggles() const { return m_toggles; }
 
 signals:
     void pressed(int componentIndex, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
+    /// The lock or the eye was clicked.
+    void flagClicked(int componentIndex, FlagToggle::Kind kind);
 
 private:
     int m_componentIndex = 0;
@@ -47,6 +56,7 @@ private:
     PictureBox *m_thumbnail;
     QLabel *m_nameLabel;
     RowEventLabel *m_eventLabel;
+    RowFlagToggles m_toggles;
 };
 
 /// The face the form gives layer rows' names: 宋体 12 pixels, or its substitute.

@@ -9,6 +9,7 @@
 #include "canvas/GroupSelection.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
+#include "model/EditHistory.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
@@ -53,7 +54,8 @@ LayersPanel::LayersPanel(Editor &editor)
       m_widgets(editor.window().widgets()),
       m_normalPicture(::normalRowPicture()),
       m_highlightPicture(::highlightRowPicture()),
-      m_parkedRows(new QWidget(m_widgets.layersGroup))
+      m_parkedRows(new QWidget(m_widgets.layersGroup)),
+      m_rowDrag(editor.composition(), editor.history())
 {
     // The lists' colours, so that a row keeps its look wherever it is.
     m_parkedRows->setPalette(m_widgets.layerLists[ImageTab]->palette());
@@ -87,6 +89,8 @@ LayersPanel::LayersPanel(Editor &editor)
     connect(&composition, &Composition::textCaptionChanged, this,
             [this](int id) { textRow(id)->setCaption(m_editor.composition().text(id).caption); });
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
+    connect(&composition, &Composition::componentMoved, this, &LayersPanel::followMovedComponent);
+    connect(&composition, &Composition::elementFlagsChanged, this, &LayersPanel::showFlags);
 }
 
 void LayersPanel::addComponentRow(int componentIndex)
@@ -100,8 +104,48 @@ void LayersPanel::addComponentRow(int componentIndex)
         m_rowsByComponent[index - 1]->setComponentIndex(index);
     putRowIn(row, place);
     connect(row, &LayerRow::pressed, this, &LayersPanel::selectFromLayerRow);
+    connect(row, &LayerRow::pressed, this,
+            [this, row](int index, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
+        // A Ctrl press adds the row's element to the selection; it carries no row away.
+        if (button == Qt::LeftButton && !modifiers.testFlag(Qt::ControlModifier) && !m_editor.drag().moving)
+            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(index).tab)));
+    });
+    connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint global) { m_rowDrag.follow(global); });
+    connect(row->eventLabel(), &RowEventLabel::released, this, [this] {
+        m_rowDrag.release();
+        // The dragged row was raised; the lower neighbour lies on top again.
+        for (int tab : {ImageTab, ButtonTab}) {
+            for (PictureBox *shown : m_rowsInView[tab])
+                shown->raise();
+        }
+    });
+    connect(row, &LayerRow::flagClicked, this, [this](int index, ElementFlag flag) {
+        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::component(index), flag);
+    });
+    row->flagToggles().show(record.flags);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     showRowsInView(place.tab);
+}
+
+void LayersPanel::followMovedComponent(int from, int to)
+{
+    LayerRow *moved = m_rowsByComponent[from - 1];
+    m_rowsByComponent.erase(m_rowsByComponent.begin() + (from - 1));
+    m_rowsByComponent.insert(m_rowsByComponent.begin() + (to - 1), moved);
+    for (int index = std::min(from, to); index <= std::max(from, to); ++index)
+        m_rowsByComponent[index - 1]->setComponentIndex(index);
+}
+
+void LayersPanel::showFlags(ElementRef element)
+{
+    const ElementFlags flags = m_editor.composition().elementFlags(element);
+    if (element.isComponent()) {
+        if (LayerRow *row = componentRow(element.index))
+            row->flagToggles().show(flags);
+    } else if (element.kind == ElementRef::Kind::Text) {
+        if (TextRow *row = textRow(element.index))
+            row->flagToggles().show(flags);
+    }
 }
 
 void LayersPanel::placeComponentRow(int componentIndex)
@@ -202,6 +246,10 @@ void LayersPanel::addTextRow(int textId)
         m_textRows[later - 1]->setTextId(later);
     row->setCaption(m_editor.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
+    connect(row, &TextRow::flagClicked, this, [this](int id, ElementFlag flag) {
+        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::text(id), flag);
+    });
+    row->flagToggles().show(m_editor.composition().text(textId).flags);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     showRowsInView(TextTab);
 }

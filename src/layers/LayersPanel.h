@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FlagToggle.h"
+#include "RowDrag.h"
 #include "app/MainWindowWidgets.h"
 #include "model/Composition.h"
 #include "widgets/PictureBox.h"
@@ -65,6 +67,10 @@ private:
     /// Puts every component row where the composition's row orders name it.
     void arrangeRows();
     void removeComponentRow(int componentIndex);
+    /// A component's row keeps its component when the component changes index.
+    void followMovedComponent(int from, int to);
+    /// The row's lock and eye show the element's state.
+    void showFlags(ElementRef element);
     /// Takes a row out of its tab's list; the later rows move up one place and show the
     /// normal picture. Gives the tab it was in, or -1.
     int takeRowOut(LayerRow *row);
@@ -106,4 +112,5 @@ private:
     QImage m_highlightPicture;
     QWidget *m_parkedRows;
     std::array<int, 3> m_wheelRemainder{};
+    RowDrag m_rowDrag;
 };

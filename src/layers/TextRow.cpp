@@ -7,6 +7,8 @@ namespace {
 constexpr int firstRowTop = 35; // under the add-text button
 constexpr int nameLeft = 18;
 constexpr int nameWidth = 160;
+// Right of the name.
+constexpr int togglesLeft = 179;
 } // namespace
 
 TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
@@ -25,6 +27,9 @@ TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
             [this](Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
                 emit pressed(m_textId, button, globalPos, modifiers);
             });
+    m_toggles = RowFlagToggles(this, togglesLeft);
+    for (FlagToggle *toggle : {m_toggles.lock, m_toggles.eye})
+        connect(toggle, &FlagToggle::clicked, this, [this, toggle] { emit flagClicked(m_textId, toggle->kind()); });
 }
 
 void TextRow::setTextId(int id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlagToggle.h"
 #include "widgets/PictureBox.h"
 
 class RowEventLabel;
@@ -18,11 +19,15 @@ public:
     void setTextId(int id);
     RowEventLabel *nameLabel() const { return m_nameLabel; }
     void setCaption(const QString &caption);
+    const RowFlagToggles &flagToggles() const { return m_toggles; }
 
 signals:
     void pressed(int textId, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
+    /// The lock or the eye was clicked.
+    void flagClicked(int textId, FlagToggle::Kind kind);
 
 private:
     int m_textId = 0;
     RowEventLabel *m_nameLabel;
+    RowFlagToggles m_toggles;
 };

@@ -26,11 +26,6 @@ int positionOf(const std::vector<Record> &records, quint64 identity)
     return found == records.end() ? 0 : int(found - records.begin()) + 1;
 }
 
-int tabOfKind(const AttributeBag &bag)
-{
-    return bagGet(bag, u"type") == QStringLiteral("bt") ? 1 : 0;
-}
-
 void renumberTextsFrom(std::vector<TextRecord> &texts, int id)
 {
     // The saved configuration numbers texts by their place.
@@ -41,6 +36,11 @@ void renumberTextsFrom(std::vector<TextRecord> &texts, int id)
 }
 
 } // namespace
+
+int kindTab(const AttributeBag &bag)
+{
+    return bagGet(bag, u"type") == QStringLiteral("bt") ? 1 : 0;
+}
 
 int Composition::componentIndexOf(quint64 identity) const
 {
@@ -56,7 +56,7 @@ int Composition::addComponent(ComponentRecord record)
 {
     aboutToChange();
     record.identity = m_nextIdentity++;
-    m_rows[tabOfKind(record.bag)].push_back(record.identity);
+    m_rows[kindTab(record.bag)].push_back(record.identity);
     m_components.push_back(std::move(record));
     const int index = componentCount();
     emit componentAdded(index);
@@ -71,6 +71,17 @@ void Composition::insertComponent(int index, ComponentRecord record, RowPlace ro
     rows.insert(rows.begin() + std::clamp(row.position - 1, 0, int(rows.size())), record.identity);
     m_components.insert(m_components.begin() + (index - 1), std::move(record));
     emit componentAdded(index);
+}
+
+void Composition::moveComponent(int from, int to)
+{
+    if (from == to || !hasComponent(from) || !hasComponent(to))
+        return;
+    aboutToChange();
+    ComponentRecord moved = std::move(m_components[from - 1]);
+    m_components.erase(m_components.begin() + (from - 1));
+    m_components.insert(m_components.begin() + (to - 1), std::move(moved));
+    emit componentMoved(from, to);
 }
 
 RowPlace Composition::rowPlace(int index) const
@@ -230,6 +241,35 @@ void Composition::setGuiValues(const GuiValues &values)
     aboutToChange();
     m_gui = values;
     emit guiValuesChanged();
+}
+
+ElementFlags Composition::elementFlags(ElementRef element) const
+{
+    if (!hasElement(element))
+        return {};
+    switch (element.kind) {
+    case ElementRef::Kind::Background: return {m_background.locked, false};
+    case ElementRef::Kind::Component: return component(element.index).flags;
+    case ElementRef::Kind::Text: return text(element.index).flags;
+    case ElementRef::Kind::Nothing: break;
+    }
+    return {};
+}
+
+void Composition::setElementFlags(ElementRef element, ElementFlags flags)
+{
+    if (element.kind == ElementRef::Kind::Background)
+        flags.hidden = false;
+    if (!hasElement(element) || elementFlags(element) == flags)
+        return;
+    aboutToChange();
+    switch (element.kind) {
+    case ElementRef::Kind::Background: m_background.locked = flags.locked; break;
+    case ElementRef::Kind::Component: m_components[element.index - 1].flags = flags; break;
+    case ElementRef::Kind::Text: m_texts[element.index - 1].flags = flags; break;
+    case ElementRef::Kind::Nothing: break;
+    }
+    emit elementFlagsChanged(element);
 }
 
 bool Composition::hasElement(ElementRef element) const

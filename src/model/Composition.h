@@ -12,6 +12,20 @@
 #include <utility>
 #include <vector>
 
+/// Editor-only state of an element, kept in the document but never saved: a locked one
+/// cannot be taken or moved on the Canvas, a hidden one is not drawn there.
+struct ElementFlags
+{
+    bool locked = false;
+    bool hidden = false;
+
+    friend bool operator==(ElementFlags a, ElementFlags b) { return a.locked == b.locked && a.hidden == b.hidden; }
+    friend bool operator!=(ElementFlags a, ElementFlags b) { return !(a == b); }
+};
+
+/// One of the two editor-only states of an element.
+enum class ElementFlag { Lock, Hide };
+
 /// An image or button component: its configuration, its box on the Canvas (pixels) and
 /// the texture it shows, decoded once and shared by the Canvas and the layers panel.
 struct ComponentRecord
@@ -24,6 +38,7 @@ struct ComponentRecord
     quint64 identity = 0;
     /// The title of its layer row: the texture's file name, or the source row's for a copy.
     QString rowTitle{};
+    ElementFlags flags{};
 };
 
 /// Where a component's row sits: the image (0) or button (1) tab and its 1-based place
@@ -45,6 +60,7 @@ struct TextRecord
     QRect rect;
     /// As a component's: stable, given when added, never reused.
     quint64 identity = 0;
+    ElementFlags flags{};
 };
 
 /// The GUI background: the menu's base texture as the Canvas shows it. Its saved values
@@ -56,6 +72,7 @@ struct BackgroundRecord
     QRect rect{8, 8, 233, 91};
     QImage picture;
     bool set = false;
+    bool locked = false;
 };
 
 /// One element of the Canvas, named by kind and 1-based index.
@@ -74,6 +91,21 @@ struct ElementRef
     friend bool operator==(ElementRef a, ElementRef b) { return a.kind == b.kind && a.index == b.index; }
     friend bool operator!=(ElementRef a, ElementRef b) { return !(a == b); }
 };
+
+/// The layer tab of a component's kind: buttons (1) or images (0).
+int kindTab(const AttributeBag &bag);
+
+/// Where the element that was at `index` is after the one at `from` moved to `to`.
+inline int indexAfterMove(int index, int from, int to)
+{
+    if (index == from)
+        return to;
+    if (from < to && index > from && index <= to)
+        return index - 1;
+    if (from > to && index >= to && index < from)
+        return index + 1;
+    return index;
+}
 
 /// The document: every component and text with its bag and Canvas box, and the GUI
 /// background. Indices are 1-based and dense, as the widgets that show them carry.
@@ -107,6 +139,9 @@ public:
     void setComponentPicture(int index, const QImage &picture);
     /// Removes a component; every later one takes the index one lower.
     void removeComponent(int index);
+    /// Moves a component to `index`, and so in the stacking and the saved lists; those
+    /// between close up or make room. Rows stay as they are.
+    void moveComponent(int from, int to);
     RowPlace rowPlace(int index) const;
     /// Moves a component's row; the later rows of both tabs close up or make room.
     void setRowPlace(int index, RowPlace row);
@@ -143,6 +178,11 @@ public:
     /// history take the document only for edits that change it.
     void callBeforeNextChange(std::function<void()> call) { m_beforeNextChange = std::move(call); }
 
+    /// A component's, a text's or the background's lock and hide state; the background is
+    /// never hidden.
+    ElementFlags elementFlags(ElementRef element) const;
+    void setElementFlags(ElementRef element, ElementFlags flags);
+
     /// The background, or a component or text that exists.
     bool hasElement(ElementRef element) const;
     /// The box of any element; an empty rectangle for Nothing or a missing index.
@@ -159,6 +199,8 @@ signals:
     void componentPictureChanged(int index);
     /// Sent after the removal: `index` now names the component that followed, if any.
     void componentRemoved(int index);
+    /// Sent after the move: `to` names the moved component.
+    void componentMoved(int from, int to);
     void rowPlaceChanged(int index);
     void rowOrdersChanged();
     void textAdded(int id);
@@ -169,6 +211,7 @@ signals:
     void textRemoved(int id);
     void backgroundChanged();
     void guiValuesChanged();
+    void elementFlagsChanged(ElementRef element);
 
 private:
     void aboutToChange()

@@ -1,5 +1,6 @@
 #include "DocumentState.h"
 
+#include "OrderChange.h"
 #include "SaveReferenceKeys.h"
 
 #include <algorithm>
@@ -48,12 +49,13 @@ private:
 
 bool sameComponent(const ComponentRecord &a, const ComponentRecord &b)
 {
-    return a.bag == b.bag && a.rect == b.rect && a.rowTitle == b.rowTitle && a.picture == b.picture;
+    return a.bag == b.bag && a.rect == b.rect && a.rowTitle == b.rowTitle && a.flags == b.flags
+           && a.picture == b.picture;
 }
 
 bool sameText(const TextRecord &a, const TextRecord &b)
 {
-    return a.bag == b.bag && a.rect == b.rect && a.caption == b.caption;
+    return a.bag == b.bag && a.rect == b.rect && a.caption == b.caption && a.flags == b.flags;
 }
 
 /// The live bag takes the undone one's values; the save's references stay as they are.
@@ -96,6 +98,8 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
             record.rect.translate(origin);
             composition.insertComponent(entry.index, std::move(record), {entry.row.tab, INT_MAX});
         });
+    if (side.componentOrder)
+        applyComponentOrder(composition, *side.componentOrder);
     for (const DocumentSide::Component &entry : side.components) {
         const int now = composition.componentIndexOf(entry.identity);
         if (!entry.record || !now)
@@ -106,6 +110,7 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
             composition.setComponentBag(now, bag);
         if (!(live.picture == entry.record->picture))
             composition.setComponentPicture(now, entry.record->picture);
+        composition.setElementFlags(ElementRef::component(now), entry.record->flags);
         composition.setComponentRect(now, entry.record->rect.translated(origin));
     }
 
@@ -125,7 +130,7 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
         const int at = std::clamp(entry->row.position - 1, 0, int(tab.size()));
         tab.insert(tab.begin() + at, entry->identity);
     }
-    composition.setRowOrders(rows);
+    composition.setRowOrders(side.rows ? rowsOf(*side.rows, rows) : rows);
 }
 
 void applyTexts(Composition &composition, const DocumentSide &side, QPoint origin)
@@ -148,6 +153,7 @@ void applyTexts(Composition &composition, const DocumentSide &side, QPoint origi
             composition.setTextBag(now, bag);
         if (live.caption != entry.record->caption)
             composition.setTextCaption(now, entry.record->caption);
+        composition.setElementFlags(ElementRef::text(now), entry.record->flags);
         composition.setTextRect(now, entry.record->rect.translated(origin));
     }
 }
@@ -159,6 +165,7 @@ void applyBackground(Composition &composition, const BackgroundState &background
     if (!(composition.background().picture == background.picture))
         composition.setBackgroundPicture(background.picture);
     composition.markBackgroundSet(background.set);
+    composition.setElementFlags(ElementRef::background(), {background.locked, false});
     if (composition.backgroundRect().size() != background.size) {
         composition.setBackgroundRect({composition.backgroundRect().topLeft(), background.size});
         if (relayout)
@@ -192,7 +199,8 @@ DocumentState captureState(const Composition &composition, const SelectionState 
         state.texts.back().rect.translate(-origin);
     }
     const BackgroundRecord &background = composition.background();
-    state.background = {background.rect.size(), background.picture, background.set, composition.guiValues()};
+    state.background = {background.rect.size(), background.picture, background.set, composition.guiValues(),
+                        background.locked};
     state.selection = selection;
     return state;
 }
@@ -239,6 +247,19 @@ DocumentChange changeBetween(const DocumentState &before, const DocumentState &a
             continue;
         change.before.components.push_back(componentSide(before, 0, beforeRows, identity));
         change.after.components.push_back(componentSide(after, i + 1, afterRows, identity));
+    }
+
+    if (!sameOrder) {
+        const std::vector<quint64> beforeOrder = identitiesOf(before.components);
+        const std::vector<quint64> afterOrder = identitiesOf(after.components);
+        if (reordered(beforeOrder, afterOrder)) {
+            change.before.componentOrder = beforeOrder;
+            change.after.componentOrder = afterOrder;
+        }
+    }
+    if (!sameRows && (reordered(before.rows[0], after.rows[0]) || reordered(before.rows[1], after.rows[1]))) {
+        change.before.rows = before.rows;
+        change.after.rows = after.rows;
     }
 
     const QHash<quint64, int> beforeIds = positionsOf(before.texts);
@@ -291,7 +312,8 @@ DocumentSide wholeSide(const DocumentState &state)
 
 bool DocumentChange::isEmpty() const
 {
-    return before.components.empty() && before.texts.empty() && !before.background;
+    return before.components.empty() && before.texts.empty() && !before.background && !before.componentOrder
+           && !before.rows;
 }
 
 void DocumentChange::absorb(const DocumentChange &later)
@@ -318,6 +340,16 @@ void DocumentChange::absorb(const DocumentChange &later)
         if (!before.background)
             before.background = later.before.background;
         after.background = later.after.background;
+    }
+    if (later.after.componentOrder) {
+        if (!before.componentOrder)
+            before.componentOrder = later.before.componentOrder;
+        after.componentOrder = later.after.componentOrder;
+    }
+    if (later.after.rows) {
+        if (!before.rows)
+            before.rows = later.before.rows;
+        after.rows = later.after.rows;
     }
     after.selection = later.after.selection;
 }

@@ -38,10 +38,12 @@ struct BackgroundState
     QImage picture;
     bool set = false;
     GuiValues gui;
+    bool locked = false;
 
     friend bool operator==(const BackgroundState &a, const BackgroundState &b)
     {
-        return a.size == b.size && a.set == b.set && a.gui == b.gui && a.picture == b.picture;
+        return a.size == b.size && a.set == b.set && a.gui == b.gui && a.locked == b.locked
+               && a.picture == b.picture;
     }
 };
 
@@ -80,6 +82,11 @@ struct DocumentSide
     std::vector<Text> texts;
     std::optional<BackgroundState> background;
     SelectionState selection;
+    /// Every component's identity in index order, when the edit changed the order of
+    /// components it did not add or remove.
+    std::optional<std::vector<quint64>> componentOrder;
+    /// Both tabs' rows, when the edit changed the order of rows that stayed in their tab.
+    std::optional<std::array<std::vector<quint64>, 2>> rows;
 };
 
 /// What an edit changed: the touched records before and after it.

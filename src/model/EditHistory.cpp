@@ -130,3 +130,16 @@ void EditHistory::restore(const DocumentSide &side)
         m_present();
     m_restoring = false;
 }
+
+void toggleElementFlag(Composition &composition, EditHistory &history, ElementRef element, ElementFlag flag)
+{
+    if (!composition.hasElement(element))
+        return;
+    ElementFlags flags = composition.elementFlags(element);
+    bool &state = flag == ElementFlag::Lock ? flags.locked : flags.hidden;
+    state = !state;
+    const QString label = flag == ElementFlag::Lock ? (state ? QStringLiteral("锁定") : QStringLiteral("解锁"))
+                                                    : (state ? QStringLiteral("隐藏") : QStringLiteral("显示"));
+    RecordedEdit edit(history, label);
+    composition.setElementFlags(element, flags);
+}

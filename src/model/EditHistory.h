@@ -82,3 +82,6 @@ public:
 private:
     EditHistory &m_history;
 };
+
+/// Turns an element's lock or hide on or off, as one edit. Not saved, so never unsaved work.
+void toggleElementFlag(Composition &composition, EditHistory &history, ElementRef element, ElementFlag flag);

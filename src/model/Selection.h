@@ -45,3 +45,14 @@ inline std::vector<ElementRef> selectedElements(const Selection &selection)
         return {};
     return {primary};
 }
+
+/// Keeps the selection on the same components after the one at `from` moved to `to`.
+inline void followMovedComponent(Selection &selection, int from, int to)
+{
+    if (selection.element.isComponent())
+        selection.element.index = indexAfterMove(selection.element.index, from, to);
+    for (ElementRef &member : selection.members) {
+        if (member.isComponent())
+            member.index = indexAfterMove(member.index, from, to);
+    }
+}

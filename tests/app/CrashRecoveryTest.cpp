@@ -396,7 +396,9 @@ void CrashRecoveryTest::selectedMembersAreKept()
     in >> magic >> version;
     in.setVersion(QDataStream::Qt_6_0);
     in >> payload >> checksum;
-    payload.chop(int(sizeof(quint32))); // the member count, none
+    // The member count (none), then a lock-and-hide byte per component and text and the
+    // background's lock.
+    payload.chop(int(sizeof(quint32)) + 2 + 1 + 1);
     QByteArray first;
     QDataStream out(&first, QIODevice::WriteOnly);
     out << magic << quint16(1);

@@ -2,6 +2,7 @@
 #include "CanvasLayoutTest.h"
 #include "CrashRecoveryTest.h"
 #include "EditHistoryTest.h"
+#include "ElementFlagsTest.h"
 #include "MainWindowTest.h"
 #include "SettingsFileTest.h"
 #include "OpenTest.h"
@@ -13,5 +14,6 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
-                          UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest>(argc, argv);
+                          UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest,
+                          ElementFlagsTest>(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "DragMathTest.h"
 #include "KeyboardTest.h"
 #include "MultiSelectionTest.h"
+#include "LockHideTest.h"
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
 #include "SnappingTest.h"
@@ -12,5 +13,6 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest>(argc, argv);
+                          SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
+                          LockHideTest>(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include "ConfigWriterTest.h"
 #include "EndToEndTest.h"
 #include "GuiNameCheckTest.h"
+#include "LayerOrderTest.h"
 #include "SaveFlowTest.h"
 #include "SavedSetReaderTest.h"
 #include "SavingWindowTest.h"
@@ -10,5 +11,5 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
-                          EndToEndTest, SavedSetReaderTest>(argc, argv);
+                          EndToEndTest, SavedSetReaderTest, LayerOrderTest>(argc, argv);
 }

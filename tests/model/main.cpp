@@ -2,11 +2,12 @@
 #include "CompositionTest.h"
 #include "NumbersTest.h"
 #include "SelectionEditsTest.h"
+#include "OrderChangeTest.h"
 #include "TextSizingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest,
-                          SelectionEditsTest>(argc, argv);
+                          SelectionEditsTest, OrderChangeTest>(argc, argv);
 }
