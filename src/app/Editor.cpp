@@ -11,6 +11,7 @@
 #include "TexturesRootFinder.h"
 #include "UnsavedWorkGuard.h"
 #include "ViewMenu.h"
+#include "ZoomMenu.h"
 #include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
@@ -20,6 +21,7 @@
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
+#include "canvas/CanvasZoom.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
@@ -101,6 +103,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     const MainWindowWidgets &w = m_window->widgets();
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
+    m_zoom = new CanvasZoom(*this);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();
@@ -109,6 +112,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
+    wireZoomMenu(menus, *m_zoom);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
@@ -188,7 +192,8 @@ void Editor::logActivity(const QString &message)
 void Editor::layoutCanvas(bool replaceElements)
 {
     const CanvasLayout layout =
-        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size());
+        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size(),
+                            m_canvasView->scale().factor());
     m_window->applyCanvasLayout(layout);
     applyLayoutToComposition(m_composition, layout, replaceElements);
 }

@@ -16,6 +16,7 @@ class Alignment;
 class ClickActionEditor;
 class ElementCommands;
 class CanvasInteraction;
+class CanvasZoom;
 class KeyboardShortcuts;
 class KindConversion;
 class HoverPreview;
@@ -92,6 +93,7 @@ public:
     CanvasInteraction &canvasInteraction() { return *m_canvasInteraction; }
     ResizeHandles &handles() { return *m_handles; }
     Snapping &snapping() { return *m_snapping; }
+    CanvasZoom &zoom() { return *m_zoom; }
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
@@ -110,8 +112,8 @@ public:
 
     void logActivity(const QString &message);
 
-    /// Sizes the Canvas for the window and the background, centres the background and,
-    /// with `replaceElements`, puts every element where its bag places it.
+    /// Sizes the Canvas for the window, the background and the view's scale, centres the
+    /// background and, with `replaceElements`, puts every element where its bag places it.
     void layoutCanvas(bool replaceElements);
 
     /// Native path ending in a separator; every texture reference is relative to it.
@@ -147,6 +149,7 @@ private:
     CanvasInteraction *m_canvasInteraction = nullptr;
     ResizeHandles *m_handles = nullptr;
     Snapping *m_snapping = nullptr;
+    CanvasZoom *m_zoom = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
     SaveFlow *m_saveFlow = nullptr;

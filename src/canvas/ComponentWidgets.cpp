@@ -34,3 +34,17 @@ void ComponentOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     emit moved(m_componentIndex, event);
 }
+
+void ComponentOverlay::setMagnification(int factor)
+{
+    if (factor == 1) {
+        setFont(QFont()); // the Canvas's own face again, followed as before
+        return;
+    }
+    QFont enlarged = parentWidget()->font();
+    if (enlarged.pixelSize() > 0)
+        enlarged.setPixelSize(enlarged.pixelSize() * factor);
+    else
+        enlarged.setPointSizeF(enlarged.pointSizeF() * factor);
+    setFont(enlarged);
+}

@@ -36,6 +36,8 @@ public:
 
     int componentIndex() const { return m_componentIndex; }
     void setComponentIndex(int index) { m_componentIndex = index; }
+    /// Writes the caption in a face enlarged `factor` times, as its picture is.
+    void setMagnification(int factor);
 
 signals:
     void pressed(int componentIndex, QMouseEvent *event);

@@ -26,6 +26,10 @@ public:
     int gridUnits() const { return m_gridUnits; }
     void setGridUnits(int units);
 
+    /// Screen pixels per document pixel: the pull reaches as far on screen at every
+    /// scale, and the guides and grid are drawn at it.
+    void setZoom(int factor);
+
     /// A drag or resize of `element` begins: the lines of every other element are collected.
     void begin(ElementRef element);
     /// A drag step's box, pulled onto the nearest line, with the guides to show it. Alt
@@ -54,6 +58,7 @@ private:
     GridOverlay *m_grid;
     bool m_enabled = false;
     int m_gridUnits = 0;
+    int m_zoom = 1;
     /// Whose drag the lines were collected for; Nothing between drags.
     ElementRef m_element;
     SnapLines m_lines;

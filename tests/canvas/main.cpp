@@ -5,10 +5,12 @@
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
 #include "SnappingTest.h"
+#include "ViewScaleTest.h"
+#include "ZoomTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest, SnappingTest>(argc, argv);
+                          SnapMathTest, SnappingTest, ViewScaleTest, ZoomTest>(argc, argv);
 }
