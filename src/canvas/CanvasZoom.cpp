@@ -77,15 +77,17 @@ void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
     const MainWindowWidgets &w = m_editor.window().widgets();
     const QPoint wanted = canvasPosKeeping(documentPoint, spot, scale);
     QPoint place(canvasHomeLeft, 0);
-    // The bars clamp the place to what they can reach; hidden, the Canvas sits at home.
-    if (!w.canvasHorizontalBar->isHidden()) {
-        w.canvasHorizontalBar->setValue(canvasScrolledLeftOrigin - wanted.x());
-        place.setX(canvasScrolledLeftOrigin - w.canvasHorizontalBar->value());
-    }
-    if (!w.canvasVerticalBar->isHidden()) {
-        w.canvasVerticalBar->setValue(-wanted.y());
-        place.setY(-w.canvasVerticalBar->value());
-    }
+    // The bars clamp the place to what they can reach. A hidden bar goes back to its start,
+    // as it was before any zoom, so that showing it again later scrolls nothing; the
+    // Canvas then sits at home.
+    QScrollBar *horizontal = w.canvasHorizontalBar;
+    horizontal->setValue(horizontal->isHidden() ? 0 : canvasScrolledLeftOrigin - wanted.x());
+    if (!horizontal->isHidden())
+        place.setX(canvasScrolledLeftOrigin - horizontal->value());
+    QScrollBar *vertical = w.canvasVerticalBar;
+    vertical->setValue(vertical->isHidden() ? 0 : -wanted.y());
+    if (!vertical->isHidden())
+        place.setY(-vertical->value());
     w.canvas->move(place);
     m_editor.handles().place();
     if (changed)

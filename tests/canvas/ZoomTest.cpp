@@ -5,6 +5,7 @@
 #include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
 #include "canvas/TextLabel.h"
+#include "model/Numbers.h"
 #include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
@@ -33,7 +34,7 @@ QList<QRect> canvasPlaces(CanvasFixture &f)
     for (PictureBox *handle : w.handles)
         places << handle->geometry();
     for (QScrollBar *bar : {w.canvasHorizontalBar, w.canvasVerticalBar})
-        places << QRect(bar->isVisible(), bar->maximum(), bar->value(), 0) << bar->geometry();
+        places << QRect(bar->isVisible(), bar->isVisible() ? bar->maximum() : 0, bar->value(), 0) << bar->geometry();
     return places;
 }
 
