@@ -185,7 +185,7 @@ void CanvasView::setScale(ViewScale scale)
         showTextRect(id);
     }
     m_widgets.guiBackground->setMagnification(scale.factor());
-    m_widgets.guiBackground->setGeometry(m_scale.toScreen(m_composition.background().rect));
+    showBackground();
     canvas->setUpdatesEnabled(updating);
 }
 

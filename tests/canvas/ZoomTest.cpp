@@ -4,6 +4,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
+#include "canvas/SnapOverlays.h"
 #include "canvas/TextLabel.h"
 #include "model/Numbers.h"
 #include "support/CanvasFixture.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -308,4 +310,50 @@ void ZoomTest::hoverTextureAtZoom()
     f.moveTo(corner + QPoint(9, 20));
     QVERIFY(f.editor().hover().hoverPictureShown);
     QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::red));
+}
+
+void ZoomTest::snapReachIsInScreenPixels_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("travel"); // document pixels to the right
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("guide");
+
+    // A second component's right edge is at 466; the even steps leave the dragged left edge
+    // two document pixels short of it, or right on it.
+    QTest::newRow("two pixels at 100 % are within reach") << 1 << 133 << 466 << true;
+    QTest::newRow("eight screen pixels at 400 % are not") << 4 << 133 << 464 << false;
+    QTest::newRow("on the line at 400 %") << 4 << 134 << 466 << true;
+}
+
+void ZoomTest::snapReachIsInScreenPixels()
+{
+    QFETCH(int, factor);
+    QFETCH(int, travel);
+    QFETCH(int, left);
+    QFETCH(bool, guide);
+
+    QTemporaryDir settings;
+    CanvasFixture f([&settings](EditorOptions &options) { options.userSettingsFolder = settings.path(); });
+    f.drop({f.texture(QStringLiteral("parts/other.png"), {16, 16}, Qt::red)});
+    f.setBag(u"x", QStringLiteral("79"), 2);
+    f.setBag(u"y", QStringLiteral("10"), 2);
+    f.editor().layoutCanvas(true);
+    f.press(f.editor().canvasView().overlay(1), {336, 354});
+    f.release({336, 354});
+    f.window().mainMenus().snap->trigger();
+    f.editor().zoom().zoomTo(factor);
+
+    const QPoint grab = QPoint(336, 354) * factor;
+    f.press(f.editor().canvasView().overlay(1), grab);
+    f.moveTo(grab + QPoint(travel, 20) * factor);
+    QCOMPARE(f.rect().topLeft(), QPoint(left, 370));
+    auto *guides = f.widgets().canvas->findChild<GuideOverlay *>();
+    QCOMPARE(guides->isVisible(), guide);
+    if (guide) {
+        // The guide is drawn where the line shows at this scale.
+        const QImage drawn = guides->grab().toImage();
+        QCOMPARE(QColor(drawn.pixel(466 * factor, 10)), QColor(230, 0, 200));
+    }
+    f.release(grab + QPoint(travel, 20) * factor);
 }

@@ -18,4 +18,6 @@ private slots:
     void dropAndWindowResizeWhileZoomed();
     void picturesStaySharpAndTextsGrow();
     void hoverTextureAtZoom();
+    void snapReachIsInScreenPixels_data();
+    void snapReachIsInScreenPixels();
 };
