@@ -87,7 +87,7 @@ void CanvasView::showComponentBag(int index)
     const AttributeBag &bag = m_composition.component(index).bag;
     const QString caption = bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString();
     ComponentOverlay *shown = overlay(index);
-    shown->setText(caption);
+    shown->setCaption(caption);
     // Without a caption the overlay draws nothing: repaints may pass it by, which spares
     // half the widgets of a Canvas repaint.
     shown->setUpdatesEnabled(!caption.isEmpty());

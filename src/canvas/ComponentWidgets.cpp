@@ -37,14 +37,30 @@ void ComponentOverlay::mouseMoveEvent(QMouseEvent *event)
 
 void ComponentOverlay::setMagnification(int factor)
 {
-    if (factor == 1) {
+    m_magnification = factor;
+    applyFace();
+}
+
+void ComponentOverlay::setCaption(const QString &caption)
+{
+    setText(caption);
+    applyFace();
+}
+
+void ComponentOverlay::applyFace()
+{
+    // Most overlays (images) have no caption: a zoom spares them a change of face.
+    if (m_faceMagnification == m_magnification || text().isEmpty())
+        return;
+    m_faceMagnification = m_magnification;
+    if (m_magnification == 1) {
         setFont(QFont()); // the Canvas's own face again, followed as before
         return;
     }
     QFont enlarged = parentWidget()->font();
     if (enlarged.pixelSize() > 0)
-        enlarged.setPixelSize(enlarged.pixelSize() * factor);
+        enlarged.setPixelSize(enlarged.pixelSize() * m_magnification);
     else
-        enlarged.setPointSizeF(enlarged.pointSizeF() * factor);
+        enlarged.setPointSizeF(enlarged.pointSizeF() * m_magnification);
     setFont(enlarged);
 }

@@ -38,6 +38,8 @@ public:
     void setComponentIndex(int index) { m_componentIndex = index; }
     /// Writes the caption in a face enlarged `factor` times, as its picture is.
     void setMagnification(int factor);
+    /// The button's name, or none; written at the magnification.
+    void setCaption(const QString &caption);
 
 signals:
     void pressed(int componentIndex, QMouseEvent *event);
@@ -50,5 +52,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    /// Gives the caption the face for the magnification; captionless overlays wait.
+    void applyFace();
+
     int m_componentIndex;
+    int m_magnification = 1;
+    int m_faceMagnification = 1;
 };
