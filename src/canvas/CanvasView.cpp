@@ -87,7 +87,7 @@ void CanvasView::showComponentBag(int index)
     const AttributeBag &bag = m_composition.component(index).bag;
     const QString caption = bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString();
     ComponentOverlay *shown = overlay(index);
-    shown->setCaption(caption);
+    shown->setText(caption);
     // Without a caption the overlay draws nothing: repaints may pass it by, which spares
     // half the widgets of a Canvas repaint.
     shown->setUpdatesEnabled(!caption.isEmpty());
@@ -172,10 +172,8 @@ void CanvasView::setScale(ViewScale scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
-    // One repaint of the Canvas for the lot, not one per widget moved.
-    QWidget *canvas = m_widgets.canvas;
-    const bool updating = canvas->updatesEnabled();
-    canvas->setUpdatesEnabled(false);
+    // No element is asked to repaint on its own: each change of size repaints its place,
+    // while thousands of separate requests would each be weighed against every sibling.
     for (int index = 1; index <= int(m_pictures.size()); ++index) {
         magnify(index);
         showComponentRect(index);
@@ -186,7 +184,6 @@ void CanvasView::setScale(ViewScale scale)
     }
     m_widgets.guiBackground->setMagnification(scale.factor());
     showBackground();
-    canvas->setUpdatesEnabled(updating);
 }
 
 QSize CanvasView::documentSize() const

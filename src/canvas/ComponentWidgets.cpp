@@ -1,5 +1,8 @@
 #include "ComponentWidgets.h"
 
+#include <QPainter>
+#include <QStyle>
+
 ComponentPicture::ComponentPicture(QWidget *canvas, int componentIndex)
     : PictureBox(canvas), m_componentIndex(componentIndex)
 {
@@ -35,32 +38,16 @@ void ComponentOverlay::mouseMoveEvent(QMouseEvent *event)
     emit moved(m_componentIndex, event);
 }
 
-void ComponentOverlay::setMagnification(int factor)
+void ComponentOverlay::paintEvent(QPaintEvent *event)
 {
-    m_magnification = factor;
-    applyFace();
-}
-
-void ComponentOverlay::setCaption(const QString &caption)
-{
-    setText(caption);
-    applyFace();
-}
-
-void ComponentOverlay::applyFace()
-{
-    // Most overlays (images) have no caption: a zoom spares them a change of face.
-    if (m_faceMagnification == m_magnification || text().isEmpty())
-        return;
-    m_faceMagnification = m_magnification;
     if (m_magnification == 1) {
-        setFont(QFont()); // the Canvas's own face again, followed as before
+        QLabel::paintEvent(event);
         return;
     }
-    QFont enlarged = parentWidget()->font();
-    if (enlarged.pixelSize() > 0)
-        enlarged.setPixelSize(enlarged.pixelSize() * m_magnification);
-    else
-        enlarged.setPointSizeF(enlarged.pointSizeF() * m_magnification);
-    setFont(enlarged);
+    // The label's own drawing, in its unmagnified box, enlarged: the name grows with the
+    // picture without a face of its own for every scale.
+    QPainter painter(this);
+    painter.scale(m_magnification, m_magnification);
+    const QRect box(0, 0, width() / m_magnification, height() / m_magnification);
+    style()->drawItemText(&painter, box, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }

@@ -36,10 +36,9 @@ public:
 
     int componentIndex() const { return m_componentIndex; }
     void setComponentIndex(int index) { m_componentIndex = index; }
-    /// Writes the caption in a face enlarged `factor` times, as its picture is.
-    void setMagnification(int factor);
-    /// The button's name, or none; written at the magnification.
-    void setCaption(const QString &caption);
+    /// Writes the caption enlarged `factor` times, as its picture is; the caller gives
+    /// the overlay the enlarged size, which repaints it.
+    void setMagnification(int factor) { m_magnification = factor; }
 
 signals:
     void pressed(int componentIndex, QMouseEvent *event);
@@ -47,15 +46,12 @@ signals:
     void moved(int componentIndex, QMouseEvent *event);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    /// Gives the caption the face for the magnification; captionless overlays wait.
-    void applyFace();
-
     int m_componentIndex;
     int m_magnification = 1;
-    int m_faceMagnification = 1;
 };

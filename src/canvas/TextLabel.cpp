@@ -43,10 +43,7 @@ void TextLabel::setMarked(bool marked)
 
 void TextLabel::setMagnification(int factor)
 {
-    if (factor == m_magnification)
-        return;
     m_magnification = factor;
-    update();
 }
 
 void TextLabel::paintEvent(QPaintEvent *)

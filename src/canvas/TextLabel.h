@@ -19,7 +19,8 @@ public:
     /// A selected text shows a thin outline, since texts have no handles.
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
-    /// Draws the caption enlarged `factor` times, to fill a box enlarged as much.
+    /// Draws the caption enlarged `factor` times, to fill a box enlarged as much; the
+    /// caller gives the box that size, which repaints it.
     void setMagnification(int factor);
 
 signals:

@@ -26,7 +26,6 @@ void PictureBox::setMagnification(int factor)
         return;
     // The cached picture is the unmagnified one, so it stays good.
     m_magnification = factor;
-    update();
 }
 
 QRect PictureBox::targetRect() const

@@ -54,6 +54,21 @@ void ctrlWheel(QWidget *canvas, QPoint onCanvas, int angle)
     QApplication::sendEvent(canvas, &wheel);
 }
 
+/// Rows of a picture where dark writing shows.
+int inkRows(const QImage &image)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < 60) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 QAction *scaleItem(CanvasFixture &f, const QString &text)
 {
     for (QAction *item : f.window().mainMenus().zoom->actions()) {
@@ -83,6 +98,9 @@ void ZoomTest::dragWritesTheSameUnits()
     f.editor().zoom().zoomTo(factor);
     const QPoint grab = QPoint(336, 354) * factor;
     f.press(f.editor().canvasView().overlay(1), grab);
+    // The view holds still under a held element.
+    f.editor().zoom().zoomTo(nextZoomFactor(factor));
+    QCOMPARE(f.editor().zoom().factor(), factor);
     f.moveTo(grab + QPoint(5, 1) * factor);
     f.moveTo(grab + QPoint(9, 4) * factor + QPoint(factor - 1, factor - 1)); // within the same pixels
     f.moveTo(grab + QPoint(13, 7) * factor);
@@ -288,12 +306,17 @@ void ZoomTest::picturesStaySharpAndTextsGrow()
     TextLabel *label = f.editor().canvasView().textLabel(id);
     QCOMPARE(label->size(), f.textRect(id).size() * 4);
     const QImage text = label->grab().toImage();
-    bool inkBelow = false;
-    for (int y = text.height() * 3 / 4; y < text.height() && !inkBelow; ++y) {
-        for (int x = 0; x < text.width() && !inkBelow; ++x)
-            inkBelow = qAlpha(text.pixel(x, y)) > 0 && qGray(text.pixel(x, y)) < 100;
-    }
-    QVERIFY(inkBelow);
+    QVERIFY(inkRows(text.copy(0, text.height() * 3 / 4, text.width(), text.height() / 4)) > 0);
+
+    // A button's name grows with its picture, also when named while zoomed.
+    f.setBag(u"name", QStringLiteral("按钮"));
+    f.makeButton();
+    f.composition().setComponentRect(1, QRect(332, 350, 40, 20));
+    const int zoomedRows = inkRows(f.editor().canvasView().picture(1)->grab().toImage());
+    f.editor().zoom().actualSize();
+    const int plainRows = inkRows(f.editor().canvasView().picture(1)->grab().toImage());
+    QVERIFY(plainRows > 0);
+    QVERIFY2(zoomedRows >= 3 * plainRows, qPrintable(QStringLiteral("%1 / %2").arg(zoomedRows).arg(plainRows)));
 }
 
 void ZoomTest::hoverTextureAtZoom()
