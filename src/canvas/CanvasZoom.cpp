@@ -71,7 +71,7 @@ void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
     const ViewScale scale(factor);
     const bool changed = scale != m_editor.canvasView().scale();
     m_editor.canvasView().setScale(scale);
-    m_editor.snapping().setZoom(factor);
+    m_editor.snapping().setScale(scale);
     m_editor.layoutCanvas(false);
 
     const MainWindowWidgets &w = m_editor.window().widgets();

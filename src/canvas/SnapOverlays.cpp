@@ -42,9 +42,9 @@ void GuideOverlay::setGuides(const SnapGuides &guides)
     update();
 }
 
-void GuideOverlay::setScale(int factor)
+void GuideOverlay::setScale(ViewScale scale)
 {
-    m_scale = factor;
+    m_scale = scale;
     update();
 }
 
@@ -54,11 +54,11 @@ void GuideOverlay::paintEvent(QPaintEvent *)
     painter.setPen(QPen(guideColour, 1));
     // A centre on a half pixel is drawn on the pixel before it.
     for (const SnapGuide &guide : m_guides.vertical) {
-        const int x = int(std::floor(guide.at * m_scale));
+        const int x = int(std::floor(m_scale.toScreen(guide.at)));
         painter.drawLine(x, 0, x, height());
     }
     for (const SnapGuide &guide : m_guides.horizontal) {
-        const int y = int(std::floor(guide.at * m_scale));
+        const int y = int(std::floor(m_scale.toScreen(guide.at)));
         painter.drawLine(0, y, width(), y);
     }
 }
@@ -77,9 +77,9 @@ void GridOverlay::setGrid(int units, QPoint origin)
     update();
 }
 
-void GridOverlay::setScale(int factor)
+void GridOverlay::setScale(ViewScale scale)
 {
-    m_scale = factor;
+    m_scale = scale;
     update();
 }
 
@@ -87,7 +87,7 @@ void GridOverlay::paintEvent(QPaintEvent *event)
 {
     if (m_units <= 0)
         return;
-    const int spacing = 2 * m_units * m_scale;
+    const int spacing = m_scale.toScreen(2 * m_units);
     const int step = spacing * ((leastDrawnSpacing + spacing - 1) / spacing);
     const QRect area = event->rect();
     QPainter painter(this);
@@ -97,7 +97,7 @@ void GridOverlay::paintEvent(QPaintEvent *event)
         const int offset = (edge - origin) % step;
         return edge - (offset < 0 ? offset + step : offset);
     };
-    const QPoint origin = m_origin * m_scale;
+    const QPoint origin = m_scale.toScreen(m_origin);
     for (int x = firstLine(area.left(), origin.x()); x <= area.right(); x += step)
         painter.drawLine(x, area.top(), x, area.bottom());
     for (int y = firstLine(area.top(), origin.y()); y <= area.bottom(); y += step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SnapMath.h"
+#include "ViewScale.h"
 
 #include <QWidget>
 
@@ -16,15 +17,15 @@ public:
     /// Shows these guides above everything else; none hides the overlay.
     void setGuides(const SnapGuides &guides);
     const SnapGuides &guides() const { return m_guides; }
-    /// Screen pixels per document pixel, where the guides' places are counted.
-    void setScale(int factor);
+    /// How the guides' places show on the Canvas.
+    void setScale(ViewScale scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     SnapGuides m_guides;
-    int m_scale = 1;
+    ViewScale m_scale;
 };
 
 /// The snapping grid, drawn faintly over the background and under the elements, with
@@ -38,8 +39,8 @@ public:
 
     /// Spacing in configuration units (0 for no grid) and where the lines cross.
     void setGrid(int units, QPoint origin);
-    /// Screen pixels per document pixel, where the spacing and origin are counted.
-    void setScale(int factor);
+    /// How the spacing and origin show on the Canvas.
+    void setScale(ViewScale scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,5 +48,5 @@ protected:
 private:
     int m_units = 0;
     QPoint m_origin;
-    int m_scale = 1;
+    ViewScale m_scale;
 };

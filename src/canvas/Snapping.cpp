@@ -35,11 +35,11 @@ void Snapping::setGridUnits(int units)
     showGrid();
 }
 
-void Snapping::setZoom(int factor)
+void Snapping::setScale(ViewScale scale)
 {
-    m_zoom = factor;
-    m_guides->setScale(factor);
-    m_grid->setScale(factor);
+    m_scale = scale;
+    m_guides->setScale(scale);
+    m_grid->setScale(scale);
 }
 
 void Snapping::showGrid()
@@ -92,7 +92,7 @@ bool Snapping::prepare(ElementRef element, Qt::KeyboardModifiers modifiers)
 SnapOptions Snapping::options() const
 {
     SnapOptions options;
-    options.zoom = m_zoom;
+    options.zoom = m_scale.factor();
     // The grid hangs on the background, so a background being resized has none to meet.
     if (m_composition.background().set && m_element.kind != ElementRef::Kind::Background) {
         options.gridUnits = m_gridUnits;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SnapMath.h"
+#include "ViewScale.h"
 #include "model/Composition.h"
 
 #include <QObject>
@@ -26,9 +27,9 @@ public:
     int gridUnits() const { return m_gridUnits; }
     void setGridUnits(int units);
 
-    /// Screen pixels per document pixel: the pull reaches as far on screen at every
+    /// How the Canvas shows the document: the pull reaches as far on screen at every
     /// scale, and the guides and grid are drawn at it.
-    void setZoom(int factor);
+    void setScale(ViewScale scale);
 
     /// A drag or resize of `element` begins: the lines of every other element are collected.
     void begin(ElementRef element);
@@ -58,7 +59,7 @@ private:
     GridOverlay *m_grid;
     bool m_enabled = false;
     int m_gridUnits = 0;
-    int m_zoom = 1;
+    ViewScale m_scale;
     /// Whose drag the lines were collected for; Nothing between drags.
     ElementRef m_element;
     SnapLines m_lines;

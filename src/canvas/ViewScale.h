@@ -20,6 +20,7 @@ public:
 
     /// Document pixels to Canvas widget pixels.
     int toScreen(int value) const { return value * m_factor; }
+    double toScreen(double value) const { return value * m_factor; }
     QPoint toScreen(QPoint point) const { return point * m_factor; }
     QSize toScreen(QSize size) const { return size * m_factor; }
     QRect toScreen(const QRect &rect) const { return {toScreen(rect.topLeft()), toScreen(rect.size())}; }

@@ -20,14 +20,6 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
-void PictureBox::setMagnification(int factor)
-{
-    if (factor == m_magnification)
-        return;
-    // The cached picture is the unmagnified one, so it stays good.
-    m_magnification = factor;
-}
-
 QRect PictureBox::targetRect() const
 {
     const QSize box(width() / m_magnification, height() / m_magnification);

@@ -21,8 +21,9 @@ public:
 
     /// Shows the box enlarged `factor` times, each pixel of its picture as shown at
     /// factor 1 becoming a block of screen pixels (sharp pixel art). The box's size is
-    /// the enlarged one: the caller gives it that size, which repaints it.
-    void setMagnification(int factor);
+    /// the enlarged one: the caller gives it that size, which repaints it. The cached
+    /// picture is the unmagnified one, so a change of scale keeps it.
+    void setMagnification(int factor) { m_magnification = factor; }
     int magnification() const { return m_magnification; }
 
 protected:
