@@ -5,6 +5,7 @@
 #include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
 #include "canvas/SnapOverlays.h"
+#include "canvas/Snapping.h"
 #include "canvas/TextLabel.h"
 #include "model/Numbers.h"
 #include "support/CanvasFixture.h"
@@ -379,4 +380,20 @@ void ZoomTest::snapReachIsInScreenPixels()
         QCOMPARE(QColor(drawn.pixel(466 * factor, 10)), QColor(230, 0, 200));
     }
     f.release(grab + QPoint(travel, 20) * factor);
+}
+
+void ZoomTest::gridIsDrawnAtTheScale()
+{
+    CanvasFixture f;
+    f.editor().snapping().setGridUnits(5); // a line every 10 document pixels
+    f.editor().zoom().zoomTo(2);
+    auto *grid = f.widgets().canvas->findChild<GridOverlay *>();
+    const QImage drawn = grid->grab().toImage();
+    // The background's corner, where the lines cross, is at (292, 306): at 200 % the
+    // vertical lines run every 20 screen pixels from x 584.
+    const int y = 2 * 306 + 5;
+    QVERIFY(qAlpha(drawn.pixel(584 + 20, y)) > 0);
+    QVERIFY(qAlpha(drawn.pixel(584 + 40, y)) > 0);
+    QCOMPARE(qAlpha(drawn.pixel(584 + 10, y)), 0);
+    QCOMPARE(qAlpha(drawn.pixel(584 + 30, y)), 0);
 }

@@ -20,4 +20,5 @@ private slots:
     void hoverTextureAtZoom();
     void snapReachIsInScreenPixels_data();
     void snapReachIsInScreenPixels();
+    void gridIsDrawnAtTheScale();
 };
