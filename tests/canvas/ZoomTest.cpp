@@ -112,7 +112,8 @@ void ZoomTest::dragWritesTheSameUnits()
     QCOMPARE(f.rect(), QRect(344, 356, 20, 10));
     QCOMPARE(f.bag(u"x"), QStringLiteral("26"));
     QCOMPARE(f.bag(u"y"), QStringLiteral("25"));
-    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), QRect(344 * factor, 356 * factor, 20 * factor, 10 * factor));
+    QCOMPARE(f.editor().canvasView().picture(1)->geometry(),
+             QRect(344 * factor, 356 * factor, 20 * factor, 10 * factor));
     QCOMPARE(f.widgets().handles[int(HandleKind::LeftTop)]->pos(), QPoint(344, 356) * factor - QPoint(5, 5));
 }
 
