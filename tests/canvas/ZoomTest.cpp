@@ -7,6 +7,7 @@
 #include "canvas/SnapOverlays.h"
 #include "canvas/Snapping.h"
 #include "canvas/TextLabel.h"
+#include "model/EditHistory.h"
 #include "model/Numbers.h"
 #include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <QWheelEvent>
 
 namespace {
@@ -165,6 +167,7 @@ void ZoomTest::backTo100RestoresEveryPlace()
     f.release({336, 354});
     const QList<QRect> before = canvasPlaces(f);
     const QRect textAtStart = f.textRect(1);
+    const int commands = f.editor().history().stack().count();
     const MainMenus &menus = f.window().mainMenus();
 
     menus.zoomIn->trigger();
@@ -192,6 +195,8 @@ void ZoomTest::backTo100RestoresEveryPlace()
     menus.zoomIn->trigger();
     QCOMPARE(f.editor().zoom().factor(), 8);
     QCOMPARE(f.textRect(1), textAtStart);
+    // Zooming is no edit.
+    QCOMPARE(f.editor().history().stack().count(), commands);
 }
 
 void ZoomTest::wheelKeepsThePointUnderThePointer()
