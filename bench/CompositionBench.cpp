@@ -6,6 +6,7 @@
 
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
+#include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
@@ -183,6 +184,13 @@ void windowResize(benchmark::State &state)
         state.SkipWithError("a window resize pushed an undo command");
 }
 
+/// Zooming in to 400 % and out to 100 % in turn, from the menu: every element placed and
+/// magnified again and the window repainted.
+void zoomChange(benchmark::State &state)
+{
+    timeAlternately(state, 4, 1, [](int factor) { f().editor().zoom().zoomTo(factor); });
+}
+
 void dragStep(benchmark::State &state)
 {
     const int index = componentCount / 2;
@@ -349,6 +357,7 @@ void add(const char *name, void (*function)(benchmark::State &), int iterations,
 void addScalingFigures()
 {
     add("window_resize_repainted", windowResize, 20, benchmark::kMillisecond);
+    add("zoom_change", zoomChange, 20, benchmark::kMillisecond);
     add("drag_step", dragStep, 200, benchmark::kMillisecond);
     add("select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
     add("select_other_kind_from_layer_row", selectOtherKindFromLayerRow, 20, benchmark::kMillisecond);
@@ -373,6 +382,7 @@ std::map<std::string, std::string> goals()
         goals[p + "switch_layer_tab"] = "< 2 ms";
     }
     goals["composition/window_resize_repainted"] = "< 16 ms";
+    goals["composition/zoom_change"] = "< 16 ms";
     goals["composition/drag_step"] = "< 1 ms";
     goals["composition/select_from_layer_row"] = "< 2 ms";
     goals["composition/drop_component"] = "< 5 ms";

@@ -3,6 +3,7 @@
 #include "model/Composition.h"
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,33 +29,36 @@ QPoint placeFromBag(const AttributeBag &bag, QSize elementSize, const CanvasLayo
 
 } // namespace
 
-CanvasLayout computeCanvasLayout(QSize window, QSize background)
+CanvasLayout computeCanvasLayout(QSize window, QSize background, int scaleFactor)
 {
     const int w = window.width();
     const int h = window.height();
     CanvasLayout layout;
-    int canvasWidth = w - widthTakenByColumns;
-    int canvasHeight = h - heightTakenByCaption;
-
+    const QSize visible = visibleCanvasArea(window).size();
     // Strict comparisons: a background that just fits needs no bar.
-    if (background.width() + marginAroundBackgroundX > canvasWidth) {
-        canvasWidth = background.width() + marginAroundBackgroundX;
+    layout.canvasSize = {std::max(visible.width(), background.width() + marginAroundBackgroundX),
+                         std::max(visible.height(), background.height() + marginAroundBackgroundY)};
+    layout.shownCanvasSize = layout.canvasSize * scaleFactor;
+    if (layout.shownCanvasSize.width() > visible.width()) {
         layout.horizontalBarShown = true;
-        layout.horizontalBarMaximum = canvasWidth - (w - visibleCanvasWidthMargin);
+        layout.horizontalBarMaximum = layout.shownCanvasSize.width() - (w - visibleCanvasWidthMargin);
     }
-    if (background.height() + marginAroundBackgroundY > canvasHeight) {
-        canvasHeight = background.height() + marginAroundBackgroundY;
+    if (layout.shownCanvasSize.height() > visible.height()) {
         layout.verticalBarShown = true;
-        layout.verticalBarMaximum = canvasHeight - (h - heightTakenByCaption);
+        layout.verticalBarMaximum = layout.shownCanvasSize.height() - (h - heightTakenByCaption);
     }
-    layout.canvasSize = {canvasWidth, canvasHeight};
     layout.horizontalBarWidth = w - 376;
     layout.horizontalBarTop = h - 59;
     layout.verticalBarHeight = h - 59;
     layout.verticalBarLeft = w - 225;
-    layout.backgroundPos = {evenUp(floorHalf(canvasWidth - background.width())),
-                            evenUp(floorHalf(canvasHeight - background.height()))};
+    layout.backgroundPos = {evenUp(floorHalf(layout.canvasSize.width() - background.width())),
+                            evenUp(floorHalf(layout.canvasSize.height() - background.height()))};
     return layout;
+}
+
+QRect visibleCanvasArea(QSize window)
+{
+    return {canvasHomeLeft, 0, window.width() - widthTakenByColumns, window.height() - heightTakenByCaption};
 }
 
 int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgroundOrigin)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class Composition;
@@ -10,7 +11,10 @@ class Composition;
 /// when it outgrows the visible area a scroll bar shows with the overflow as maximum.
 struct CanvasLayout
 {
+    /// In document pixels: what a centred element is centred in.
     QSize canvasSize;
+    /// The Canvas widget's size: `canvasSize` at the view's scale.
+    QSize shownCanvasSize;
     bool horizontalBarShown = false;
     int horizontalBarMaximum = 0;
     int horizontalBarWidth = 0;
@@ -19,6 +23,7 @@ struct CanvasLayout
     int verticalBarMaximum = 0;
     int verticalBarHeight = 0;
     int verticalBarLeft = 0;
+    /// In document pixels.
     QPoint backgroundPos;
 };
 
@@ -26,8 +31,14 @@ struct CanvasLayout
 constexpr int canvasHomeLeft = 171;
 constexpr int canvasScrolledLeftOrigin = 175;
 
-/// `window` is the main window's outer size, `background` the background picture's size.
-CanvasLayout computeCanvasLayout(QSize window, QSize background);
+/// `window` is the main window's outer size, `background` the background picture's size;
+/// the Canvas shows `scaleFactor` screen pixels per document pixel, and scrolls when that
+/// outgrows the visible area.
+CanvasLayout computeCanvasLayout(QSize window, QSize background, int scaleFactor = 1);
+
+/// The part of the Canvas's place that shows it, left of its vertical bar, in the form
+/// area's coordinates.
+QRect visibleCanvasArea(QSize window);
 
 /// One axis of an element placed from its bag: "-1" centres it on the Canvas,
 /// any other value v is the background origin + 2 × v.

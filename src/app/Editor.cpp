@@ -12,6 +12,7 @@
 #include "TexturesRootFinder.h"
 #include "UnsavedWorkGuard.h"
 #include "ViewMenu.h"
+#include "ZoomMenu.h"
 #include "actions/ClickActionEditor.h"
 #include "actions/HoverPreview.h"
 #include "actions/HoverTextEditor.h"
@@ -25,6 +26,7 @@
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
+#include "canvas/CanvasZoom.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
@@ -108,12 +110,14 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     const MainWindowWidgets &w = m_window->widgets();
-    m_memberOutlines = new MemberOutlines(m_composition, m_selection, w.canvas);
+    m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
-    new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, this);
+    new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
     m_arrangeCommands = new ArrangeCommands(*this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
+    m_zoom = new CanvasZoom(*this);
+    connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
     m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();
@@ -123,6 +127,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
     m_layerCommands = new LayerCommands(m_composition, m_selection, *m_history, menus, this);
+    wireZoomMenu(menus, *m_zoom);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
@@ -202,7 +207,8 @@ void Editor::logActivity(const QString &message)
 void Editor::layoutCanvas(bool replaceElements)
 {
     const CanvasLayout layout =
-        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size());
+        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size(),
+                            m_canvasView->scale().factor());
     m_window->applyCanvasLayout(layout);
     applyLayoutToComposition(m_composition, layout, replaceElements);
 }

@@ -19,6 +19,7 @@ class MemberOutlines;
 class ClickActionEditor;
 class ElementCommands;
 class CanvasInteraction;
+class CanvasZoom;
 class KeyboardShortcuts;
 class KindConversion;
 class LayerCommands;
@@ -97,6 +98,7 @@ public:
     ResizeHandles &handles() { return *m_handles; }
     Snapping &snapping() { return *m_snapping; }
     GroupSelection &groupSelection() { return *m_groupSelection; }
+    CanvasZoom &zoom() { return *m_zoom; }
     HoverPreview &hoverPreview() { return *m_hoverPreview; }
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
@@ -116,8 +118,8 @@ public:
 
     void logActivity(const QString &message);
 
-    /// Sizes the Canvas for the window and the background, centres the background and,
-    /// with `replaceElements`, puts every element where its bag places it.
+    /// Sizes the Canvas for the window, the background and the view's scale, centres the
+    /// background and, with `replaceElements`, puts every element where its bag places it.
     void layoutCanvas(bool replaceElements);
 
     /// Native path ending in a separator; every texture reference is relative to it.
@@ -156,6 +158,7 @@ private:
     GroupSelection *m_groupSelection = nullptr;
     MemberOutlines *m_memberOutlines = nullptr;
     ArrangeCommands *m_arrangeCommands = nullptr;
+    CanvasZoom *m_zoom = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
     SaveFlow *m_saveFlow = nullptr;

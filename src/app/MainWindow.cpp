@@ -140,7 +140,7 @@ void MainWindow::followWindowSize()
 void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
 {
     MainWindowWidgets &c = m_widgets;
-    c.canvas->resize(layout.canvasSize);
+    c.canvas->resize(layout.shownCanvasSize);
     QScrollBar *horizontal = c.canvasHorizontalBar;
     horizontal->setGeometry(horizontal->x(), layout.horizontalBarTop, layout.horizontalBarWidth,
                             horizontal->height());

@@ -68,7 +68,8 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
 
 QPoint CanvasInteraction::canvasPointer(QPoint globalPointer) const
 {
-    return m_editor.window().widgets().canvas->mapFromGlobal(globalPointer);
+    const QPoint onCanvas = m_editor.window().widgets().canvas->mapFromGlobal(globalPointer);
+    return m_editor.canvasView().scale().toDocument(onCanvas);
 }
 
 bool CanvasInteraction::previewShown() const
@@ -235,7 +236,7 @@ void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
     const ElementRef element = ElementRef::component(componentIndex);
     followPointer(global, event->modifiers());
     enterElement(element);
-    hoverTexture(componentIndex, event->position().toPoint());
+    hoverTexture(componentIndex, m_editor.canvasView().scale().toDocument(event->position().toPoint()));
     hoverOver(element, global);
 }
 

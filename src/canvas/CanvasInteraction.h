@@ -73,8 +73,10 @@ private:
     /// texture then goes.
     void enterElement(ElementRef element);
     void hidePreview();
+    /// `inOverlay` in document pixels from the overlay's corner.
     void hoverTexture(int componentIndex, QPoint inOverlay);
     void restoreHoverPictures();
+    /// The document pixel under a pointer.
     QPoint canvasPointer(QPoint globalPointer) const;
 
     Editor &m_editor;

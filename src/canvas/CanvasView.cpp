@@ -72,6 +72,7 @@ void CanvasView::addComponent(int index)
     showComponentRect(index);
     showComponentBag(index);
     showComponentPicture(index);
+    magnify(index);
     picture->show();
     overlay->show();
     showFlags(ElementRef::component(index));
@@ -80,7 +81,7 @@ void CanvasView::addComponent(int index)
 void CanvasView::showComponentRect(int index)
 {
     ComponentPicture *shown = picture(index);
-    const QRect rect = m_composition.component(index).rect;
+    const QRect rect = m_scale.toScreen(m_composition.component(index).rect);
     shown->setGeometry(rect);
     overlay(index)->setGeometry(0, 0, rect.width(), rect.height());
 }
@@ -167,13 +168,14 @@ void CanvasView::addText(int id)
     connect(label, &TextLabel::moved, this, &CanvasView::textMoved);
     showTextRect(id);
     showTextCaption(id);
+    label->setMagnification(m_scale.factor());
     label->show();
     showFlags(ElementRef::text(id));
 }
 
 void CanvasView::showTextRect(int id)
 {
-    textLabel(id)->setGeometry(m_composition.text(id).rect);
+    textLabel(id)->setGeometry(m_scale.toScreen(m_composition.text(id).rect));
 }
 
 void CanvasView::showTextCaption(int id)
@@ -199,7 +201,37 @@ void CanvasView::showBackground()
 {
     const BackgroundRecord &background = m_composition.background();
     PictureBox *shown = m_widgets.guiBackground;
-    shown->setGeometry(background.rect);
+    shown->setGeometry(m_scale.toScreen(background.rect));
     shown->setPicture(background.picture);
     shown->setVisible(background.set);
+}
+
+void CanvasView::magnify(int index)
+{
+    picture(index)->setMagnification(m_scale.factor());
+    overlay(index)->setMagnification(m_scale.factor());
+}
+
+void CanvasView::setScale(ViewScale scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    // No element is asked to repaint on its own: each change of size repaints its place,
+    // while thousands of separate requests would each be weighed against every sibling.
+    for (int index = 1; index <= int(m_pictures.size()); ++index) {
+        magnify(index);
+        showComponentRect(index);
+    }
+    for (int id = 1; id <= int(m_textLabels.size()); ++id) {
+        textLabel(id)->setMagnification(scale.factor());
+        showTextRect(id);
+    }
+    m_widgets.guiBackground->setMagnification(scale.factor());
+    showBackground();
+}
+
+QSize CanvasView::documentSize() const
+{
+    return m_scale.toDocument(m_widgets.canvas->size());
 }

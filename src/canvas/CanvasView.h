@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewScale.h"
 #include "model/Composition.h"
 
 #include <QMouseEvent>
@@ -35,6 +36,14 @@ public:
     /// Outlines the selected text, or none with 0.
     void markText(int textId);
 
+    /// How document pixels show on the Canvas widget.
+    const ViewScale &scale() const { return m_scale; }
+    /// Shows every element, the background and their pictures and captions at `scale`;
+    /// the Canvas widget's own size is the layout's.
+    void setScale(ViewScale scale);
+    /// The Canvas's size in document pixels, what new elements are centred in.
+    QSize documentSize() const;
+
 signals:
     void overlayPressed(int componentIndex, QMouseEvent *event);
     void overlayReleased(int componentIndex, QMouseEvent *event);
@@ -60,9 +69,11 @@ private:
     void showTextCaption(int id);
     void removeText(int id);
     void showBackground();
+    void magnify(int index);
 
     Composition &m_composition;
     const MainWindowWidgets &m_widgets;
+    ViewScale m_scale;
     std::vector<ComponentPicture *> m_pictures;
     std::vector<TextLabel *> m_textLabels;
 };

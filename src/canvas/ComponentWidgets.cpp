@@ -1,5 +1,8 @@
 #include "ComponentWidgets.h"
 
+#include <QPainter>
+#include <QStyle>
+
 ComponentPicture::ComponentPicture(QWidget *canvas, int componentIndex)
     : PictureBox(canvas), m_componentIndex(componentIndex)
 {
@@ -33,4 +36,18 @@ void ComponentOverlay::mouseReleaseEvent(QMouseEvent *event)
 void ComponentOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     emit moved(m_componentIndex, event);
+}
+
+void ComponentOverlay::paintEvent(QPaintEvent *event)
+{
+    if (m_magnification == 1) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The label's own drawing, in its unmagnified box, enlarged: the name grows with the
+    // picture without a face of its own for every scale.
+    QPainter painter(this);
+    painter.scale(m_magnification, m_magnification);
+    const QRect box(0, 0, width() / m_magnification, height() / m_magnification);
+    style()->drawItemText(&painter, box, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }

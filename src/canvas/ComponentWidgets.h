@@ -36,6 +36,9 @@ public:
 
     int componentIndex() const { return m_componentIndex; }
     void setComponentIndex(int index) { m_componentIndex = index; }
+    /// Writes the caption enlarged `factor` times, as its picture is; the caller gives
+    /// the overlay the enlarged size, which repaints it.
+    void setMagnification(int factor) { m_magnification = factor; }
 
 signals:
     void pressed(int componentIndex, QMouseEvent *event);
@@ -43,10 +46,12 @@ signals:
     void moved(int componentIndex, QMouseEvent *event);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     int m_componentIndex;
+    int m_magnification = 1;
 };

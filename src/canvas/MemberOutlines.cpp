@@ -7,8 +7,9 @@ namespace {
 const QColor outlineColour(0, 120, 215);
 } // namespace
 
-MemberOutlines::MemberOutlines(const Composition &composition, const Selection &selection, QWidget *canvas)
-    : QWidget(canvas), m_composition(composition), m_selection(selection)
+MemberOutlines::MemberOutlines(const Composition &composition, const Selection &selection, const ViewScale &scale,
+                               QWidget *canvas)
+    : QWidget(canvas), m_composition(composition), m_selection(selection), m_scale(scale)
 {
     setObjectName(QStringLiteral("多选轮廓"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,6 +50,6 @@ void MemberOutlines::paintEvent(QPaintEvent *)
     const ElementRef primary = primaryElement(m_selection);
     for (ElementRef member : m_selection.members) {
         if (member != primary && m_composition.hasElement(member))
-            painter.drawRect(m_composition.elementRect(member).adjusted(0, 0, -1, -1));
+            painter.drawRect(m_scale.toScreen(m_composition.elementRect(member)).adjusted(0, 0, -1, -1));
     }
 }

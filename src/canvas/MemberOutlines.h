@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewScale.h"
 #include "model/Selection.h"
 
 #include <QWidget>
@@ -11,7 +12,9 @@ class MemberOutlines : public QWidget
     Q_OBJECT
 
 public:
-    MemberOutlines(const Composition &composition, const Selection &selection, QWidget *canvas);
+    /// `scale` is the Canvas's own, followed as it changes.
+    MemberOutlines(const Composition &composition, const Selection &selection, const ViewScale &scale,
+                   QWidget *canvas);
 
     /// Shows the members as the selection now has them; hidden with none.
     void refresh();
@@ -23,4 +26,5 @@ protected:
 private:
     const Composition &m_composition;
     const Selection &m_selection;
+    const ViewScale &m_scale;
 };

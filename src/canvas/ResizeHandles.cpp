@@ -1,6 +1,7 @@
 #include "ResizeHandles.h"
 
 #include "CanvasPicking.h"
+#include "CanvasView.h"
 #include "DragMath.h"
 #include "Snapping.h"
 #include "model/EditHistory.h"
@@ -25,7 +26,8 @@ void ResizeHandles::place()
     const Composition &composition = m_editor.composition();
     if (!composition.hasElement(selection))
         return;
-    const QRect box = composition.elementRect(selection);
+    // The handles keep their size at every scale, around the box as shown.
+    const QRect box = m_editor.canvasView().scale().toScreen(composition.elementRect(selection));
     const auto &handles = m_editor.window().widgets().handles;
     // Raising reorders all the Canvas's children; mostly the handles are on top already,
     // in the order the raises below would leave them.
@@ -99,7 +101,7 @@ void ResizeHandles::move(HandleKind kind, QPoint position, Qt::KeyboardModifiers
     if (!composition.hasElement(selection))
         return;
     // The handle moved with the last change, so this is the movement since then.
-    const QPoint delta = position - drag.startPointer;
+    const QPoint delta = m_editor.canvasView().scale().travelToDocument(position - drag.startPointer);
     const QRect stepped = resizeStep(kind, composition.elementRect(selection), delta, drag.startSize);
     composition.setElementRect(selection,
                                m_editor.snapping().snapResize(selection, kind, stepped, drag.startSize, modifiers));

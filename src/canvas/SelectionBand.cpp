@@ -6,8 +6,9 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 
-SelectionBand::SelectionBand(QWidget *canvas, QWidget *background, GroupSelection &group, QObject *parent)
-    : QObject(parent), m_canvas(canvas), m_background(background), m_group(group),
+SelectionBand::SelectionBand(QWidget *canvas, QWidget *background, GroupSelection &group, const ViewScale &scale,
+                             QObject *parent)
+    : QObject(parent), m_canvas(canvas), m_background(background), m_group(group), m_scale(scale),
       m_band(new QRubberBand(QRubberBand::Rectangle, canvas))
 {
     m_band->setObjectName(QStringLiteral("选择框"));
@@ -53,6 +54,7 @@ bool SelectionBand::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     m_band->hide();
     const bool adding = mouse->modifiers().testFlag(Qt::ControlModifier);
-    return m_group.selectInBand(QRect(m_origin, pointer).normalized(), adding)
+    const QRect band(m_scale.toDocument(m_origin), m_scale.toDocument(pointer));
+    return m_group.selectInBand(band.normalized(), adding)
            || QObject::eventFilter(watched, event);
 }

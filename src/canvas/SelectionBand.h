@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewScale.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -18,7 +20,10 @@ class SelectionBand : public QObject
 public:
     /// Watches presses on `canvas` and `background`; must be made after the Canvas's
     /// other mouse handling, so that a release that ends a band is its alone.
-    SelectionBand(QWidget *canvas, QWidget *background, GroupSelection &group, QObject *parent = nullptr);
+    /// `scale` is the Canvas's own, followed as it changes: the band is drawn on screen and
+    /// meets the elements in document pixels.
+    SelectionBand(QWidget *canvas, QWidget *background, GroupSelection &group, const ViewScale &scale,
+                  QObject *parent = nullptr);
 
     /// A rectangle is being drawn.
     bool drawing() const;
@@ -30,6 +35,7 @@ private:
     QWidget *m_canvas;
     QWidget *m_background;
     GroupSelection &m_group;
+    const ViewScale &m_scale;
     QRubberBand *m_band;
     bool m_pressed = false;
     /// Where the press was, in Canvas pixels.

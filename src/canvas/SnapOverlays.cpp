@@ -42,17 +42,23 @@ void GuideOverlay::setGuides(const SnapGuides &guides)
     update();
 }
 
+void GuideOverlay::setScale(ViewScale scale)
+{
+    m_scale = scale;
+    update();
+}
+
 void GuideOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(guideColour, 1));
     // A centre on a half pixel is drawn on the pixel before it.
     for (const SnapGuide &guide : m_guides.vertical) {
-        const int x = int(std::floor(guide.at));
+        const int x = int(std::floor(m_scale.toScreen(guide.at)));
         painter.drawLine(x, 0, x, height());
     }
     for (const SnapGuide &guide : m_guides.horizontal) {
-        const int y = int(std::floor(guide.at));
+        const int y = int(std::floor(m_scale.toScreen(guide.at)));
         painter.drawLine(0, y, width(), y);
     }
 }
@@ -71,11 +77,17 @@ void GridOverlay::setGrid(int units, QPoint origin)
     update();
 }
 
+void GridOverlay::setScale(ViewScale scale)
+{
+    m_scale = scale;
+    update();
+}
+
 void GridOverlay::paintEvent(QPaintEvent *event)
 {
     if (m_units <= 0)
         return;
-    const int spacing = 2 * m_units;
+    const int spacing = m_scale.toScreen(2 * m_units);
     const int step = spacing * ((leastDrawnSpacing + spacing - 1) / spacing);
     const QRect area = event->rect();
     QPainter painter(this);
@@ -85,8 +97,9 @@ void GridOverlay::paintEvent(QPaintEvent *event)
         const int offset = (edge - origin) % step;
         return edge - (offset < 0 ? offset + step : offset);
     };
-    for (int x = firstLine(area.left(), m_origin.x()); x <= area.right(); x += step)
+    const QPoint origin = m_scale.toScreen(m_origin);
+    for (int x = firstLine(area.left(), origin.x()); x <= area.right(); x += step)
         painter.drawLine(x, area.top(), x, area.bottom());
-    for (int y = firstLine(area.top(), m_origin.y()); y <= area.bottom(); y += step)
+    for (int y = firstLine(area.top(), origin.y()); y <= area.bottom(); y += step)
         painter.drawLine(area.left(), y, area.right(), y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SnapMath.h"
+#include "ViewScale.h"
 
 #include <QWidget>
 
@@ -16,12 +17,15 @@ public:
     /// Shows these guides above everything else; none hides the overlay.
     void setGuides(const SnapGuides &guides);
     const SnapGuides &guides() const { return m_guides; }
+    /// How the guides' places show on the Canvas.
+    void setScale(ViewScale scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     SnapGuides m_guides;
+    ViewScale m_scale;
 };
 
 /// The snapping grid, drawn faintly over the background and under the elements, with
@@ -35,6 +39,8 @@ public:
 
     /// Spacing in configuration units (0 for no grid) and where the lines cross.
     void setGrid(int units, QPoint origin);
+    /// How the spacing and origin show on the Canvas.
+    void setScale(ViewScale scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,4 +48,5 @@ protected:
 private:
     int m_units = 0;
     QPoint m_origin;
+    ViewScale m_scale;
 };

@@ -6,11 +6,6 @@
 #include <algorithm>
 #include <QWidget>
 
-namespace {
-// The Canvas shows one screen pixel per Canvas pixel until it can zoom.
-constexpr double canvasZoom = 1.0;
-} // namespace
-
 Snapping::Snapping(Composition &composition, QWidget *canvas, QWidget *background, QObject *parent)
     : QObject(parent),
       m_composition(composition),
@@ -38,6 +33,13 @@ void Snapping::setGridUnits(int units)
     // A drag under way snaps to the new grid from its next step.
     m_element = ElementRef();
     showGrid();
+}
+
+void Snapping::setScale(ViewScale scale)
+{
+    m_scale = scale;
+    m_guides->setScale(scale);
+    m_grid->setScale(scale);
 }
 
 void Snapping::showGrid()
@@ -100,7 +102,7 @@ bool Snapping::prepare(ElementRef element, Qt::KeyboardModifiers modifiers)
 SnapOptions Snapping::options() const
 {
     SnapOptions options;
-    options.zoom = canvasZoom;
+    options.zoom = m_scale.factor();
     // The grid hangs on the background, so a background being resized has none to meet.
     if (m_composition.background().set && m_element.kind != ElementRef::Kind::Background) {
         options.gridUnits = m_gridUnits;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SnapMath.h"
+#include "ViewScale.h"
 #include "model/Composition.h"
 
 #include <QObject>
@@ -25,6 +26,10 @@ public:
     /// Grid spacing in configuration units; 0 is no grid.
     int gridUnits() const { return m_gridUnits; }
     void setGridUnits(int units);
+
+    /// How the Canvas shows the document: the pull reaches as far on screen at every
+    /// scale, and the guides and grid are drawn at it.
+    void setScale(ViewScale scale);
 
     /// A drag or resize of `element` begins: the lines of every other element are
     /// collected, except those of `companions`, which move along with it.
@@ -55,6 +60,7 @@ private:
     GridOverlay *m_grid;
     bool m_enabled = false;
     int m_gridUnits = 0;
+    ViewScale m_scale;
     /// Whose drag the lines were collected for; Nothing between drags.
     ElementRef m_element;
     std::vector<ElementRef> m_companions;

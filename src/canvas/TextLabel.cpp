@@ -41,13 +41,22 @@ void TextLabel::setMarked(bool marked)
     update();
 }
 
+void TextLabel::setMagnification(int factor)
+{
+    m_magnification = factor;
+}
+
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    // The cells are document pixels; the face scales with them, so the caption keeps its box.
+    if (m_magnification != 1)
+        painter.scale(m_magnification, m_magnification);
     const QStringList lines = m_caption.split(QStringLiteral("\r\n"));
     for (int line = 0; line < lines.size(); ++line)
         drawInGbkCells(painter, QPoint(0, line * pixelsPerTextLine), lines[line]);
+    painter.resetTransform();
     if (m_marked) {
         painter.setPen(QPen(markColour, 1, Qt::DashLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

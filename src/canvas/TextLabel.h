@@ -19,6 +19,9 @@ public:
     /// A selected text shows a thin outline, since texts have no handles.
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
+    /// Draws the caption enlarged `factor` times, to fill a box enlarged as much; the
+    /// caller gives the box that size, which repaints it.
+    void setMagnification(int factor);
 
 signals:
     void pressed(int textId, QMouseEvent *event);
@@ -35,6 +38,7 @@ private:
     int m_textId;
     QString m_caption;
     bool m_marked = false;
+    int m_magnification = 1;
 };
 
 /// The face of texts on the Canvas: 黑体 16 pixels, or an even-width substitute.

@@ -5,6 +5,7 @@
 #include "TypedTexturePath.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
+#include "canvas/CanvasView.h"
 #include "app/MainWindow.h"
 #include "import/PropertyPanel.h"
 #include "layers/ComponentLifecycle.h"
@@ -151,7 +152,7 @@ void DropImport::importBackground(const Texture &texture, const QString &referen
 void DropImport::importComponent(const Texture &texture, const QString &reference)
 {
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
-    const QSize canvas = m_editor.window().widgets().canvas->size();
+    const QSize canvas = m_editor.canvasView().documentSize();
     // Integer division truncates toward zero, as the centring of a new component wants.
     const QPoint place(evenUp((canvas.width() - size.width()) / 2), evenUp((canvas.height() - size.height()) / 2));
     AttributeBag bag = bagSet({}, u"url", reference);

@@ -314,7 +314,7 @@ void PropertyPanel::applyPosition(Axis axis)
     QRect rect = composition.elementRect(target);
     const bool horizontal = axis == Axis::Horizontal;
     const QString typed = horizontal ? m_edits.x->text() : m_edits.y->text();
-    const QSize canvas = m_editor.window().widgets().canvas->size();
+    const QSize canvas = m_editor.canvasView().documentSize();
     const QPoint background = composition.backgroundRect().topLeft();
     int position;
     if (typed == QStringLiteral("-1")) {

@@ -4,6 +4,7 @@
 #include "LayersPanel.h"
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
+#include "canvas/CanvasView.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/Placement.h"
@@ -63,7 +64,7 @@ int copyComponent(Editor &editor, int source)
 {
     Composition &composition = editor.composition();
     const ComponentRecord original = composition.component(source);
-    const QSize canvas = editor.window().widgets().canvas->size();
+    const QSize canvas = editor.canvasView().documentSize();
     const QSize size = original.rect.size();
     // Centred on the Canvas, half pixels rounded up; not placed relative to the source.
     const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);

@@ -2,6 +2,7 @@
 
 #include "LayersPanel.h"
 #include "app/Editor.h"
+#include "canvas/CanvasView.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
 #include "model/Numbers.h"
@@ -30,7 +31,7 @@ int addText(Editor &editor)
     const QString caption = editor.prompts().editText(QString());
 
     const QSize size = textBoxSize(caption);
-    const QSize canvas = editor.window().widgets().canvas->size();
+    const QSize canvas = editor.canvasView().documentSize();
     // Centred on the Canvas, half pixels rounded up.
     const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
     const QPoint background = composition.backgroundRect().topLeft();

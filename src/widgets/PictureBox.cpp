@@ -22,10 +22,11 @@ void PictureBox::setPicture(const QImage &picture)
 
 QRect PictureBox::targetRect() const
 {
+    const QSize box(width() / m_magnification, height() / m_magnification);
     if (m_fit == Fit::Stretch)
-        return rect();
-    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        return QRect(QPoint(), box);
+    const QSize fitted = m_picture.size().scaled(box, Qt::KeepAspectRatio);
+    return QRect(QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -36,6 +37,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (target.isEmpty())
         return;
     QPainter painter(this);
+    if (m_magnification != 1)
+        painter.scale(m_magnification, m_magnification); // without smoothing: blocks of pixels
     // Smooth when shrinking; sharp pixels when enlarging, as the game draws them.
     const bool shrinking = target.width() < m_picture.width() || target.height() < m_picture.height();
     if (qint64(target.width()) * target.height() > largestCachedArea) {

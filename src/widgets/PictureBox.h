@@ -19,6 +19,13 @@ public:
     const QImage &picture() const { return m_picture; }
     void setPicture(const QImage &picture);
 
+    /// Shows the box enlarged `factor` times, each pixel of its picture as shown at
+    /// factor 1 becoming a block of screen pixels (sharp pixel art). The box's size is
+    /// the enlarged one: the caller gives it that size, which repaints it. The cached
+    /// picture is the unmagnified one, so a change of scale keeps it.
+    void setMagnification(int factor) { m_magnification = factor; }
+    int magnification() const { return m_magnification; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -26,6 +33,7 @@ private:
     QRect targetRect() const;
 
     Fit m_fit;
+    int m_magnification = 1;
     QImage m_picture;
-    QPixmap m_scaled; // the picture at its shown size, made again when that size changes
+    QPixmap m_scaled; // the picture at its unmagnified size, made again when that size changes
 };

@@ -60,6 +60,49 @@ void CanvasLayoutTest::layout()
     QCOMPARE(result.verticalBarLeft, window.width() - 225);
 }
 
+void CanvasLayoutTest::scaledLayout_data()
+{
+    QTest::addColumn<QSize>("background");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("horizontalShown");
+    QTest::addColumn<int>("horizontalMaximum");
+    QTest::addColumn<bool>("verticalShown");
+    QTest::addColumn<int>("verticalMaximum");
+
+    // Window 1080 × 750: the visible Canvas is 684 × 711, the bars measure against 690 × 711.
+    QTest::newRow("fitting background at 200 % scrolls both ways")
+        << QSize(100, 100) << 2 << QSize(1368, 1422) << true << 678 << true << 711;
+    QTest::newRow("wide background at 400 %")
+        << QSize(512, 256) << 4 << QSize(3248, 2844) << true << 2558 << true << 2133;
+    QTest::newRow("100 % is the unscaled layout")
+        << QSize(512, 256) << 1 << QSize(812, 711) << true << 122 << false << 0;
+}
+
+void CanvasLayoutTest::scaledLayout()
+{
+    QFETCH(QSize, background);
+    QFETCH(int, factor);
+    QFETCH(QSize, shown);
+    QFETCH(bool, horizontalShown);
+    QFETCH(int, horizontalMaximum);
+    QFETCH(bool, verticalShown);
+    QFETCH(int, verticalMaximum);
+
+    const CanvasLayout unscaled = computeCanvasLayout({1080, 750}, background);
+    const CanvasLayout result = computeCanvasLayout({1080, 750}, background, factor);
+    // The document's Canvas and background place do not depend on the view.
+    QCOMPARE(result.canvasSize, unscaled.canvasSize);
+    QCOMPARE(result.backgroundPos, unscaled.backgroundPos);
+    QCOMPARE(result.shownCanvasSize, shown);
+    QCOMPARE(result.horizontalBarShown, horizontalShown);
+    if (horizontalShown)
+        QCOMPARE(result.horizontalBarMaximum, horizontalMaximum);
+    QCOMPARE(result.verticalBarShown, verticalShown);
+    if (verticalShown)
+        QCOMPARE(result.verticalBarMaximum, verticalMaximum);
+}
+
 void CanvasLayoutTest::placeOnAxis_data()
 {
     QTest::addColumn<int>("value");

@@ -9,6 +9,8 @@ class CanvasLayoutTest : public QObject
 private slots:
     void layout_data();
     void layout();
+    void scaledLayout_data();
+    void scaledLayout();
     void placeOnAxis_data();
     void placeOnAxis();
     void elementsFollowTheirBags();

@@ -8,11 +8,13 @@
 #include "ResizeHandlesTest.h"
 #include "SnapMathTest.h"
 #include "SnappingTest.h"
+#include "ViewScaleTest.h"
+#include "ZoomTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
                           SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
-                          LockHideTest>(argc, argv);
+                          LockHideTest, ViewScaleTest, ZoomTest>(argc, argv);
 }

@@ -1,0 +1,115 @@
+#include "CanvasZoom.h"
+
+#include "CanvasView.h"
+#include "ResizeHandles.h"
+#include "Snapping.h"
+#include "app/CanvasLayout.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+
+#include <QFrame>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+CanvasZoom::CanvasZoom(Editor &editor) : QObject(&editor), m_editor(editor)
+{
+    // The Canvas's elements leave the wheel to the Canvas, so their turns arrive here too.
+    editor.window().widgets().canvas->installEventFilter(this);
+}
+
+int CanvasZoom::factor() const
+{
+    return m_editor.canvasView().scale().factor();
+}
+
+void CanvasZoom::zoomIn()
+{
+    zoomTo(nextZoomFactor(factor()));
+}
+
+void CanvasZoom::zoomOut()
+{
+    zoomTo(previousZoomFactor(factor()));
+}
+
+void CanvasZoom::actualSize()
+{
+    zoomTo(1);
+}
+
+void CanvasZoom::zoomTo(int factor)
+{
+    const QWidget *canvas = m_editor.window().widgets().canvas;
+    zoomAt(factor, canvas->mapFromParent(visibleCentre()));
+}
+
+void CanvasZoom::zoomAt(int factor, QPoint onCanvas)
+{
+    if (factor == this->factor())
+        return;
+    const QWidget *canvas = m_editor.window().widgets().canvas;
+    apply(factor, m_editor.canvasView().scale().toDocumentF(onCanvas), canvas->mapToParent(onCanvas));
+}
+
+void CanvasZoom::fitWindow()
+{
+    const QSize visible = visibleCanvasArea(m_editor.window().outerSize()).size();
+    const QRect background = m_editor.composition().backgroundRect();
+    apply(fittingZoomFactor(background.size(), visible), QRectF(background).center(), visibleCentre());
+}
+
+QPoint CanvasZoom::visibleCentre() const
+{
+    return visibleCanvasArea(m_editor.window().outerSize()).center();
+}
+
+void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
+{
+    const CanvasDrag &drag = m_editor.drag();
+    if (drag.moving || drag.resizing)
+        return;
+    const ViewScale scale(factor);
+    const bool changed = scale != m_editor.canvasView().scale();
+    m_editor.canvasView().setScale(scale);
+    m_editor.snapping().setScale(scale);
+    m_editor.layoutCanvas(false);
+
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const QPoint wanted = canvasPosKeeping(documentPoint, spot, scale);
+    QPoint place(canvasHomeLeft, 0);
+    // The bars clamp the place to what they can reach. A hidden bar goes back to its start,
+    // as it was before any zoom, so that showing it again later scrolls nothing; the
+    // Canvas then sits at home.
+    QScrollBar *horizontal = w.canvasHorizontalBar;
+    horizontal->setValue(horizontal->isHidden() ? 0 : canvasScrolledLeftOrigin - wanted.x());
+    if (!horizontal->isHidden())
+        place.setX(canvasScrolledLeftOrigin - horizontal->value());
+    QScrollBar *vertical = w.canvasVerticalBar;
+    vertical->setValue(vertical->isHidden() ? 0 : -wanted.y());
+    if (!vertical->isHidden())
+        place.setY(-vertical->value());
+    w.canvas->move(place);
+    m_editor.handles().place();
+    if (changed)
+        emit zoomChanged(factor);
+}
+
+bool CanvasZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const auto *wheel = static_cast<QWheelEvent *>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return QObject::eventFilter(watched, event);
+    m_wheelRemainder += wheel->angleDelta().y();
+    const int steps = m_wheelRemainder / anglePerStep;
+    m_wheelRemainder %= anglePerStep;
+    int target = factor();
+    for (int i = 0; i < steps; ++i)
+        target = nextZoomFactor(target);
+    for (int i = 0; i > steps; --i)
+        target = previousZoomFactor(target);
+    if (target != factor())
+        zoomAt(target, wheel->position().toPoint());
+    return true;
+}
