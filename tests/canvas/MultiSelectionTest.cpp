@@ -2,6 +2,7 @@
 
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
+#include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
 #include "canvas/Snapping.h"
 #include "canvas/TextLabel.h"
@@ -223,6 +224,34 @@ void MultiSelectionTest::selectionRectangle()
     QCOMPARE(f.places(), before);
     QCOMPARE(f.composition().backgroundRect().topLeft(), QPoint(292, 306));
     QCOMPARE(f.stack().count(), 0);
+}
+
+void MultiSelectionTest::zoomedCanvasKeepsDocumentPlaces()
+{
+    GroupFixture f;
+    f.editor().zoom().zoomTo(2);
+    // Canvas positions at 200 %: the rectangle of the first row above, twice as large.
+    f.press(f.widgets().canvas, {500, 600});
+    f.moveTo({640, 660});
+    f.moveTo({760, 710});
+    f.release({760, 710});
+    QCOMPARE(f.selected(), QStringLiteral("c1 c2/c1"));
+
+    // Component 2's outline lies around its shown box, not where 100 % would draw it.
+    const QImage shown = f.widgets().canvas->grab().toImage();
+    const QColor outline(0, 120, 215);
+    QCOMPARE(shown.pixelColor(744, 652), outline);
+    QCOMPARE(shown.pixelColor(744 + 31, 652 + 31), outline);
+    QVERIFY(shown.pixelColor(372, 326) != outline);
+
+    // Forty screen pixels of travel are twenty Canvas pixels, ten units, for every member.
+    f.press(f.overlay(1), {668, 704});
+    f.moveTo({688, 724});
+    f.moveTo({708, 744});
+    f.release({708, 744});
+    QCOMPARE(f.places().mid(0, 2), (QStringList{QStringLiteral("c1 (352,370) x 30 y 32"),
+                                                 QStringLiteral("c2 (392,346) x 50 y 20")}));
+    QCOMPARE(f.stack().count(), 1);
 }
 
 void MultiSelectionTest::keysActOnEverySelectedElement()

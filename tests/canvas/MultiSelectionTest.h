@@ -12,6 +12,7 @@ private slots:
     void groupDragIsOneEdit();
     void selectionRectangle_data();
     void selectionRectangle();
+    void zoomedCanvasKeepsDocumentPlaces();
     void keysActOnEverySelectedElement();
     void arrange_data();
     void arrange();
