@@ -1,5 +1,6 @@
 #include "GroupDrag.h"
 
+#include "CanvasPicking.h"
 #include "Placement.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ std::vector<std::pair<ElementRef, QPoint>> dragCompanions(const Composition &com
     if (std::find(members.begin(), members.end(), dragged) == members.end())
         return companions;
     for (ElementRef member : members) {
-        if (member != dragged && composition.hasElement(member))
+        // A locked member stays behind: it cannot be moved on the Canvas.
+        if (member != dragged && canvasCanMove(composition, member))
             companions.emplace_back(member, composition.elementRect(member).topLeft());
     }
     return companions;

@@ -134,7 +134,8 @@ void KeyboardShortcuts::nudgeGroup(QPoint step)
     RecordedEdit recorded(m_editor.history(), QStringLiteral("移动"), EditHistory::Nudge);
     const Qt::Orientation axis = step.x() != 0 ? Qt::Horizontal : Qt::Vertical;
     for (ElementRef member : m_editor.selection().members) {
-        if (!composition.hasElement(member))
+        // A locked member keeps its place, as it would alone.
+        if (!canvasCanMove(composition, member))
             continue;
         composition.setElementRect(member, composition.elementRect(member).translated(step));
         storePlace(composition, member, axis);

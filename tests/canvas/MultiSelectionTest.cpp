@@ -254,6 +254,26 @@ void MultiSelectionTest::zoomedCanvasKeepsDocumentPlaces()
     QCOMPARE(f.stack().count(), 1);
 }
 
+void MultiSelectionTest::lockedMemberStaysBehind()
+{
+    GroupFixture f;
+    f.composition().setElementFlags(ElementRef::component(2), {true, false});
+    // Only its row can add a locked component.
+    QTest::mousePress(f.editor().layers().componentRow(2)->eventLabel(), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(f.selected(), QStringLiteral("c1 c2/c2"));
+    f.ctrlClick(f.overlay(1));
+    f.ctrlClick(f.overlay(1));
+    QCOMPARE(f.selected(), QStringLiteral("c2 c1/c1"));
+
+    f.press(f.overlay(1), {336, 354});
+    f.moveTo({346, 358});
+    f.moveTo({356, 364});
+    f.release({356, 364});
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.places().mid(0, 2), (QStringList{QStringLiteral("c1 (354,360) x 31 y 27"),
+                                                 QStringLiteral("c2 (372,326) x 40 y 10")}));
+}
+
 void MultiSelectionTest::keysActOnEverySelectedElement()
 {
     GroupFixture f;

@@ -13,6 +13,7 @@ private slots:
     void selectionRectangle_data();
     void selectionRectangle();
     void zoomedCanvasKeepsDocumentPlaces();
+    void lockedMemberStaysBehind();
     void keysActOnEverySelectedElement();
     void arrange_data();
     void arrange();
