@@ -8,6 +8,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
+#include "canvas/Snapping.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
@@ -191,8 +192,13 @@ void zoomChange(benchmark::State &state)
     timeAlternately(state, 4, 1, [](int factor) { f().editor().zoom().zoomTo(factor); });
 }
 
-void dragStep(benchmark::State &state)
+/// Mouse moves on a dragged component, with snapping on or off; the press that collects
+/// the lines to snap to is outside the timing.
+void timeDragSteps(benchmark::State &state, bool snapping)
 {
+    Snapping &snap = f().editor().snapping();
+    const bool wasSnapping = snap.enabled();
+    snap.setEnabled(snapping);
     const int index = componentCount / 2;
     const QPointF inside(4, 4);
     sendToOverlay(index, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
@@ -202,6 +208,17 @@ void dragStep(benchmark::State &state)
         timeUntilPainted(state, [&] { sendToOverlay(index, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton); });
     }
     sendToOverlay(index, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    snap.setEnabled(wasSnapping);
+}
+
+void dragStep(benchmark::State &state)
+{
+    timeDragSteps(state, false);
+}
+
+void dragStepSnapping(benchmark::State &state)
+{
+    timeDragSteps(state, true);
 }
 
 void selectFromLayerRow(benchmark::State &state)
@@ -359,6 +376,7 @@ void addScalingFigures()
     add("window_resize_repainted", windowResize, 20, benchmark::kMillisecond);
     add("zoom_change", zoomChange, 20, benchmark::kMillisecond);
     add("drag_step", dragStep, 200, benchmark::kMillisecond);
+    add("drag_step_snapping", dragStepSnapping, 200, benchmark::kMillisecond);
     add("select_from_layer_row", selectFromLayerRow, 20, benchmark::kMillisecond);
     add("select_other_kind_from_layer_row", selectOtherKindFromLayerRow, 20, benchmark::kMillisecond);
     add("select_other_kind_on_canvas", selectOtherKindOnCanvas, 20, benchmark::kMillisecond);
@@ -384,6 +402,7 @@ std::map<std::string, std::string> goals()
     goals["composition/window_resize_repainted"] = "< 16 ms";
     goals["composition/zoom_change"] = "< 16 ms";
     goals["composition/drag_step"] = "< 1 ms";
+    goals["composition/drag_step_snapping"] = "< 1 ms";
     goals["composition/select_from_layer_row"] = "< 2 ms";
     goals["composition/drop_component"] = "< 5 ms";
     goals["composition/delete_component_1"] = "< 20 ms";
