@@ -3,6 +3,7 @@
 // 16,000 components through the document, on the offscreen platform. Each figure times one event or command as a user
 // triggers it, until the window has been repainted: what the user waits for.
 #include "MedianReporter.h"
+#include "PaintTiming.h"
 
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
@@ -63,14 +64,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-/// Delivers what is posted and what the window system reports, repaints included: an
-/// update asks for a repaint request, handled in the next round, so a few rounds leave
-/// nothing dirty.
-void untilPainted()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-}
 
 /// Drops a component and places it in its cell of the grid by typing its place into the
 /// property boxes; every other one becomes a button.
@@ -105,23 +98,7 @@ void loadFirst()
     }
 }
 
-double elapsedSeconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
 
-/// Runs `action` and waits for its repaint: one iteration's time.
-template <class Action>
-void timeUntilPainted(benchmark::State &state, Action &&action)
-{
-    settle();
-    untilPainted();
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    untilPainted();
-    state.SetIterationTime(elapsedSeconds(timer));
-}
 
 /// Times `action` with `first` and `second` in turn, as a user going back and forth.
 template <class Value, class Action>

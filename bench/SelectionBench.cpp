@@ -2,6 +2,7 @@
 // selection rectangle over half of them, then aligning and distributing those 500, each
 // timed from the user's action until the window has been repainted (offscreen).
 #include "MedianReporter.h"
+#include "PaintTiming.h"
 
 #include "app/MainMenus.h"
 #include "model/EditHistory.h"
@@ -32,11 +33,6 @@ EditorFixture &f()
     return *editorFixture;
 }
 
-void untilPainted()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-}
 
 /// One component dropped, then copies of it added through the document, as opening a
 /// saved set adds them.
@@ -70,21 +66,7 @@ void drawBand(const QRect &band)
     sendToCanvas(QEvent::MouseButtonRelease, band.bottomRight(), Qt::LeftButton, Qt::NoButton);
 }
 
-double elapsedSeconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
 
-template <class Action>
-void timeUntilPainted(benchmark::State &state, Action &&action)
-{
-    untilPainted();
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    untilPainted();
-    state.SetIterationTime(elapsedSeconds(timer));
-}
 
 void rubberBand(benchmark::State &state)
 {

@@ -82,7 +82,12 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
 
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
     connect(&m_composition, &Composition::componentMoved, this,
-            [this](int from, int to) { followMovedComponent(m_selection, from, to); });
+            [this](int from, int to) {
+                followMovedComponent(m_selection, from, to);
+                // The outlines name their members by index too.
+                if (m_memberOutlines)
+                    m_memberOutlines->refresh();
+            });
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo

@@ -18,15 +18,39 @@ MemberOutlines::MemberOutlines(const Composition &composition, const Selection &
     canvas->installEventFilter(this);
     hide();
     // A member dragged, nudged or aligned moves its outline with it.
-    for (auto changed : {&Composition::componentRectChanged, &Composition::textRectChanged})
-        connect(&composition, changed, this, [this] {
-            if (isVisible())
-                update();
-        });
+    connect(&composition, &Composition::componentRectChanged, this,
+            [this](int index) { follow(ElementRef::component(index)); });
+    connect(&composition, &Composition::textRectChanged, this, [this](int id) { follow(ElementRef::text(id)); });
+}
+
+QRect MemberOutlines::outlineOf(ElementRef member) const
+{
+    return m_scale.toScreen(m_composition.elementRect(member)).adjusted(0, 0, -1, -1);
+}
+
+void MemberOutlines::follow(ElementRef element)
+{
+    if (!isVisible())
+        return;
+    // Only where the outline was and where it goes: the whole Canvas under the overlay
+    // would take every element's repaint at each step of a group drag.
+    for (auto &[member, shown] : m_shown) {
+        if (member != element)
+            continue;
+        update(shown.adjusted(0, 0, 1, 1));
+        shown = outlineOf(member);
+        update(shown.adjusted(0, 0, 1, 1));
+    }
 }
 
 void MemberOutlines::refresh()
 {
+    m_shown.clear();
+    const ElementRef primary = primaryElement(m_selection);
+    for (ElementRef member : m_selection.members) {
+        if (member != primary && m_composition.hasElement(member))
+            m_shown.emplace_back(member, outlineOf(member));
+    }
     const bool shown = !m_selection.members.empty();
     setVisible(shown);
     if (!shown)
@@ -47,9 +71,6 @@ void MemberOutlines::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(outlineColour, 1));
-    const ElementRef primary = primaryElement(m_selection);
-    for (ElementRef member : m_selection.members) {
-        if (member != primary && m_composition.hasElement(member))
-            painter.drawRect(m_scale.toScreen(m_composition.elementRect(member)).adjusted(0, 0, -1, -1));
-    }
+    for (const auto &[member, shown] : m_shown)
+        painter.drawRect(shown);
 }

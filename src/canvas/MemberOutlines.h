@@ -4,6 +4,8 @@
 #include "model/Selection.h"
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 /// The thin outlines of the selected elements other than the primary (which has its
 /// handles), all painted by one widget over every element. Lets the mouse through.
@@ -24,7 +26,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QRect outlineOf(ElementRef member) const;
+    /// The member's outline moves with its box.
+    void follow(ElementRef element);
+
     const Composition &m_composition;
     const Selection &m_selection;
     const ViewScale &m_scale;
+    /// The outlines as last drawn, each with its member.
+    std::vector<std::pair<ElementRef, QRect>> m_shown;
 };

@@ -31,15 +31,39 @@ void GuideOverlay::setGuides(const SnapGuides &guides)
 {
     if (guides.empty() && m_guides.empty())
         return;
+    // Only the lines that go or come are repainted: the whole Canvas under the overlay
+    // would take every element's repaint at each drag step.
+    const QRegion changed = linesOf(m_guides) + linesOf(guides);
     m_guides = guides;
     if (m_guides.empty()) {
         hide();
         return;
     }
-    // Handles and elements raised since the last step stay under the guides.
-    raise();
-    show();
-    update();
+    // Handles and elements raised since the last step stay under the guides. Raising
+    // repaints the whole overlay, so only when something came above it.
+    const QObjectList &siblings = parentWidget()->children();
+    if (siblings.isEmpty() || siblings.last() != this)
+        raise();
+    if (isHidden())
+        show();
+    else
+        update(changed);
+}
+
+QRegion GuideOverlay::linesOf(const SnapGuides &guides) const
+{
+    QRegion lines;
+    for (const SnapGuide &guide : guides.vertical)
+        lines += QRect(lineAt(guide.at), 0, 1, height());
+    for (const SnapGuide &guide : guides.horizontal)
+        lines += QRect(0, lineAt(guide.at), width(), 1);
+    return lines;
+}
+
+int GuideOverlay::lineAt(double at) const
+{
+    // A centre on a half pixel is drawn on the pixel before it.
+    return int(std::floor(m_scale.toScreen(at)));
 }
 
 void GuideOverlay::setScale(ViewScale scale)
@@ -52,13 +76,12 @@ void GuideOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(guideColour, 1));
-    // A centre on a half pixel is drawn on the pixel before it.
     for (const SnapGuide &guide : m_guides.vertical) {
-        const int x = int(std::floor(m_scale.toScreen(guide.at)));
+        const int x = lineAt(guide.at);
         painter.drawLine(x, 0, x, height());
     }
     for (const SnapGuide &guide : m_guides.horizontal) {
-        const int y = int(std::floor(m_scale.toScreen(guide.at)));
+        const int y = lineAt(guide.at);
         painter.drawLine(0, y, width(), y);
     }
 }

@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRegion linesOf(const SnapGuides &guides) const;
+    int lineAt(double at) const;
+
     SnapGuides m_guides;
     ViewScale m_scale;
 };

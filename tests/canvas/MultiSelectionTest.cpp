@@ -252,6 +252,10 @@ void MultiSelectionTest::zoomedCanvasKeepsDocumentPlaces()
     QCOMPARE(f.places().mid(0, 2), (QStringList{QStringLiteral("c1 (352,370) x 30 y 32"),
                                                  QStringLiteral("c2 (392,346) x 50 y 20")}));
     QCOMPARE(f.stack().count(), 1);
+    // The outline went along.
+    const QImage moved = f.widgets().canvas->grab().toImage();
+    QCOMPARE(moved.pixelColor(784, 692), outline);
+    QVERIFY(moved.pixelColor(744, 652) != outline);
 }
 
 void MultiSelectionTest::lockedMemberStaysBehind()
