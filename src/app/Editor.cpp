@@ -20,6 +20,7 @@
 #include "canvas/ArrangeCommands.h"
 #include "canvas/GroupSelection.h"
 #include "canvas/MemberOutlines.h"
+#include "layers/MemberRowMarks.h"
 #include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/KeyboardShortcuts.h"
@@ -87,6 +88,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
                 // The outlines name their members by index too.
                 if (m_memberOutlines)
                     m_memberOutlines->refresh();
+                if (m_memberRowMarks)
+                    m_memberRowMarks->refresh();
             });
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
@@ -117,6 +120,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     const MainWindowWidgets &w = m_window->widgets();
     m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
+    m_memberRowMarks = new MemberRowMarks(*m_layers, m_selection, this);
+    connect(m_groupSelection, &GroupSelection::changed, m_memberRowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
     m_arrangeCommands = new ArrangeCommands(*this);

@@ -16,6 +16,7 @@ class Alignment;
 class ArrangeCommands;
 class GroupSelection;
 class MemberOutlines;
+class MemberRowMarks;
 class ClickActionEditor;
 class ElementCommands;
 class CanvasInteraction;
@@ -157,6 +158,7 @@ private:
     Snapping *m_snapping = nullptr;
     GroupSelection *m_groupSelection = nullptr;
     MemberOutlines *m_memberOutlines = nullptr;
+    MemberRowMarks *m_memberRowMarks = nullptr;
     ArrangeCommands *m_arrangeCommands = nullptr;
     CanvasZoom *m_zoom = nullptr;
     HoverPreview *m_hoverPreview = nullptr;

@@ -8,6 +8,7 @@
 #include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
+#include "layers/TextRow.h"
 #include "model/EditHistory.h"
 #include "model/Numbers.h"
 #include "support/CanvasFixture.h"
@@ -116,6 +117,27 @@ void MultiSelectionTest::ctrlClickGathersOnCanvasAndRows()
     QCOMPARE(f.selected(), QStringLiteral("c2/c2"));
     QVERIFY(!f.outlines()->isVisible());
     QCOMPARE(f.stack().count(), 0);
+}
+
+void MultiSelectionTest::membersRowsAreMarked()
+{
+    GroupFixture f;
+    auto marked = [&f](QWidget *row) {
+        const QWidget *mark = row->findChild<QWidget *>(QStringLiteral("多选标记"));
+        return mark && !mark->isHidden();
+    };
+    const LayersPanel &layers = f.editor().layers();
+    f.ctrlClick(f.overlay(2));
+    f.ctrlClick(f.label(1));
+    // The primary's row has its highlight instead.
+    QVERIFY(marked(layers.componentRow(1)));
+    QVERIFY(marked(layers.componentRow(2)));
+    QVERIFY(!marked(layers.componentRow(3)));
+    QVERIFY(!marked(layers.textRow(1)));
+
+    f.click(3);
+    for (int index = 1; index <= 3; ++index)
+        QVERIFY(!marked(layers.componentRow(index)));
 }
 
 void MultiSelectionTest::plainClicksSelectOneAsBefore()

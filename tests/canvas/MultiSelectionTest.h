@@ -8,6 +8,7 @@ class MultiSelectionTest : public QObject
 
 private slots:
     void ctrlClickGathersOnCanvasAndRows();
+    void membersRowsAreMarked();
     void plainClicksSelectOneAsBefore();
     void groupDragIsOneEdit();
     void selectionRectangle_data();
