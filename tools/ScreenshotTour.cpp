@@ -1,11 +1,14 @@
 // Makes the README's pictures with the real editor under an X server (scripts/screenshots):
 // a menu built from the example textures, the hover preview of one of its buttons, and the
 // preview of a hover text that uses every colour and format code, beside the web page's
-// rendering of it in docs/hover-codes-page.png.
+// rendering of it in docs/hover-codes-page.png; then several elements selected at 200 %
+// with the 排列 menu open.
 #include "actions/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
+#include "canvas/CanvasZoom.h"
+#include "canvas/GroupSelection.h"
 #include "canvas/ComponentWidgets.h"
 #include "import/DropImport.h"
 #include "layers/LayerRow.h"
@@ -16,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -91,6 +96,28 @@ void place(Editor &editor, int index, int x, int y)
     const ComponentEdits &edits = editor.window().widgets().component;
     enter(editor, edits.x, QString::number(x));
     enter(editor, edits.y, QString::number(y));
+}
+
+/// Both buttons and both icons selected at 200 %, the start button the primary, with the
+/// 排列 menu opened from the menu bar as a user would.
+bool saveArranging(Editor &editor, const QDir &output)
+{
+    movePointer(editor.window().widgets().canvas, QPointF(4, 4));
+    wait(previewSettles);
+    selectRow(editor, 2);
+    for (int index : {3, 4, 1})
+        editor.groupSelection().toggle(ElementRef::component(index));
+    editor.zoom().zoomTo(2);
+    wait(300);
+    auto *bar = editor.window().findChild<QMenuBar *>();
+    const QPointF title = bar->actionGeometry(editor.window().mainMenus().arrange->menuAction()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, title, bar->mapToGlobal(title), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &click);
+    }
+    wait(previewSettles);
+    return saveScreen(editor.window().geometry(), output.filePath(QStringLiteral("arranging.png")));
 }
 
 } // namespace
@@ -182,5 +209,7 @@ int main(int argc, char *argv[])
     movePointer(exitOverlay, QPointF(exitOverlay->width() / 2.0, exitOverlay->height() / 2.0));
     wait(previewSettles);
     const QRect preview = editor.hoverPreview().geometry().adjusted(-6, -6, 6, 6);
-    return saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) && saveBesideThePage(output) ? 0 : 1;
+    if (!saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) || !saveBesideThePage(output))
+        return 1;
+    return saveArranging(editor, output) ? 0 : 1;
 }
