@@ -1,5 +1,6 @@
 #include "FlagToggle.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,7 +17,7 @@ constexpr int lockTop = 9;
 constexpr int eyeTop = 31;
 } // namespace
 
-FlagToggle::FlagToggle(Kind kind, QWidget *row) : QAbstractButton(row), m_kind(kind)
+FlagToggle::FlagToggle(Kind kind, QWidget *row) : QWidget(row), m_kind(kind)
 {
     setObjectName(kind == Kind::Lock ? lockName : hideName);
     setCursor(Qt::PointingHandCursor);
@@ -33,6 +34,17 @@ void FlagToggle::setOn(bool on)
     else
         setToolTip(on ? showTip : hideTip);
     update();
+}
+
+void FlagToggle::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void FlagToggle::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 void FlagToggle::paintEvent(QPaintEvent *)

@@ -2,13 +2,15 @@
 
 #include "model/Composition.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 
 class QPainter;
 
 /// A row's small lock or eye button. It shows the document's state, set from outside;
-/// a click only asks for the change.
-class FlagToggle : public QAbstractButton
+/// a click only asks for the change. A plain widget, not a QAbstractButton: rows enter and
+/// leave the lists' view all the time, and a button's style and accessibility made each
+/// window resize among 1,000 components half again as slow.
+class FlagToggle : public QWidget
 {
     Q_OBJECT
 
@@ -26,8 +28,13 @@ public:
 
     static constexpr int side = 16;
 
+signals:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void paintLock(QPainter &painter) const;
