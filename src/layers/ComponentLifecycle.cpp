@@ -104,7 +104,8 @@ std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources)
     QRect block;
     for (int source : sources)
         block |= composition.component(source).rect;
-    const QSize canvas = editor.window().widgets().canvas->size();
+    // The Canvas in document pixels, whatever the zoom.
+    const QSize canvas = editor.canvasView().documentSize();
     // The block is centred as a single copy is, half pixels rounded up.
     const QPoint place(evenUp(canvas.width() - block.width()) / 2, evenUp(canvas.height() - block.height()) / 2);
     std::vector<int> copies;

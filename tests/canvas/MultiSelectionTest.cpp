@@ -300,6 +300,18 @@ void MultiSelectionTest::lockedMemberStaysBehind()
                                                  QStringLiteral("c2 (372,326) x 40 y 10")}));
 }
 
+void MultiSelectionTest::groupCopyLandsAsAt100WhenZoomed()
+{
+    auto copiedPlaces = [](int factor) {
+        GroupFixture f;
+        f.ctrlClick(f.overlay(2));
+        f.editor().zoom().zoomTo(factor);
+        f.key(Qt::Key_D, Qt::ControlModifier);
+        return QStringList{f.places().mid(3, 2)};
+    };
+    QCOMPARE(copiedPlaces(2), copiedPlaces(1));
+}
+
 void MultiSelectionTest::keysActOnEverySelectedElement()
 {
     GroupFixture f;

@@ -15,6 +15,7 @@ private slots:
     void selectionRectangle();
     void zoomedCanvasKeepsDocumentPlaces();
     void lockedMemberStaysBehind();
+    void groupCopyLandsAsAt100WhenZoomed();
     void keysActOnEverySelectedElement();
     void arrange_data();
     void arrange();
