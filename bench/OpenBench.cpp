@@ -2,6 +2,7 @@
 // and 200 texts, textures present, on the offscreen platform: the time until the window
 // answers input again, and the memory the opened menu holds.
 #include "MedianReporter.h"
+#include "PaintTiming.h"
 
 #include "app/OpenFlow.h"
 #include "app/Random.h"
@@ -74,7 +75,7 @@ void openSet(benchmark::State &state)
         f().editor().openFlow().load(guiFile);
         // The window answers input once the events the open queued are handled.
         QCoreApplication::processEvents();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(elapsedSeconds(timer));
         if (f().composition().componentCount() != componentCount)
             state.SkipWithError("the set did not open whole");
     }

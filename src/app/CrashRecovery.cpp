@@ -129,5 +129,4 @@ void CrashRecovery::keepForNextStart()
 {
     m_kept = writeNow();
     m_ended = true;
-    m_timer.stop();
 }

@@ -82,15 +82,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_options.openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
+    // Before any view hears of the move, so that each finds the selection on its components.
     connect(&m_composition, &Composition::componentMoved, this,
-            [this](int from, int to) {
-                followMovedComponent(m_selection, from, to);
-                // The outlines name their members by index too.
-                if (m_memberOutlines)
-                    m_memberOutlines->refresh();
-                if (m_memberRowMarks)
-                    m_memberRowMarks->refresh();
-            });
+            [this](int from, int to) { followMovedComponent(m_selection, from, to); });
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
@@ -120,11 +114,11 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     const MainWindowWidgets &w = m_window->widgets();
     m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
-    m_memberRowMarks = new MemberRowMarks(*m_layers, m_selection, this);
-    connect(m_groupSelection, &GroupSelection::changed, m_memberRowMarks, &MemberRowMarks::refresh);
+    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection, this);
+    connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
-    m_arrangeCommands = new ArrangeCommands(*this);
+    new ArrangeCommands(*this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
     m_zoom = new CanvasZoom(*this);
     connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
@@ -136,7 +130,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
-    m_layerCommands = new LayerCommands(m_composition, m_selection, *m_history, menus, this);
+    new LayerCommands(m_composition, m_selection, *m_history, menus, this);
     wireZoomMenu(menus, *m_zoom);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
     m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),

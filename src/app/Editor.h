@@ -13,17 +13,14 @@
 #include <memory>
 
 class Alignment;
-class ArrangeCommands;
 class GroupSelection;
 class MemberOutlines;
-class MemberRowMarks;
 class ClickActionEditor;
 class ElementCommands;
 class CanvasInteraction;
 class CanvasZoom;
 class KeyboardShortcuts;
 class KindConversion;
-class LayerCommands;
 class HoverPreview;
 class HoverTextEditor;
 class ResizeHandles;
@@ -107,7 +104,6 @@ public:
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
     EditHistory &history() { return *m_history; }
-    LayerCommands &layerCommands() { return *m_layerCommands; }
     OpenFlow &openFlow() { return *m_openFlow; }
 
     /// An empty document, as at start: no background, no component, no text, no history.
@@ -158,8 +154,6 @@ private:
     Snapping *m_snapping = nullptr;
     GroupSelection *m_groupSelection = nullptr;
     MemberOutlines *m_memberOutlines = nullptr;
-    MemberRowMarks *m_memberRowMarks = nullptr;
-    ArrangeCommands *m_arrangeCommands = nullptr;
     CanvasZoom *m_zoom = nullptr;
     HoverPreview *m_hoverPreview = nullptr;
     HoverTextEditor *m_hoverTextEditor = nullptr;
@@ -168,7 +162,6 @@ private:
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
     ElementCommands *m_elementCommands = nullptr;
-    LayerCommands *m_layerCommands = nullptr;
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;

@@ -11,7 +11,7 @@ struct MainMenus
     QMenu *file = nullptr; ///< "文件"
     QAction *newDocument = nullptr;
     QAction *open = nullptr;
-    /// "最近打开": filled with the recent sets each time it opens.
+    /// "最近打开": filled anew whenever the list of recent sets changes.
     QMenu *recent = nullptr;
     /// Shows its key, which the Canvas's keyboard serves, as for the save button.
     QAction *save = nullptr;

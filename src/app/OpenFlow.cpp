@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -41,11 +40,6 @@ QString quillonFolderOf(const QString &guiFile)
     }
     folder.cdUp();
     return folder.absolutePath() + u'/';
-}
-
-QString fileNameOf(const QString &reference)
-{
-    return reference.mid(reference.lastIndexOf(u'\\') + 1);
 }
 
 } // namespace
@@ -129,7 +123,7 @@ QImage OpenFlow::pictureFor(const QString &reference, QSize size)
             m_editor.logActivity(missingTextureMessage.arg(reference));
         known = m_textures.insert(reference, isReadable(texture) ? texture.picture : QImage());
     }
-    return known->isNull() ? placeholderPicture(size, fileNameOf(reference)) : *known;
+    return known->isNull() ? placeholderPicture(size, textureFileName(reference)) : *known;
 }
 
 void OpenFlow::loadSet(const SavedSet &set)
@@ -154,7 +148,7 @@ void OpenFlow::loadSet(const SavedSet &set)
             const QString url = bagGet(record.bag, u"url");
             record.picture = pictureFor(url, record.rect.size());
             record.rect.translate(origin);
-            record.rowTitle = fileNameOf(url);
+            record.rowTitle = textureFileName(url);
             composition.addComponent(std::move(record));
         }
     }

@@ -30,7 +30,6 @@ public:
     /// Opens a GUI file into the document as it is; false when nothing could be opened.
     bool load(const QString &guiFile);
 
-    const RecentSets &recent() const { return m_recent; }
 
 private:
     void remember(const QString &guiFile, const QString &quillonFolder);

@@ -22,7 +22,7 @@ void wireZoomMenu(const MainMenus &menus, CanvasZoom &zoom)
     menus.zoom->addSeparator();
     auto *scales = new QActionGroup(menus.zoom);
     for (int factor : zoomFactors) {
-        const QString percent = QString::number(100 * factor);
+        const QString percent = QString::number(ViewScale(factor).percent());
         QAction *item = menus.zoom->addAction(scaleItem.arg(percent));
         item->setToolTip(scaleToolTip.arg(percent));
         item->setCheckable(true);

@@ -74,10 +74,7 @@ void ArrangeCommands::arrange(ArrangeKind kind, const QString &label)
         if (places[i] == from)
             continue;
         composition.setElementRect(moved[i], QRect(places[i], boxes[i].size()));
-        Qt::Orientations axes;
-        axes.setFlag(Qt::Horizontal, places[i].x() != from.x());
-        axes.setFlag(Qt::Vertical, places[i].y() != from.y());
-        storePlace(composition, moved[i], axes);
+        storeMovedPlace(composition, moved[i], from);
     }
     // The panel and the handles show the primary's new place.
     m_editor.groupSelection().apply(m_editor.selection());

@@ -7,12 +7,6 @@
 
 namespace {
 
-qint64 floorDivision(qint64 numerator, qint64 denominator)
-{
-    const qint64 quotient = numerator / denominator;
-    return (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) ? quotient - 1 : quotient;
-}
-
 /// The aligned start of a box of `length` against a reference span, on one axis.
 int alignedStart(ArrangeKind kind, int referenceStart, int referenceLength, int length)
 {
@@ -21,7 +15,7 @@ int alignedStart(ArrangeKind kind, int referenceStart, int referenceLength, int 
     case ArrangeKind::Top: return evenUp(referenceStart);
     case ArrangeKind::Right:
     case ArrangeKind::Bottom: return evenUp(referenceStart + referenceLength - length);
-    default: return evenUp(referenceStart + int(floorDivision(referenceLength - length, 2)));
+    default: return evenUp(referenceStart + int(floorDivide(referenceLength - length, 2)));
     }
 }
 
@@ -51,7 +45,7 @@ std::vector<int> distributedStarts(const std::vector<int> &starts, const std::ve
         occupied += lengths[order[k - 1]];
         // Each box gets its share of the free room counted from the first, so the
         // rounding never adds up along the row.
-        const qint64 start = starts[first] + occupied + floorDivision(qint64(k) * free, count - 1);
+        const qint64 start = starts[first] + occupied + floorDivide(qint64(k) * free, count - 1);
         result[order[k]] = evenUp(int(start));
     }
     return result;

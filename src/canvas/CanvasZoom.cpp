@@ -109,7 +109,6 @@ bool CanvasZoom::eventFilter(QObject *watched, QEvent *event)
         target = nextZoomFactor(target);
     for (int i = 0; i > steps; --i)
         target = previousZoomFactor(target);
-    if (target != factor())
-        zoomAt(target, wheel->position().toPoint());
+    zoomAt(target, wheel->position().toPoint());
     return true;
 }

@@ -32,14 +32,8 @@ bool storeCompanions(Composition &composition, CanvasDrag &drag)
 {
     bool moved = false;
     for (const auto &[member, start] : drag.companions) {
-        if (!composition.hasElement(member))
-            continue;
-        const QPoint now = composition.elementRect(member).topLeft();
-        Qt::Orientations axes;
-        axes.setFlag(Qt::Horizontal, now.x() != start.x());
-        axes.setFlag(Qt::Vertical, now.y() != start.y());
-        storePlace(composition, member, axes);
-        moved = moved || axes;
+        if (composition.hasElement(member) && storeMovedPlace(composition, member, start))
+            moved = true;
     }
     drag.companions.clear();
     return moved;

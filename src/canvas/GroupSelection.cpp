@@ -20,6 +20,11 @@ GroupSelection::GroupSelection(Editor &editor) : QObject(&editor), m_editor(edit
     connect(&composition, &Composition::componentAdded, this,
             [this](int index) { follow(ElementRef::component(index), false); });
     connect(&composition, &Composition::textAdded, this, [this](int id) { follow(ElementRef::text(id), false); });
+    // The editor has already renumbered the members; what shows them by index follows.
+    connect(&composition, &Composition::componentMoved, this, [this] {
+        if (!m_editor.selection().members.empty())
+            emit changed();
+    });
 }
 
 bool GroupSelection::active() const

@@ -120,11 +120,8 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     if (!forText)
         m_editor.handles().place();
     showPlace(box);
-    const ComponentEdits &edits = m_editor.window().widgets().component;
     // Only the moved axis is stored, so a centred other axis stays "-1".
-    const bool horizontal = step.x() != 0;
-    composition.setElementBag(element, bagSet(composition.elementBag(element), horizontal ? u"x" : u"y",
-                                              horizontal ? edits.x->text() : edits.y->text()));
+    storePlace(composition, element, step.x() != 0 ? Qt::Horizontal : Qt::Vertical);
     return true;
 }
 

@@ -2,9 +2,16 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 const QColor outlineColour(0, 120, 215);
+
+/// Names a component or text apart from every other element.
+quint64 keyOf(ElementRef element)
+{
+    return (quint64(element.kind) << 32) | quint32(element.index);
+}
 } // namespace
 
 MemberOutlines::MemberOutlines(const Composition &composition, const Selection &selection, const ViewScale &scale,
@@ -34,13 +41,12 @@ void MemberOutlines::follow(ElementRef element)
         return;
     // Only where the outline was and where it goes: the whole Canvas under the overlay
     // would take every element's repaint at each step of a group drag.
-    for (auto &[member, shown] : m_shown) {
-        if (member != element)
-            continue;
-        update(shown.adjusted(0, 0, 1, 1));
-        shown = outlineOf(member);
-        update(shown.adjusted(0, 0, 1, 1));
-    }
+    const auto shown = m_shown.find(keyOf(element));
+    if (shown == m_shown.end())
+        return;
+    update(shown->adjusted(0, 0, 1, 1));
+    *shown = outlineOf(element);
+    update(shown->adjusted(0, 0, 1, 1));
 }
 
 void MemberOutlines::refresh()
@@ -49,7 +55,7 @@ void MemberOutlines::refresh()
     const ElementRef primary = primaryElement(m_selection);
     for (ElementRef member : m_selection.members) {
         if (member != primary && m_composition.hasElement(member))
-            m_shown.emplace_back(member, outlineOf(member));
+            m_shown.insert(keyOf(member), outlineOf(member));
     }
     const bool shown = !m_selection.members.empty();
     setVisible(shown);
@@ -71,6 +77,6 @@ void MemberOutlines::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(outlineColour, 1));
-    for (const auto &[member, shown] : m_shown)
+    for (const QRect &shown : std::as_const(m_shown))
         painter.drawRect(shown);
 }

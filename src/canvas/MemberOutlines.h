@@ -3,9 +3,8 @@
 #include "ViewScale.h"
 #include "model/Selection.h"
 
+#include <QHash>
 #include <QWidget>
-#include <utility>
-#include <vector>
 
 /// The thin outlines of the selected elements other than the primary (which has its
 /// handles), all painted by one widget over every element. Lets the mouse through.
@@ -33,6 +32,6 @@ private:
     const Composition &m_composition;
     const Selection &m_selection;
     const ViewScale &m_scale;
-    /// The outlines as last drawn, each with its member.
-    std::vector<std::pair<ElementRef, QRect>> m_shown;
+    /// The outlines as last drawn, by member: a group drag step finds each at once.
+    QHash<quint64, QRect> m_shown;
 };

@@ -12,6 +12,16 @@ void storePlaceTexts(Composition &composition, ElementRef element, const QString
     composition.setElementBag(element, bag);
 }
 
+bool storeMovedPlace(Composition &composition, ElementRef element, QPoint from)
+{
+    const QPoint now = composition.elementRect(element).topLeft();
+    Qt::Orientations axes;
+    axes.setFlag(Qt::Horizontal, now.x() != from.x());
+    axes.setFlag(Qt::Vertical, now.y() != from.y());
+    storePlace(composition, element, axes);
+    return bool(axes);
+}
+
 void storePlace(Composition &composition, ElementRef element, Qt::Orientations axes)
 {
     const AttributeBag bag = composition.elementBag(element);

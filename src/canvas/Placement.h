@@ -12,3 +12,7 @@ void storePlaceTexts(Composition &composition, ElementRef element, const QString
 /// Stores where the element's box now is, in configuration units from the background,
 /// on the axes given; the other axis keeps its text, so a centred "-1" stays.
 void storePlace(Composition &composition, ElementRef element, Qt::Orientations axes);
+
+/// Stores the place of an element moved from `from` on the axes it moved along; false
+/// when it has not moved.
+bool storeMovedPlace(Composition &composition, ElementRef element, QPoint from);

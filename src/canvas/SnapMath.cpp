@@ -1,6 +1,7 @@
 #include "SnapMath.h"
 
 #include "DragMath.h"
+#include "model/Numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,12 +35,6 @@ Axis axisOf(const SnapAxisLines &lines, const SnapOptions &options, int gridOrig
             2.0 * snapThresholdScreenPixels / options.zoom};
 }
 
-int floorDiv(int value, int divisor)
-{
-    const int quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
 int placeOf(int startPixels, int extentPixels, BoxLine line)
 {
     switch (line) {
@@ -60,7 +55,7 @@ std::optional<int> nearestGridLine(const Axis &axis, int place)
     if (axis.gridStep == 0)
         return std::nullopt;
     // Half-way between two grid lines goes to the later one.
-    const int index = floorDiv(place - axis.gridOrigin + axis.gridStep / 2, axis.gridStep);
+    const int index = int(floorDivide(place - axis.gridOrigin + axis.gridStep / 2, axis.gridStep));
     return axis.gridOrigin + index * axis.gridStep;
 }
 

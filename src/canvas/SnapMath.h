@@ -30,7 +30,6 @@ public:
     /// The line nearest to a place in half pixels; nothing when there is no line.
     std::optional<int> nearest(int halfPixels) const;
     bool contains(int halfPixels) const;
-    int size() const { return int(m_lines.size()); }
 
 private:
     std::vector<int> m_lines;

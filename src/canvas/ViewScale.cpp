@@ -1,18 +1,13 @@
 #include "ViewScale.h"
 
+#include "model/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
-namespace {
-int floorDivide(int value, int divisor)
-{
-    return int(std::floor(double(value) / divisor));
-}
-} // namespace
-
 QPoint ViewScale::toDocument(QPoint screen) const
 {
-    return {floorDivide(screen.x(), m_factor), floorDivide(screen.y(), m_factor)};
+    return {int(floorDivide(screen.x(), m_factor)), int(floorDivide(screen.y(), m_factor))};
 }
 
 int nextZoomFactor(int factor)

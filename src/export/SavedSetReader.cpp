@@ -385,7 +385,7 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile)
         root += u'/';
     const QString relative = QDir(root).relativeFilePath(QFileInfo(guiFile).absoluteFilePath());
     const QStringList pieces = relative.split(u'/');
-    if (pieces.size() < 2 || pieces.first() != u"gui" || pieces.contains(QStringLiteral("..")) || !staysInsideTheSaveFolder(relative)) {
+    if (pieces.size() < 2 || pieces.first() != u"gui" || !staysInsideTheSaveFolder(relative)) {
         set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
         return set;
     }

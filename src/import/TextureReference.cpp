@@ -30,3 +30,8 @@ QString textureFilePath(const QString &typed, const QString &texturesRoot)
         relative.replace(u'\\', u'/');
     return texturesRoot + relative;
 }
+
+QString textureFileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}

@@ -10,5 +10,8 @@ bool hasTextureFileName(const QString &path);
 /// separator on every system so that the written configuration is the same everywhere.
 QString textureReference(const QString &path, const QString &texturesRoot);
 
+/// A texture's file name: the path or reference after its last "\".
+QString textureFileName(const QString &path);
+
 /// The file a typed reference names: the root + the text with every "[local]" removed.
 QString textureFilePath(const QString &typed, const QString &texturesRoot);

@@ -11,6 +11,7 @@
 #include "export/SaveReferences.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
+#include "import/TextureReference.h"
 #include "model/Numbers.h"
 
 #include <QFrame>
@@ -23,10 +24,12 @@
 
 namespace {
 
-/// A texture's file name: the path after its last backslash.
-QString textureFileName(const QString &path)
+/// Where a box of `size` lies centred on the Canvas (document pixels), half pixels
+/// rounded up.
+QPoint centredOnCanvas(Editor &editor, QSize size)
 {
-    return path.mid(path.lastIndexOf(u'\\') + 1);
+    const QSize canvas = editor.canvasView().documentSize();
+    return {evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2};
 }
 
 } // namespace
@@ -64,10 +67,9 @@ int copyComponent(Editor &editor, int source)
 {
     Composition &composition = editor.composition();
     const ComponentRecord original = composition.component(source);
-    const QSize canvas = editor.canvasView().documentSize();
     const QSize size = original.rect.size();
-    // Centred on the Canvas, half pixels rounded up; not placed relative to the source.
-    const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
+    // Centred on the Canvas, not placed relative to the source.
+    const QPoint place = centredOnCanvas(editor, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
     const bool button = bagGet(bag, u"type") == QStringLiteral("bt");
     const LayerRow *sourceRow = editor.layers().componentRow(source);
@@ -104,10 +106,8 @@ std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources)
     QRect block;
     for (int source : sources)
         block |= composition.component(source).rect;
-    // The Canvas in document pixels, whatever the zoom.
-    const QSize canvas = editor.canvasView().documentSize();
-    // The block is centred as a single copy is, half pixels rounded up.
-    const QPoint place(evenUp(canvas.width() - block.width()) / 2, evenUp(canvas.height() - block.height()) / 2);
+    // The block is centred as a single copy is.
+    const QPoint place = centredOnCanvas(editor, block.size());
     std::vector<int> copies;
     copies.reserve(sources.size());
     for (int source : sources) {

@@ -112,7 +112,8 @@ void LayersPanel::addComponentRow(int componentIndex)
     });
     connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint global) { m_rowDrag.follow(global); });
     connect(row->eventLabel(), &RowEventLabel::released, this, [this] {
-        m_rowDrag.release();
+        if (!m_rowDrag.release())
+            return;
         // The dragged row was raised; the lower neighbour lies on top again.
         for (int tab : {ImageTab, ButtonTab}) {
             for (PictureBox *shown : m_rowsInView[tab])

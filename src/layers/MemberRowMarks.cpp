@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 const QColor markColour(0, 120, 215);
 constexpr int markWidth = 3;
@@ -19,10 +21,16 @@ MemberRowMarks::MemberRowMarks(const LayersPanel &layers, const Selection &selec
 
 void MemberRowMarks::refresh()
 {
+    // Every press announces the selection; most leave the members as they were.
+    const ElementRef primary = primaryElement(m_selection);
+    const bool marksKept = std::all_of(m_marks.begin(), m_marks.end(), [](const QPointer<QWidget> &mark) { return !mark.isNull(); });
+    if (marksKept && primary == m_markedPrimary && m_selection.members == m_markedMembers)
+        return;
+    m_markedPrimary = primary;
+    m_markedMembers = m_selection.members;
     for (const QPointer<QWidget> &mark : m_marks)
         delete mark.data();
     m_marks.clear();
-    const ElementRef primary = primaryElement(m_selection);
     for (ElementRef member : m_selection.members) {
         if (member == primary)
             continue;

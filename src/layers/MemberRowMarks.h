@@ -27,4 +27,7 @@ private:
     const Selection &m_selection;
     // A row deleted with its component takes its mark along.
     std::vector<QPointer<QWidget>> m_marks;
+    // What the marks show.
+    std::vector<ElementRef> m_markedMembers;
+    ElementRef m_markedPrimary;
 };

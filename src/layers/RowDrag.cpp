@@ -34,21 +34,22 @@ void RowDrag::follow(QPoint globalPos)
     m_row->move(0, std::clamp(restTop + moved, 0, (m_rowCount - 1) * layerRowPitch));
 }
 
-void RowDrag::release()
+bool RowDrag::release()
 {
     LayerRow *row = m_row;
     m_row = nullptr;
     if (!row || !m_dragging)
-        return;
+        return false;
     m_dragging = false;
     const int position = int(std::lround(double(row->y()) / layerRowPitch)) + 1;
     // Back to its place; the rows follow the document if the component moves.
     row->setTabPosition(row->tabPosition());
     if (position == row->tabPosition())
-        return;
+        return true;
     const int index = row->componentIndex();
     if (!m_composition.hasComponent(index))
-        return;
+        return true;
     RecordedEdit edit(m_history, rowDragLabel);
     moveToRow(m_composition, m_composition.component(index).identity, position);
+    return true;
 }

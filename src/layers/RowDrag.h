@@ -17,7 +17,8 @@ public:
     /// A left press on `row`, whose tab holds `rowCount` rows.
     void press(LayerRow *row, QPoint globalPos, int rowCount);
     void follow(QPoint globalPos);
-    void release();
+    /// True when a row was dragged (and raised over its neighbours).
+    bool release();
 
 private:
     Composition &m_composition;

@@ -26,6 +26,12 @@ int evenUp(int value)
     return value % 2 != 0 ? value + 1 : value;
 }
 
+qint64 floorDivide(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    return (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) ? quotient - 1 : quotient;
+}
+
 int readWholeNumber(QStringView text)
 {
     qsizetype i = 0;

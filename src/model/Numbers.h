@@ -7,6 +7,9 @@
 /// (configuration units) are whole: an odd number is raised by 1.
 int evenUp(int value);
 
+/// The quotient rounded down, also for negative numbers (C++ division rounds toward zero).
+qint64 floorDivide(qint64 numerator, qint64 denominator);
+
 /// Reads a typed number the forgiving way: full-width digits, signs and spaces become
 /// ASCII, then leading spaces, an optional sign and the leading digits are read.
 /// A text without leading digits is 0; "12.7" is 12. Saturates at the int range.

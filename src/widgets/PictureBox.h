@@ -24,7 +24,6 @@ public:
     /// the enlarged one: the caller gives it that size, which repaints it. The cached
     /// picture is the unmagnified one, so a change of scale keeps it.
     void setMagnification(int factor) { m_magnification = factor; }
-    int magnification() const { return m_magnification; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
