@@ -5,6 +5,7 @@
 #include "RowPictures.h"
 #include "TextRow.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +13,23 @@
 namespace {
 const QColor markColour(0, 120, 215);
 constexpr int markWidth = 3;
+
+/// The bar itself: it paints its colour, so that no palette of its own has to be made
+/// and handed on for each of the hundreds a select-all may mark.
+class RowMark : public QWidget
+{
+public:
+    explicit RowMark(QWidget *row) : QWidget(row)
+    {
+        setObjectName(QStringLiteral("多选标记"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(0, 0, markWidth, layerRowHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), markColour); }
+};
 } // namespace
 
 MemberRowMarks::MemberRowMarks(const LayersPanel &layers, const Selection &selection, QObject *parent)
@@ -38,14 +56,7 @@ void MemberRowMarks::refresh()
                                             : m_layers.textRow(member.index);
         if (!row)
             continue;
-        auto *mark = new QWidget(row);
-        mark->setObjectName(QStringLiteral("多选标记"));
-        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mark->setAutoFillBackground(true);
-        QPalette palette = mark->palette();
-        palette.setColor(QPalette::Window, markColour);
-        mark->setPalette(palette);
-        mark->setGeometry(0, 0, markWidth, layerRowHeight);
+        auto *mark = new RowMark(row);
         mark->show();
         m_marks.emplace_back(mark);
     }
