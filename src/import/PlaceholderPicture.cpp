@@ -2,15 +2,28 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 constexpr int hatchSpacing = 8;
 const QColor fill(236, 232, 224);
 const QColor hatch(196, 80, 64);
+
+/// The picture's own size: the box's, or the box's proportions within the largest area.
+QSize pictureSize(QSize box)
+{
+    const QSize atLeastOne = box.expandedTo({1, 1});
+    const qint64 area = qint64(atLeastOne.width()) * atLeastOne.height();
+    if (area <= largestPlaceholderArea)
+        return atLeastOne;
+    const double shrink = std::sqrt(double(largestPlaceholderArea) / double(area));
+    return QSize(int(atLeastOne.width() * shrink), int(atLeastOne.height() * shrink)).expandedTo({1, 1});
+}
 } // namespace
 
 QImage placeholderPicture(QSize size, const QString &fileName)
 {
-    QImage picture(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(pictureSize(size), QImage::Format_ARGB32_Premultiplied);
     picture.fill(fill);
     QPainter painter(&picture);
     painter.setPen(QPen(hatch, 1));
