@@ -21,7 +21,37 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
+
+const QFile::Permissions openToOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::WriteOther | QFile::ExeOther;
+
+/// Gives the file to another user of the machine, which only the superuser may do; false
+/// where that cannot be done.
+bool giveToAnotherUser(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    constexpr uid_t nobody = 65534;
+    return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+/// Whether the test runs with the superuser's rights, which no folder's permissions stop.
+bool runsAsSuperuser()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 const QString restoredLine = QStringLiteral("已恢复上次未保存的工作");
 const QString discardedLine = QStringLiteral("未恢复上次的工作，记录已删除");
@@ -408,4 +438,98 @@ void CrashRecoveryTest::selectedMembersAreKept()
     QCOMPARE(old.outcome, SnapshotReading::Outcome::Read);
     QCOMPARE(old.snapshot.state.selection.component, composition.component(2).identity);
     QVERIFY(old.snapshot.state.selection.members.empty());
+}
+
+void CrashRecoveryTest::snapshotsAreTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("folderExisted"); // made open to all before this run, by an earlier version
+
+    QTest::newRow("folder made by this run") << false;
+    QTest::newRow("folder left open by an earlier run") << true;
+}
+
+void CrashRecoveryTest::snapshotsAreTheUsersAlone()
+{
+    QFETCH(bool, folderExisted);
+    EditorFixture f([&](EditorOptions &options) {
+        if (folderExisted) {
+            QVERIFY(QDir().mkpath(options.recoveryFolder));
+            QVERIFY(QFile::setPermissions(options.recoveryFolder, QFile::Permissions(0x7755)));
+        }
+    });
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
+    QVERIFY(f.editor().recovery().writeNow());
+    // Written twice: a replacing write keeps the snapshot closed as well.
+    f.drop({f.texture(QStringLiteral("parts/a.png"), {8, 8})});
+    QVERIFY(f.editor().recovery().writeNow());
+
+    const QFileInfo folder(f.recoveryFolder());
+    const QFileInfo snapshot(f.editor().recovery().snapshotPath());
+    QVERIFY(snapshot.exists());
+    QCOMPARE(folder.permissions() & openToOthers, QFile::Permissions());
+    QVERIFY(folder.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(snapshot.permissions() & openToOthers, QFile::Permissions());
+    QVERIFY(snapshot.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner));
+}
+
+void CrashRecoveryTest::anotherUsersSnapshotIsNotOffered()
+{
+    const QByteArray work = leftWork();
+    QString left;
+    bool given = false;
+    EditorFixture f(
+        [&](EditorOptions &options) {
+            left = QDir(options.recoveryFolder).filePath(leftName);
+            QVERIFY(writeFile(left, work));
+            QVERIFY(QFile::setPermissions(left, QFile::Permissions(0x6644)));
+            given = giveToAnotherUser(left);
+        },
+        [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; });
+    if (!given)
+        QSKIP("only the superuser can give a file to another user");
+
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("recovery")).size(), 0);
+    QCOMPARE(f.composition().componentCount(), 0);
+    // Not this run's to remove or to lock either.
+    QCOMPARE(readFile(left), work);
+    QVERIFY(!QFile::exists(left + QStringLiteral(".lock")));
+    EditorFixture plain;
+    QCOMPARE(f.log(), plain.log());
+}
+
+void CrashRecoveryTest::writeFailureNamesItsReason_data()
+{
+    QTest::addColumn<QString>("obstacle"); // what stands in the recovery folder's way
+    QTest::addColumn<QString>("reason"); // %1: the recovery folder
+
+    QTest::newRow("a file where the folder goes") << QStringLiteral("file") << QStringLiteral("%1 不是文件夹");
+    QTest::newRow("a folder closed to the user") << QStringLiteral("closed") << QStringLiteral("没有写入 %1 的权限");
+}
+
+void CrashRecoveryTest::writeFailureNamesItsReason()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    if (obstacle == QStringLiteral("closed") && runsAsSuperuser())
+        QSKIP("the superuser writes into any folder");
+
+    QString folder;
+    EditorFixture f([&](EditorOptions &options) {
+        folder = options.recoveryFolder;
+        if (obstacle == QStringLiteral("file")) {
+            QVERIFY(writeFile(folder, "not a folder"));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+    });
+    const auto reopen = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
+    QVERIFY(!f.editor().recovery().writeNow());
+    const QStringList failures = f.log().filter(QStringLiteral("无法写入恢复记录"));
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first(),
+             QStringLiteral("无法写入恢复记录：") + reason.arg(QDir::toNativeSeparators(folder)));
 }

@@ -15,4 +15,9 @@ private slots:
     void signalKeepsUnsavedWork_data();
     void signalKeepsUnsavedWork();
     void selectedMembersAreKept();
+    void snapshotsAreTheUsersAlone_data();
+    void snapshotsAreTheUsersAlone();
+    void anotherUsersSnapshotIsNotOffered();
+    void writeFailureNamesItsReason_data();
+    void writeFailureNamesItsReason();
 };
