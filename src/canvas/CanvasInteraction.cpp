@@ -370,9 +370,11 @@ void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
     HoverState &hover = m_editor.hover();
     const QString caption = bagGet(component.bag, u"name");
     if (inside && !hover.hoverPictureShown) {
-        const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot());
-        if (QFileInfo::exists(file)) {
-            m_editor.canvasView().showPicture(componentIndex, readTexture(file).picture);
+        // An empty reference names the textures folder itself: it exists, but shows nothing.
+        const Texture texture =
+            readTexture(textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot()));
+        if (isReadable(texture) && !texture.picture.isNull()) {
+            m_editor.canvasView().showPicture(componentIndex, texture.picture);
             hover.hoverPictureHolders.append(componentIndex);
         } else {
             m_editor.logActivity(caption + hoverPictureMissing);

@@ -2,9 +2,12 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
+#include "import/TextureReference.h"
 #include "support/CanvasFixture.h"
 #include "widgets/PictureBox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
@@ -139,6 +142,47 @@ void CanvasInteractionTest::missingHoverTextureIsLogged()
     QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
     QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::green));
     QVERIFY(f.editor().hover().hoverPictureShown);
+}
+
+void CanvasInteractionTest::hoverTextureThatShowsNothingKeepsThePicture_data()
+{
+    QTest::addColumn<QString>("reference"); // the button's 路径2
+    QTest::addColumn<QByteArray>("bytes"); // written there, when not empty
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("missing") << QStringLiteral("[local]parts\\gone.png") << QByteArray();
+    QTest::newRow("a folder") << QStringLiteral("[local]parts") << QByteArray();
+    QTest::newRow("undecodable") << QStringLiteral("[local]parts\\broken.png") << QByteArray("not a picture");
+}
+
+void CanvasInteractionTest::hoverTextureThatShowsNothingKeepsThePicture()
+{
+    QFETCH(QString, reference);
+    QFETCH(QByteArray, bytes);
+
+    CanvasFixture f;
+    QDir().mkpath(f.texturesRoot() + QStringLiteral("parts"));
+    if (!bytes.isEmpty()) {
+        QFile file(textureFilePath(reference, f.texturesRoot()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    f.setBag(u"name", QStringLiteral("开始"));
+    f.setBag(u"url2", reference);
+    f.makeButton();
+    f.clickEmptyCanvas();
+    PictureBox *picture = f.editor().canvasView().picture(1);
+    const QImage normal = picture->picture();
+
+    f.moveTo(pressPoint);
+    QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
+    QCOMPARE(picture->picture(), normal);
+    QVERIFY(!picture->picture().isNull());
+    QVERIFY(f.editor().hover().hoverPictureHolders.isEmpty());
+
+    f.moveTo({200, 200});
+    QCOMPARE(picture->picture(), normal);
+    QVERIFY(!f.editor().hover().hoverPictureShown);
 }
 
 void CanvasInteractionTest::backgroundAndEmptyCanvas()

@@ -15,5 +15,7 @@ private slots:
     void handlesDuringAndAfterADrag();
     void hoverTexture();
     void missingHoverTextureIsLogged();
+    void hoverTextureThatShowsNothingKeepsThePicture_data();
+    void hoverTextureThatShowsNothingKeepsThePicture();
     void backgroundAndEmptyCanvas();
 };
