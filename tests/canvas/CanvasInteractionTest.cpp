@@ -174,6 +174,9 @@ void CanvasInteractionTest::hoverTextureThatShowsNothingKeepsThePicture()
     PictureBox *picture = f.editor().canvasView().picture(1);
     const QImage normal = picture->picture();
 
+    // From the empty Canvas, wherever an earlier case left the pointer: a move to where
+    // it already is would bring no event.
+    f.moveTo({200, 200});
     f.moveTo(pressPoint);
     QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
     QCOMPARE(picture->picture(), normal);
