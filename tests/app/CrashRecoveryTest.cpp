@@ -4,6 +4,9 @@
 #include "model/EditHistory.h"
 #include "app/RecoverySnapshot.h"
 #include "app/UnsavedWorkGuard.h"
+#include "canvas/CanvasView.h"
+#include "canvas/ComponentWidgets.h"
+#include "canvas/TextLabel.h"
 #include "export/SaveFlow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -205,6 +208,40 @@ void CrashRecoveryTest::restoredWorkSavesAsTheOriginal()
     const QMap<QString, QByteArray> fromOriginal = saveMenu(original);
     QCOMPARE(fromOriginal.size(), 7); // the GUI, three components, two texts, one hover text
     QCOMPARE(saveMenu(restored), fromOriginal);
+}
+
+void CrashRecoveryTest::restoredDrawingSitsWhereItSat()
+{
+    EditorFixture original;
+    original.drop({original.texture(QStringLiteral("gui/bg.png"), {300, 200})});
+    original.drop({original.texture(QStringLiteral("parts/a.png"), {40, 20}, Qt::green)});
+    original.enter(original.widgets().component.x, QStringLiteral("30"));
+    original.drop({original.texture(QStringLiteral("parts/b.png"), {24, 24}, Qt::yellow)});
+    original.prompts().editAnswers << QStringLiteral("标题");
+    QTest::mouseClick(original.widgets().addText, Qt::LeftButton);
+    QVERIFY(original.editor().recovery().writeNow());
+
+    EditorFixture restored(
+        [&](EditorOptions &options) {
+            QVERIFY(writeFile(QDir(options.recoveryFolder).filePath(leftName),
+                              readFile(original.editor().recovery().snapshotPath())));
+        },
+        [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; });
+    QCOMPARE(restored.log().first(), restoredLine);
+
+    // What the user sees: each element's place on the Canvas, and the Canvas's in the window.
+    const auto drawing = [](EditorFixture &f) {
+        QList<QRect> places{f.widgets().canvas->geometry(), f.widgets().guiBackground->geometry()};
+        for (int index = 1; index <= f.composition().componentCount(); ++index)
+            places << f.editor().canvasView().picture(index)->geometry();
+        for (int id = 1; id <= f.composition().textCount(); ++id)
+            places << f.editor().canvasView().textLabel(id)->geometry();
+        return places;
+    };
+    QCOMPARE(drawing(restored).size(), 5);
+    QCOMPARE(drawing(restored), drawing(original));
+    QCOMPARE(restored.widgets().gui.x->text(), original.widgets().gui.x->text());
+    QCOMPARE(restored.widgets().component.x->text(), original.widgets().component.x->text());
 }
 
 void CrashRecoveryTest::leftSnapshotAtStart_data()

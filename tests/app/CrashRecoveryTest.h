@@ -8,6 +8,7 @@ class CrashRecoveryTest : public QObject
 
 private slots:
     void restoredWorkSavesAsTheOriginal();
+    void restoredDrawingSitsWhereItSat();
     void leftSnapshotAtStart_data();
     void leftSnapshotAtStart();
     void newestLeftSnapshotIsOffered();
