@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-// The one place with a POSIX call for files: Qt names a file's owner, but not the user
-// this process runs as.
+// POSIX, and only here: Qt names a file's owner, but not the user this process runs as.
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 

@@ -60,8 +60,15 @@ QString failureReason(const QString &folder, qint64 needed, const QString &syste
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
     if (info.exists() && !info.isDir())
         return notAFolderReason.arg(shown);
-    if (!info.exists())
-        return cannotCreateReason.arg(shown);
+    if (!info.exists()) {
+        // The folder could not be made: in the nearest folder above that exists.
+        QFileInfo parent(info.absolutePath());
+        while (!parent.exists() && parent.absolutePath() != parent.absoluteFilePath())
+            parent = QFileInfo(parent.absolutePath());
+        return parent.isDir() && !parent.isWritable()
+                   ? noPermissionReason.arg(QDir::toNativeSeparators(parent.absoluteFilePath()))
+                   : cannotCreateReason.arg(shown);
+    }
     if (!info.isWritable())
         return noPermissionReason.arg(shown);
     const QStorageInfo disk(folder);

@@ -541,32 +541,38 @@ void CrashRecoveryTest::writeFailureNamesItsReason_data()
 
     QTest::newRow("a file where the folder goes") << QStringLiteral("file") << QStringLiteral("%1 不是文件夹");
     QTest::newRow("a folder closed to the user") << QStringLiteral("closed") << QStringLiteral("没有写入 %1 的权限");
+    QTest::newRow("a folder above closed to the user") << QStringLiteral("closed above")
+                                                       << QStringLiteral("没有写入 %1 的权限");
 }
 
 void CrashRecoveryTest::writeFailureNamesItsReason()
 {
     QFETCH(QString, obstacle);
     QFETCH(QString, reason);
-    if (obstacle == QStringLiteral("closed") && runsAsSuperuser())
+    if (obstacle != QStringLiteral("file") && runsAsSuperuser())
         QSKIP("the superuser writes into any folder");
 
-    QString folder;
+    QString closed; // the folder named in the reason
     EditorFixture f([&](EditorOptions &options) {
-        folder = options.recoveryFolder;
+        closed = options.recoveryFolder;
         if (obstacle == QStringLiteral("file")) {
-            QVERIFY(writeFile(folder, "not a folder"));
-        } else {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(writeFile(closed, "not a folder"));
+            return;
         }
+        if (obstacle == QStringLiteral("closed above")) {
+            closed = QFileInfo(closed).absolutePath() + QStringLiteral("/data");
+            options.recoveryFolder = closed + QStringLiteral("/tarnel/recovery");
+        }
+        QVERIFY(QDir().mkpath(closed));
+        QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
     });
     const auto reopen = qScopeGuard([&] {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
     QVERIFY(!f.editor().recovery().writeNow());
     const QStringList failures = f.log().filter(QStringLiteral("无法写入恢复记录"));
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first(),
-             QStringLiteral("无法写入恢复记录：") + reason.arg(QDir::toNativeSeparators(folder)));
+             QStringLiteral("无法写入恢复记录：") + reason.arg(QDir::toNativeSeparators(closed)));
 }
