@@ -105,60 +105,81 @@ void OpenFlow::open(const QString &guiFile)
 
 bool OpenFlow::load(const QString &guiFile)
 {
-    OpenProgress progress(&m_editor.window(), guiFile);
-    return load(guiFile, [&progress](int read, int known) { return progress.step(read, known); });
+    std::optional<OpenProgress> progress;
+    progress.emplace(&m_editor.window(), guiFile);
+    const Reading reading = read(guiFile, [&progress](int done, int known) { return progress->step(done, known); });
+    // Gone before any box is shown or the document is rebuilt.
+    progress.reset();
+    return apply(reading);
 }
 
 bool OpenFlow::load(const QString &guiFile, const ReadProgress &progress)
 {
-    const QString path = QDir::cleanPath(QFileInfo(guiFile).absoluteFilePath());
+    return apply(read(guiFile, progress));
+}
+
+OpenFlow::Reading OpenFlow::read(const QString &guiFile, const ReadProgress &progress) const
+{
+    Reading reading;
+    reading.path = QDir::cleanPath(QFileInfo(guiFile).absoluteFilePath());
+    reading.quillonFolder = quillonFolderOf(reading.path);
+    if (reading.quillonFolder.isEmpty())
+        return reading;
+    // The textures' steps follow the files' on one bar.
+    int fileSteps = 0;
+    reading.set = readSavedSet(reading.quillonFolder, reading.path, [&](int done, int known) {
+        fileSteps = known;
+        return !progress || progress(done, known);
+    });
+    const SavedSet &set = reading.set;
+    const bool nothingRead = set.gui.path.isEmpty() && set.buttons.empty() && set.images.empty()
+                             && set.texts.empty();
+    if (set.cancelled || (nothingRead && !set.problems.isEmpty()))
+        return reading;
+    reading.textures = readTextures(set, [&](int done, int known) {
+        return !progress || progress(fileSteps + done, fileSteps + known);
+    });
+    reading.set.cancelled = !reading.textures;
+    return reading;
+}
+
+bool OpenFlow::apply(const Reading &reading)
+{
+    const QString &path = reading.path;
     const QString shownPath = QDir::toNativeSeparators(path);
-    const QString quillon = quillonFolderOf(path);
-    if (quillon.isEmpty()) {
+    if (reading.quillonFolder.isEmpty()) {
         reportFailure(path, {notAGuiFileMessage.arg(shownPath)});
         return false;
     }
-    // The textures' steps follow the files' on one bar.
-    int fileSteps = 0;
-    const SavedSet set = readSavedSet(quillon, path, [&](int read, int known) {
-        fileSteps = known;
-        return !progress || progress(read, known);
-    });
-    const bool nothingRead = set.gui.path.isEmpty() && set.buttons.empty() && set.images.empty()
-                             && set.texts.empty();
-    if (!set.cancelled && nothingRead && !set.problems.isEmpty()) {
-        reportFailure(path, problemLines(set));
+    if (reading.set.cancelled) {
+        m_editor.logActivity(openCancelledMessage.arg(shownPath));
+        return false;
+    }
+    if (!reading.textures) {
+        reportFailure(path, problemLines(reading.set));
         if (!QFileInfo::exists(path)) {
             m_recent.forget(path);
             fillRecentMenu();
         }
         return false;
     }
-    const std::optional<Textures> textures =
-        set.cancelled ? std::nullopt : readTextures(set, [&](int read, int known) {
-            return !progress || progress(fileSteps + read, fileSteps + known);
-        });
-    if (!textures) {
-        m_editor.logActivity(openCancelledMessage.arg(shownPath));
-        return false;
-    }
 
     // Nothing is replaced before this point, so a failed or cancelled open leaves the
     // document, its history and its modified state alone.
     m_editor.resetDocument();
-    loadSet(set, *textures);
+    loadSet(reading.set, *reading.textures);
     // What was read is where undo stops.
     m_editor.history().settle();
     m_editor.unsavedWorkGuard().markSaved();
-    m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
-    remember(path, quillon);
+    m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
+    remember(path, reading.quillonFolder);
     QStringList missing;
-    for (const QString &reference : textures->missing)
+    for (const QString &reference : reading.textures->missing)
         missing << missingTextureMessage.arg(reference);
     for (const QString &line : bounded(missing, 0, listedProblemsLimit, moreMissingTexturesMessage))
         m_editor.logActivity(line);
     m_editor.logActivity(openedMessage.arg(shownPath));
-    reportProblems(path, set);
+    reportProblems(path, reading.set);
     return true;
 }
 

@@ -46,8 +46,21 @@ private:
         QHash<QString, QImage> pictures;
         QStringList missing;
     };
+    /// Everything an open reads before it replaces anything.
+    struct Reading
+    {
+        QString path;
+        /// Empty when the file lies in no gui folder.
+        QString quillonFolder;
+        SavedSet set;
+        /// Nothing when the set failed or the reading was cancelled.
+        std::optional<Textures> textures;
+    };
+    Reading read(const QString &guiFile, const ReadProgress &progress) const;
     /// Nothing when `progress` stopped the reading.
     std::optional<Textures> readTextures(const SavedSet &set, const ReadProgress &progress) const;
+    /// Puts what was read into the document, or says why it is not.
+    bool apply(const Reading &reading);
     void loadSet(const SavedSet &set, const Textures &textures);
     void reportProblems(const QString &guiFile, const SavedSet &set);
     void reportFailure(const QString &guiFile, const QStringList &reasons);
