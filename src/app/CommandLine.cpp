@@ -42,10 +42,12 @@ CommandLine readCommandLine(const QStringList &arguments)
 
     EditorOptions options;
     if (!files.isEmpty()) {
+        // Only the file's type is looked at here: opening a FIFO would block the start.
         const QFileInfo file(files.first());
         if (!file.isFile()) {
             result.exitStatus = 2;
-            result.error = QStringLiteral("The GUI file does not exist: %1\n")
+            result.error = (file.exists() ? QStringLiteral("Cannot open the GUI file, it is not a regular file: %1\n")
+                                          : QStringLiteral("The GUI file does not exist: %1\n"))
                                .arg(QDir::toNativeSeparators(file.filePath()));
             return result;
         }

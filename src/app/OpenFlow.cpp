@@ -3,9 +3,9 @@
 #include "model/EditHistory.h"
 #include "Editor.h"
 #include "MainWindow.h"
+#include "OpenProgress.h"
 #include "UnsavedWorkGuard.h"
 #include "export/SaveFlow.h"
-#include "export/SavedSetReader.h"
 #include "import/PlaceholderPicture.h"
 #include "import/TextureFile.h"
 #include "import/TextureReference.h"
@@ -21,14 +21,18 @@
 namespace {
 
 const QString openTitle = QStringLiteral("打开GUI配置");
-const QString notAGuiFileMessage = QStringLiteral("打开失败:%1 不在Quillon目录的gui文件夹中");
+const QString notAGuiFileMessage = QStringLiteral("%1 不在Quillon目录的gui文件夹中");
 const QString openedMessage = QStringLiteral("已打开 %1");
 const QString openFailedMessage = QStringLiteral("打开失败:%1");
+const QString openCancelledMessage = QStringLiteral("已取消打开 %1，当前内容未改动");
 const QString missingTextureMessage = QStringLiteral("贴图缺失,以占位图显示:%1");
+const QString moreMessage = QStringLiteral("另有%1处");
+const QString moreMissingTexturesMessage = QStringLiteral("另有%1处贴图缺失");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
 const QString problemsText = QStringLiteral("%1 已打开，但以下内容没有读入：\n\n%2");
+const QString failedTitle = QStringLiteral("打开失败");
+const QString failedText = QStringLiteral("%1 打开失败，当前内容未改动：\n\n%2");
 const QString guiFolderName = QStringLiteral("gui");
-constexpr int problemsShown = 20;
 
 /// The Quillon folder above a GUI file: the parent of the nearest "gui" folder it lies in.
 QString quillonFolderOf(const QString &guiFile)
@@ -40,6 +44,24 @@ QString quillonFolderOf(const QString &guiFile)
     }
     folder.cdUp();
     return folder.absolutePath() + u'/';
+}
+
+/// `lines`, of which `listed` at most, and then how many more there were.
+QStringList bounded(const QStringList &lines, int unlisted, int listed, const QString &more)
+{
+    QStringList shown = lines.mid(0, listed);
+    unlisted += int(lines.size() - shown.size());
+    if (unlisted > 0)
+        shown << more.arg(unlisted);
+    return shown;
+}
+
+QStringList problemLines(const SavedSet &set)
+{
+    QStringList messages;
+    for (const ReadProblem &problem : set.problems)
+        messages << problem.message;
+    return bounded(messages, set.unlistedProblems, listedProblemsLimit, moreMessage);
 }
 
 } // namespace
@@ -83,51 +105,114 @@ void OpenFlow::open(const QString &guiFile)
 
 bool OpenFlow::load(const QString &guiFile)
 {
-    const QString path = QDir::cleanPath(QFileInfo(guiFile).absoluteFilePath());
-    const QString quillon = quillonFolderOf(path);
-    if (quillon.isEmpty()) {
-        m_editor.logActivity(notAGuiFileMessage.arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    const SavedSet set = readSavedSet(quillon, path);
+    std::optional<OpenProgress> progress;
+    progress.emplace(&m_editor.window(), guiFile);
+    const Reading reading = read(guiFile, [&progress](int done, int known) { return progress->step(done, known); });
+    // Gone before any box is shown or the document is rebuilt.
+    progress.reset();
+    return apply(reading);
+}
+
+bool OpenFlow::load(const QString &guiFile, const ReadProgress &progress)
+{
+    return apply(read(guiFile, progress));
+}
+
+OpenFlow::Reading OpenFlow::read(const QString &guiFile, const ReadProgress &progress) const
+{
+    Reading reading;
+    reading.path = QDir::cleanPath(QFileInfo(guiFile).absoluteFilePath());
+    reading.quillonFolder = quillonFolderOf(reading.path);
+    if (reading.quillonFolder.isEmpty())
+        return reading;
+    // The textures' steps follow the files' on one bar.
+    int fileSteps = 0;
+    reading.set = readSavedSet(reading.quillonFolder, reading.path, [&](int done, int known) {
+        fileSteps = known;
+        return !progress || progress(done, known);
+    });
+    const SavedSet &set = reading.set;
     const bool nothingRead = set.gui.path.isEmpty() && set.buttons.empty() && set.images.empty()
                              && set.texts.empty();
-    if (nothingRead && !set.problems.isEmpty()) {
-        m_editor.logActivity(openFailedMessage.arg(set.problems.first().message));
-        reportProblems(path, set);
+    if (set.cancelled || (nothingRead && !set.problems.isEmpty()))
+        return reading;
+    reading.textures = readTextures(set, [&](int done, int known) {
+        return !progress || progress(fileSteps + done, fileSteps + known);
+    });
+    reading.set.cancelled = !reading.textures;
+    return reading;
+}
+
+bool OpenFlow::apply(const Reading &reading)
+{
+    const QString &path = reading.path;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (reading.quillonFolder.isEmpty()) {
+        reportFailure(path, {notAGuiFileMessage.arg(shownPath)});
+        return false;
+    }
+    if (reading.set.cancelled) {
+        m_editor.logActivity(openCancelledMessage.arg(shownPath));
+        return false;
+    }
+    if (!reading.textures) {
+        reportFailure(path, problemLines(reading.set));
         if (!QFileInfo::exists(path)) {
             m_recent.forget(path);
             fillRecentMenu();
         }
         return false;
     }
+
+    // Nothing is replaced before this point, so a failed or cancelled open leaves the
+    // document, its history and its modified state alone.
     m_editor.resetDocument();
-    loadSet(set);
+    loadSet(reading.set, *reading.textures);
     // What was read is where undo stops.
     m_editor.history().settle();
     m_editor.unsavedWorkGuard().markSaved();
-    m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
-    remember(path, quillon);
-    m_editor.logActivity(openedMessage.arg(QDir::toNativeSeparators(path)));
-    reportProblems(path, set);
+    m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
+    remember(path, reading.quillonFolder);
+    QStringList missing;
+    for (const QString &reference : reading.textures->missing)
+        missing << missingTextureMessage.arg(reference);
+    for (const QString &line : bounded(missing, 0, listedProblemsLimit, moreMissingTexturesMessage))
+        m_editor.logActivity(line);
+    m_editor.logActivity(openedMessage.arg(shownPath));
+    reportProblems(path, reading.set);
     return true;
 }
 
-QImage OpenFlow::pictureFor(const QString &reference, QSize size)
+std::optional<OpenFlow::Textures> OpenFlow::readTextures(const SavedSet &set, const ReadProgress &progress) const
 {
     // A set shows a few textures many times: each is read once, and its elements share it.
-    auto known = m_textures.constFind(reference);
-    if (known == m_textures.constEnd()) {
+    QStringList references{set.gui.path};
+    for (const std::vector<ComponentRecord> *kind : {&set.images, &set.buttons}) {
+        for (const ComponentRecord &record : *kind)
+            references << bagGet(record.bag, u"url");
+    }
+    references.removeDuplicates();
+    Textures textures;
+    for (int i = 0; i < references.size(); ++i) {
+        const QString &reference = references.at(i);
         const Texture texture = readTexture(textureFilePath(reference, m_editor.texturesRoot()));
         if (!isReadable(texture))
-            m_editor.logActivity(missingTextureMessage.arg(reference));
-        known = m_textures.insert(reference, isReadable(texture) ? texture.picture : QImage());
+            textures.missing << reference;
+        textures.pictures.insert(reference, isReadable(texture) ? texture.picture : QImage());
+        if (progress && !progress(i + 1, int(references.size())))
+            return std::nullopt;
     }
-    return known->isNull() ? placeholderPicture(size, textureFileName(reference)) : *known;
+    return textures;
 }
 
-void OpenFlow::loadSet(const SavedSet &set)
+void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
 {
+    // The element's texture, or a placeholder of its size when it is missing or broken.
+    const auto pictureFor = [&textures](const QString &reference, QSize size) {
+        const QImage picture = textures.pictures.value(reference);
+        return picture.isNull() ? placeholderPicture(size, textureFileName(reference)) : picture;
+    };
+
     Composition &composition = m_editor.composition();
     const MainWindowWidgets &w = m_editor.window().widgets();
 
@@ -159,23 +244,27 @@ void OpenFlow::loadSet(const SavedSet &set)
     // Places named "-1" are centred on the Canvas, which only the layout knows.
     m_editor.layoutCanvas(true);
     m_editor.layers().showTab(ImageTab);
-    m_textures.clear(); // the records keep what they show
 }
 
 void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set)
 {
     if (set.problems.isEmpty())
         return;
-    QStringList lines;
-    for (const ReadProblem &problem : set.problems) {
-        m_editor.logActivity(problem.message);
-        if (lines.size() < problemsShown)
-            lines << problem.message;
-    }
-    if (set.problems.size() > problemsShown)
-        lines << QStringLiteral("……（共%1项）").arg(set.problems.size());
+    const QStringList lines = problemLines(set);
+    for (const QString &line : lines)
+        m_editor.logActivity(line);
     m_editor.prompts().showMessage(problemsTitle,
                                    problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
+                                   Prompts::Buttons::Ok);
+}
+
+void OpenFlow::reportFailure(const QString &guiFile, const QStringList &reasons)
+{
+    for (const QString &line : reasons)
+        m_editor.logActivity(line);
+    const QString shownPath = QDir::toNativeSeparators(guiFile);
+    m_editor.logActivity(openFailedMessage.arg(shownPath));
+    m_editor.prompts().showMessage(failedTitle, failedText.arg(shownPath, reasons.join(u'\n')),
                                    Prompts::Buttons::Ok);
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "RecentSets.h"
+#include "export/SavedSetReader.h"
 
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class Editor;
 class QMenu;
-struct SavedSet;
 
 /// Opens a saved set into the editor, or starts an empty document, from the file menu,
 /// the command line or a dropped GUI file. Work no save has written is asked about first.
@@ -27,22 +29,43 @@ public:
     void chooseAndOpen();
     /// Opens a GUI file after the unsaved-work question.
     void open(const QString &guiFile);
-    /// Opens a GUI file into the document as it is; false when nothing could be opened.
+    /// Opens a GUI file into the document as it is; false when nothing was opened, and
+    /// then the document, its history and its modified state are as they were. An open
+    /// that lasts shows a progress dialog whose Cancel opens nothing.
     bool load(const QString &guiFile);
-
+    /// The same, telling `progress` instead of a dialog how far the open has come.
+    bool load(const QString &guiFile, const ReadProgress &progress);
 
 private:
     void remember(const QString &guiFile, const QString &quillonFolder);
     void fillRecentMenu();
-    void loadSet(const SavedSet &set);
-    /// The element's texture, or a placeholder of `size` when it is missing or broken;
-    /// each missing reference is logged once per open.
-    QImage pictureFor(const QString &reference, QSize size);
+    /// The textures a set shows, each read once, by reference; a null picture for a
+    /// missing one, and the missing references in the order the set shows them.
+    struct Textures
+    {
+        QHash<QString, QImage> pictures;
+        QStringList missing;
+    };
+    /// Everything an open reads before it replaces anything.
+    struct Reading
+    {
+        QString path;
+        /// Empty when the file lies in no gui folder.
+        QString quillonFolder;
+        SavedSet set;
+        /// Nothing when the set failed or the reading was cancelled.
+        std::optional<Textures> textures;
+    };
+    Reading read(const QString &guiFile, const ReadProgress &progress) const;
+    /// Nothing when `progress` stopped the reading.
+    std::optional<Textures> readTextures(const SavedSet &set, const ReadProgress &progress) const;
+    /// Puts what was read into the document, or says why it is not.
+    bool apply(const Reading &reading);
+    void loadSet(const SavedSet &set, const Textures &textures);
     void reportProblems(const QString &guiFile, const SavedSet &set);
+    void reportFailure(const QString &guiFile, const QStringList &reasons);
 
     Editor &m_editor;
     RecentSets m_recent;
     QMenu *m_recentMenu;
-    /// The textures read during an open, by reference; a null picture for a missing one.
-    QHash<QString, QImage> m_textures;
 };

@@ -9,6 +9,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+constexpr int longestTextShown = 25;
+
+/// A text of many lines (an open's 200 problems) would make the box taller than the
+/// screen: its first paragraph stays the box's text and the rest is shown open below it,
+/// in a box that scrolls.
+void showLongListScrolled(QMessageBox &box, const QString &text)
+{
+    if (text.count(u'\n') < longestTextShown)
+        return;
+    const qsizetype blank = text.indexOf(QStringLiteral("\n\n"));
+    const qsizetype split = blank > 0 ? blank : text.indexOf(u'\n');
+    box.setText(text.left(split));
+    box.setDetailedText(text.mid(split).trimmed());
+    for (QAbstractButton *button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole)
+            button->click(); // the details button: shown at once
+    }
+}
+
+} // namespace
+
 Prompts::Answer QtPrompts::showMessage(const QString &title, const QString &text, Buttons buttons)
 {
     return showMessageOver(m_window, title, text, buttons);
@@ -21,6 +44,7 @@ Prompts::Answer QtPrompts::showMessageOver(QWidget *owner, const QString &title,
         buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
     QMessageBox box(QMessageBox::Information, title, text, shown, owner);
     box.setTextFormat(Qt::PlainText); // texts may carry a name the user typed
+    showLongListScrolled(box, text);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 

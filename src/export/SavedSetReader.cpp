@@ -24,6 +24,8 @@ const QString refusedMessage = QStringLiteral("%1 第%2行：引用“%3”指�
 const QString refusedGuiMessage = QStringLiteral("GUI文件“%1”不在保存目录的gui目录下，已拒绝");
 const QString badValueMessage = QStringLiteral("%1 第%2行：“%3”的值无法读取，未保留");
 const QString notMappingMessage = QStringLiteral("%1 不是键值形式的配置，未读取");
+const QString notRegularMessage = QStringLiteral("%1 不是普通文件，未读取");
+const QString tooLargeMessage = QStringLiteral("%1 过大（超过%2 MiB），未读取");
 
 const QString fileSuffix = QStringLiteral(".yml");
 const QString lineEnd = QStringLiteral("\r\n");
@@ -68,13 +70,25 @@ int unitsAsPixels(const QString &units, bool *ok = nullptr)
 class Reader
 {
 public:
-    Reader(const QString &root, QList<ReadProblem> &problems) : m_root(root), m_problems(problems) {}
+    Reader(const QString &root, SavedSet &set) : m_root(root), m_set(set) {}
 
-    /// The file's top-level mapping; nothing when it cannot be read or is not a mapping.
-    std::optional<YAML::Node> load(const QString &relative)
+    /// The file's top-level mapping; nothing when it cannot be read, is larger than
+    /// `maxBytes` or is not a mapping.
+    std::optional<YAML::Node> load(const QString &relative, qint64 maxBytes)
     {
         QFile file(configFilePath(m_root, relative));
-        if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
+        // Never opened: a FIFO would block the read until someone writes to it.
+        const QFileInfo info(file.fileName());
+        if (info.exists() && !info.isFile()) {
+            report(ReadProblem::Kind::Unreadable, relative, 0, 0, notRegularMessage.arg(relative));
+            return std::nullopt;
+        }
+        if (info.size() > maxBytes) {
+            report(ReadProblem::Kind::TooLarge, relative, 0, 0,
+                   tooLargeMessage.arg(relative).arg(maxBytes / (1024 * 1024)));
+            return std::nullopt;
+        }
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
             report(ReadProblem::Kind::Unreadable, relative, 0, 0, unreadableMessage.arg(relative));
             return std::nullopt;
         }
@@ -179,7 +193,10 @@ public:
 
     void report(ReadProblem::Kind kind, const QString &file, int line, int column, const QString &message)
     {
-        m_problems.append({kind, file, line, column, message});
+        if (m_set.problems.size() < listedProblemsLimit)
+            m_set.problems.append({kind, file, line, column, message});
+        else
+            ++m_set.unlistedProblems;
     }
 
     void badValue(const YAML::Node &node, const QString &relative, const QString &key)
@@ -190,7 +207,7 @@ public:
 
 private:
     QString m_root;
-    QList<ReadProblem> &m_problems;
+    SavedSet &m_set;
 };
 
 /// The file a reference in `folder` names, as the save reports name it.
@@ -209,16 +226,29 @@ struct HoverText
 class SetReader
 {
 public:
-    SetReader(const QString &root, SavedSet &set) : m_set(set), m_reader(root, set.problems) {}
+    SetReader(const QString &root, SavedSet &set, const ReadProgress &progress)
+        : m_set(set), m_reader(root, set), m_progress(progress)
+    {
+    }
 
     void readGui(const QString &relative)
     {
-        const std::optional<YAML::Node> map = m_reader.load(relative);
+        const std::optional<YAML::Node> map = m_reader.load(relative, guiFileSizeLimit);
         if (!map)
             return;
         const Keys known{"gui", "x", "y", "width", "high", "xshow", "yshow", "buttons", "image", "text"};
-        for (const auto &[key, value] : m_reader.entries(*map, relative, known)) {
-            if (key == u"buttons" || key == u"image" || key == u"text") {
+        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, known);
+        m_known = 1;
+        for (const auto &[key, value] : entries) {
+            if (isElementList(key) && value.IsSequence())
+                m_known += int(value.size());
+        }
+        if (!advance())
+            return;
+        for (const auto &[key, value] : entries) {
+            if (m_set.cancelled)
+                return;
+            if (isElementList(key)) {
                 if (const std::optional<YAML::Node> list = references(value, relative, key))
                     readElements(key, *list, relative);
                 continue;
@@ -241,6 +271,17 @@ public:
     }
 
 private:
+    static bool isElementList(const QString &key) { return key == u"buttons" || key == u"image" || key == u"text"; }
+
+    /// One more file of the set is behind; false once the progress callback stopped the read.
+    bool advance()
+    {
+        ++m_read;
+        if (m_progress && !m_progress(m_read, m_known))
+            m_set.cancelled = true;
+        return !m_set.cancelled;
+    }
+
     std::optional<YAML::Node> references(const YAML::Node &value, const QString &relative, const QString &key)
     {
         if (value.IsNull() || value.IsSequence())
@@ -252,26 +293,33 @@ private:
     void readElements(const QString &section, const YAML::Node &list, const QString &guiRelative)
     {
         for (const YAML::Node &item : list) {
-            if (!item.IsScalar() || item.Scalar().empty()) {
-                m_reader.badValue(item, guiRelative, section);
-                continue;
-            }
-            const QString reference = fromStd(item.Scalar());
-            if (!m_reader.accepts(reference, item, guiRelative))
-                continue;
-            if (section == u"buttons")
-                readComponent(reference, true);
-            else if (section == u"image")
-                readComponent(reference, false);
-            else
-                readText(reference);
+            readElement(section, item, guiRelative);
+            if (!advance())
+                return;
         }
+    }
+
+    void readElement(const QString &section, const YAML::Node &item, const QString &guiRelative)
+    {
+        if (!item.IsScalar() || item.Scalar().empty()) {
+            m_reader.badValue(item, guiRelative, section);
+            return;
+        }
+        const QString reference = fromStd(item.Scalar());
+        if (!m_reader.accepts(reference, item, guiRelative))
+            return;
+        if (section == u"buttons")
+            readComponent(reference, true);
+        else if (section == u"image")
+            readComponent(reference, false);
+        else
+            readText(reference);
     }
 
     void readComponent(const QString &reference, bool isButton)
     {
         const QString relative = referencedFile(isButton ? QStringLiteral("button") : QStringLiteral("image"), reference);
-        const std::optional<YAML::Node> map = m_reader.load(relative);
+        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return;
         const Keys buttonKeys{"id", "name", "url", "url2", "x", "y", "width", "high",
@@ -317,7 +365,7 @@ private:
     void readText(const QString &reference)
     {
         const QString relative = referencedFile(QStringLiteral("text"), reference);
-        const std::optional<YAML::Node> map = m_reader.load(relative);
+        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return;
         QString x;
@@ -351,7 +399,7 @@ private:
         if (!reference || reference->isEmpty() || !m_reader.accepts(*reference, value, holder))
             return {};
         const QString relative = referencedFile(QStringLiteral("text"), *reference);
-        const std::optional<YAML::Node> map = m_reader.load(relative);
+        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return {};
         QStringList lines;
@@ -373,11 +421,14 @@ private:
 
     SavedSet &m_set;
     Reader m_reader;
+    const ReadProgress &m_progress;
+    int m_read = 0;
+    int m_known = 0;
 };
 
 } // namespace
 
-SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile)
+SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, const ReadProgress &progress)
 {
     SavedSet set;
     QString root = QDir::cleanPath(QFileInfo(quillonFolder).absoluteFilePath());
@@ -389,6 +440,6 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile)
         set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
         return set;
     }
-    SetReader(root, set).readGui(QString(relative).replace(u'/', u'\\'));
+    SetReader(root, set, progress).readGui(QString(relative).replace(u'/', u'\\'));
     return set;
 }

@@ -5,13 +5,14 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 /// Something a read met and could not take as it stood; the rest was read all the same.
 struct ReadProblem
 {
     enum class Kind {
-        /// The file is not there or cannot be opened.
+        /// The file is not there, is no regular file, or cannot be opened.
         Unreadable,
         /// The YAML syntax is broken; line and column say where the parser stopped.
         Syntax,
@@ -22,6 +23,8 @@ struct ReadProblem
         /// A key whose value has the wrong shape (a list where a value belongs, a size
         /// that is no number); the value is not kept.
         BadValue,
+        /// The file is larger than any file of its kind a save writes; it was not read.
+        TooLarge,
     };
 
     Kind kind = Kind::Unreadable;
@@ -49,10 +52,25 @@ struct SavedSet
     std::vector<ComponentRecord> images;
     /// Rects sized as the Canvas sizes a caption, placed as components are.
     std::vector<TextRecord> texts;
+    /// The first `listedProblemsLimit` problems met, in order; the rest are only counted.
     QList<ReadProblem> problems;
+    int unlistedProblems = 0;
+    /// The read was stopped by its progress callback; what was read so far is incomplete.
+    bool cancelled = false;
 };
+
+/// Past this many problems a read only counts them: a file of thousands of unknown keys
+/// would otherwise cost as many messages.
+constexpr int listedProblemsLimit = 200;
+/// The largest files a read takes, checked before their bytes are read.
+constexpr qint64 guiFileSizeLimit = 16 * 1024 * 1024;
+constexpr qint64 elementFileSizeLimit = 4 * 1024 * 1024;
+
+/// Told after each file of the set how many of the files known so far were read (the
+/// number known grows once the GUI file is read); answers false to stop the read there.
+using ReadProgress = std::function<bool(int read, int known)>;
 
 /// Reads the GUI file `guiFile` below `<quillonFolder>/gui/` and every file it references,
 /// laid out as ConfigurationWriter lays them out. Files may be UTF-8 (with or without a
 /// byte-order mark) or GBK, and hand-edited. Nothing is written.
-SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile);
+SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, const ReadProgress &progress = {});

@@ -1,9 +1,13 @@
 #include "TextureFile.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 Texture readTexture(const QString &filePath)
 {
+    // Never opened: a FIFO with a picture's name would block the read until written to.
+    if (!QFileInfo(filePath).isFile())
+        return {};
     QImageReader reader(filePath);
     const QSize stored = reader.size();
     if (!reader.canRead() || !stored.isValid() || stored.isEmpty())

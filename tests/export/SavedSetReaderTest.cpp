@@ -14,6 +14,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -102,6 +105,7 @@ QString kindName(ReadProblem::Kind kind)
     case ReadProblem::Kind::UnknownKey: return QStringLiteral("UnknownKey");
     case ReadProblem::Kind::Refused: return QStringLiteral("Refused");
     case ReadProblem::Kind::BadValue: return QStringLiteral("BadValue");
+    case ReadProblem::Kind::TooLarge: return QStringLiteral("TooLarge");
     }
     return {};
 }
@@ -140,6 +144,22 @@ QString valueOf(const SavedSet &set, const QString &path)
     if (field == u"height")
         return QString::number(record.rect.height());
     return bagGet(record.bag, field);
+}
+
+/// Writes `bytes` below `folder`, making the folders on the way.
+bool writeFile(const QString &folder, const QString &relative, const QByteArray &bytes)
+{
+    const QString path = QDir::cleanPath(folder + relative);
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/// A valid file of `head`, padded with a comment to exactly `size` bytes.
+QByteArray paddedTo(const QByteArray &head, qint64 size)
+{
+    QByteArray bytes = head + '#';
+    bytes += QByteArray(int(size - bytes.size() - 1), 'x');
+    return bytes + '\n';
 }
 
 QByteArray gbk(const QString &text)
@@ -367,4 +387,158 @@ void SavedSetReaderTest::readingWritesNothing()
     QCOMPARE(bad.problems.size(), 1);
     QCOMPARE(missing.problems.size(), 1);
     QCOMPARE(tree(dir.path()), before);
+}
+
+void SavedSetReaderTest::filesThatAreNotRead_data()
+{
+    QTest::addColumn<QString>("special"); // below the Quillon folder
+    QTest::addColumn<QString>("shape");   // "fifo", "folder" or "<bytes> bytes"
+    QTest::addColumn<QString>("problem"); // "kind file", or empty when the file is read
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<int>("buttons");
+
+    constexpr qint64 mib = 1024 * 1024;
+    const auto bytes = [](qint64 size) { return QStringLiteral("%1 bytes").arg(size); };
+    QTest::newRow("GUI file over 16 MiB") << "gui/m.yml" << bytes(16 * mib + 1) << "TooLarge gui\\m.yml"
+                                          << "过大（超过16 MiB）" << 0;
+    QTest::newRow("GUI file of 16 MiB") << "gui/m.yml" << bytes(16 * mib) << "" << "" << 1;
+    QTest::newRow("button file over 4 MiB") << "button/m/b1.yml" << bytes(4 * mib + 1)
+                                            << "TooLarge button\\m\\b1.yml" << "过大（超过4 MiB）" << 0;
+    QTest::newRow("button file of 4 MiB") << "button/m/b1.yml" << bytes(4 * mib) << "" << "" << 1;
+    QTest::newRow("hover text file over 4 MiB") << "text/hover/b1.yml" << bytes(4 * mib + 1)
+                                                << "TooLarge text\\hover\\b1.yml" << "过大（超过4 MiB）" << 1;
+    QTest::newRow("a folder as the GUI file") << "gui/m.yml" << "folder" << "Unreadable gui\\m.yml"
+                                              << "不是普通文件" << 0;
+    QTest::newRow("a folder as a button file") << "button/m/b1.yml" << "folder" << "Unreadable button\\m\\b1.yml"
+                                               << "不是普通文件" << 0;
+    QTest::newRow("a FIFO as the GUI file") << "gui/m.yml" << "fifo" << "Unreadable gui\\m.yml" << "不是普通文件" << 0;
+    QTest::newRow("a FIFO as a text file") << "text/m/t1.yml" << "fifo" << "Unreadable text\\m\\t1.yml"
+                                           << "不是普通文件" << 1;
+}
+
+void SavedSetReaderTest::filesThatAreNotRead()
+{
+    QFETCH(QString, special);
+    QFETCH(QString, shape);
+    QFETCH(QString, problem);
+    QFETCH(QString, says);
+    QFETCH(int, buttons);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("gui/m.yml"), "buttons:\n- m/b1\ntext:\n- m/t1\n"},
+        {QStringLiteral("button/m/b1.yml"), "url: 'u'\nname: 'n'\nhovertext: 'hover/b1'\n"},
+        {QStringLiteral("text/hover/b1.yml"), "text:\n- 'h'\n"},
+        {QStringLiteral("text/m/t1.yml"), "x: 1\ny: 1\ntext:\n- 't'\n"}};
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (file.key() != special)
+            QVERIFY(writeFile(folder, file.key(), file.value()));
+    }
+    const QString path = folder + special;
+    if (shape == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (shape == u"fifo") {
+#ifdef Q_OS_UNIX
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("no FIFOs here");
+#endif
+    } else {
+        QVERIFY(writeFile(folder, special, paddedTo(files.value(special), shape.section(u' ', 0, 0).toLongLong())));
+    }
+
+    // A FIFO opened for reading would hang here, with no writer at its other end.
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"));
+    QStringList found;
+    for (const ReadProblem &read : set.problems) {
+        found << kindName(read.kind) + u' ' + read.file;
+        QVERIFY2(read.message.contains(says), qPrintable(read.message));
+    }
+    QCOMPARE(found, problem.isEmpty() ? QStringList() : QStringList{problem});
+    QCOMPARE(int(set.buttons.size()), buttons);
+}
+
+void SavedSetReaderTest::problemsPastTheLimitAreCounted_data()
+{
+    QTest::addColumn<int>("inGui");    // unknown keys in the GUI file
+    QTest::addColumn<int>("inButton"); // and in its button file
+    QTest::addColumn<int>("unlisted");
+    QTest::addColumn<QString>("lastListed"); // "file line"
+
+    QTest::newRow("one short of the limit") << 199 << 0 << 0 << "gui\\m.yml 201";
+    QTest::newRow("at the limit") << 150 << 50 << 0 << "button\\m\\b1.yml 51";
+    QTest::newRow("past it, over two files") << 150 << 300 << 250 << "button\\m\\b1.yml 51";
+    QTest::newRow("eighty thousand") << 80000 << 0 << 79800 << "gui\\m.yml 202";
+}
+
+void SavedSetReaderTest::problemsPastTheLimitAreCounted()
+{
+    QFETCH(int, inGui);
+    QFETCH(int, inButton);
+    QFETCH(int, unlisted);
+    QFETCH(QString, lastListed);
+
+    const auto unknownKeys = [](int count) {
+        QByteArray keys;
+        for (int i = 1; i <= count; ++i)
+            keys += "k" + QByteArray::number(i) + ": v\n";
+        return keys;
+    };
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(writeFile(folder, QStringLiteral("gui/m.yml"), "buttons:\n- m/b1\n" + unknownKeys(inGui)));
+    QVERIFY(writeFile(folder, QStringLiteral("button/m/b1.yml"), "name: 'n'\n" + unknownKeys(inButton)));
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"));
+    QCOMPARE(set.problems.size(), qMin(inGui + inButton, listedProblemsLimit));
+    QCOMPARE(set.unlistedProblems, unlisted);
+    QCOMPARE(set.problems.first().line, 3);
+    QCOMPARE(set.problems.last().file + u' ' + QString::number(set.problems.last().line), lastListed);
+    // What lies past the problems is read all the same.
+    QCOMPARE(int(set.buttons.size()), 1);
+}
+
+void SavedSetReaderTest::progressAndCancel_data()
+{
+    QTest::addColumn<int>("stopAt"); // the step whose answer stops the read; 0 for none
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("read"); // buttons, images, texts
+
+    const QStringList all{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"};
+    QTest::newRow("read through") << 0 << all << false << "2 1 1";
+    QTest::newRow("stopped after the GUI file") << 1 << all.mid(0, 1) << true << "0 0 0";
+    QTest::newRow("stopped after a button") << 2 << all.mid(0, 2) << true << "1 0 0";
+    QTest::newRow("stopped after the image") << 4 << all.mid(0, 4) << true << "2 1 0";
+    QTest::newRow("stopped at the last step") << 6 << all << true << "2 1 1";
+}
+
+void SavedSetReaderTest::progressAndCancel()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, read);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    const QByteArray button = "url: 'u'\nname: 'n'\n";
+    // A refused reference is a step too: the bar counts the list's items.
+    QVERIFY(writeFile(folder, QStringLiteral("gui/m.yml"),
+                      "buttons:\n- m/b1\n- m/b2\nimage:\n- m/i1\ntext:\n- m/t1\n- ../../out\n"));
+    QVERIFY(writeFile(folder, QStringLiteral("button/m/b1.yml"), button));
+    QVERIFY(writeFile(folder, QStringLiteral("button/m/b2.yml"), button));
+    QVERIFY(writeFile(folder, QStringLiteral("image/m/i1.yml"), "image: 'u'\n"));
+    QVERIFY(writeFile(folder, QStringLiteral("text/m/t1.yml"), "text:\n- 't'\n"));
+
+    QStringList told;
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"), [&](int done, int known) {
+        told << QStringLiteral("%1/%2").arg(done).arg(known);
+        return done != stopAt;
+    });
+    QCOMPARE(told, steps);
+    QCOMPARE(set.cancelled, cancelled);
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(set.buttons.size()).arg(set.images.size()).arg(set.texts.size()), read);
 }

@@ -14,4 +14,10 @@ private slots:
     void guiFileOutsideTheGuiFolder_data();
     void guiFileOutsideTheGuiFolder();
     void readingWritesNothing();
+    void filesThatAreNotRead_data();
+    void filesThatAreNotRead();
+    void problemsPastTheLimitAreCounted_data();
+    void problemsPastTheLimitAreCounted();
+    void progressAndCancel_data();
+    void progressAndCancel();
 };
