@@ -25,10 +25,19 @@ const QString notAGuiFileMessage = QStringLiteral("打开失败:%1 不在Quillon
 const QString openedMessage = QStringLiteral("已打开 %1");
 const QString openFailedMessage = QStringLiteral("打开失败:%1");
 const QString missingTextureMessage = QStringLiteral("贴图缺失,以占位图显示:%1");
+const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外，已拒绝，以占位图显示");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
 const QString problemsText = QStringLiteral("%1 已打开，但以下内容没有读入：\n\n%2");
 const QString guiFolderName = QStringLiteral("gui");
 constexpr int problemsShown = 20;
+
+QStringList messagesOf(const SavedSet &set)
+{
+    QStringList messages;
+    for (const ReadProblem &problem : set.problems)
+        messages << problem.message;
+    return messages;
+}
 
 /// The Quillon folder above a GUI file: the parent of the nearest "gui" folder it lies in.
 QString quillonFolderOf(const QString &guiFile)
@@ -94,7 +103,7 @@ bool OpenFlow::load(const QString &guiFile)
                              && set.texts.empty();
     if (nothingRead && !set.problems.isEmpty()) {
         m_editor.logActivity(openFailedMessage.arg(set.problems.first().message));
-        reportProblems(path, set);
+        reportProblems(path, messagesOf(set));
         if (!QFileInfo::exists(path)) {
             m_recent.forget(path);
             fillRecentMenu();
@@ -109,7 +118,8 @@ bool OpenFlow::load(const QString &guiFile)
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
     remember(path, quillon);
     m_editor.logActivity(openedMessage.arg(QDir::toNativeSeparators(path)));
-    reportProblems(path, set);
+    reportProblems(path, messagesOf(set) + m_refusedTextures);
+    m_refusedTextures.clear();
     return true;
 }
 
@@ -118,7 +128,14 @@ QImage OpenFlow::pictureFor(const QString &reference, QSize size)
     // A set shows a few textures many times: each is read once, and its elements share it.
     auto known = m_textures.constFind(reference);
     if (known == m_textures.constEnd()) {
-        const Texture texture = readTexture(textureFilePath(reference, m_editor.texturesRoot()));
+        const QString file = textureFilePath(reference, m_editor.texturesRoot());
+        // Kept as it is in the bag, so a save writes the reference back unchanged.
+        if (!staysInTexturesFolder(file, m_editor.texturesRoot())) {
+            m_refusedTextures << refusedTextureMessage.arg(reference);
+            m_textures.insert(reference, QImage());
+            return placeholderPicture(size, textureFileName(reference));
+        }
+        const Texture texture = readTexture(file);
         if (!isReadable(texture))
             m_editor.logActivity(missingTextureMessage.arg(reference));
         known = m_textures.insert(reference, isReadable(texture) ? texture.picture : QImage());
@@ -162,18 +179,18 @@ void OpenFlow::loadSet(const SavedSet &set)
     m_textures.clear(); // the records keep what they show
 }
 
-void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set)
+void OpenFlow::reportProblems(const QString &guiFile, const QStringList &problems)
 {
-    if (set.problems.isEmpty())
+    if (problems.isEmpty())
         return;
     QStringList lines;
-    for (const ReadProblem &problem : set.problems) {
-        m_editor.logActivity(problem.message);
+    for (const QString &problem : problems) {
+        m_editor.logActivity(problem);
         if (lines.size() < problemsShown)
-            lines << problem.message;
+            lines << problem;
     }
-    if (set.problems.size() > problemsShown)
-        lines << QStringLiteral("……（共%1项）").arg(set.problems.size());
+    if (problems.size() > problemsShown)
+        lines << QStringLiteral("……（共%1项）").arg(problems.size());
     m_editor.prompts().showMessage(problemsTitle,
                                    problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
                                    Prompts::Buttons::Ok);

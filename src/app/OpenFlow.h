@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Editor;
 class QMenu;
@@ -35,14 +36,17 @@ private:
     void remember(const QString &guiFile, const QString &quillonFolder);
     void fillRecentMenu();
     void loadSet(const SavedSet &set);
-    /// The element's texture, or a placeholder of `size` when it is missing or broken;
-    /// each missing reference is logged once per open.
+    /// The element's texture, or a placeholder of `size` when it is missing, broken or
+    /// outside the textures folder; each missing reference is logged, each one outside
+    /// reported as a problem of the open, once per open.
     QImage pictureFor(const QString &reference, QSize size);
-    void reportProblems(const QString &guiFile, const SavedSet &set);
+    void reportProblems(const QString &guiFile, const QStringList &problems);
 
     Editor &m_editor;
     RecentSets m_recent;
     QMenu *m_recentMenu;
     /// The textures read during an open, by reference; a null picture for a missing one.
     QHash<QString, QImage> m_textures;
+    /// What the open refused of the textures, as the problems list says it.
+    QStringList m_refusedTextures;
 };

@@ -1,5 +1,7 @@
 #include "RecoveryFiles.h"
 
+#include "RecoverySnapshot.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@ namespace {
 
 const QString snapshotPattern = QStringLiteral("*.snapshot");
 const QString lockSuffix = QStringLiteral(".lock");
+const QString tooLargeError = QStringLiteral("记录超过%1 MB的上限");
 
 std::unique_ptr<QLockFile> lockBeside(const QString &snapshot)
 {
@@ -48,6 +51,11 @@ bool RecoveryFiles::write(const QByteArray &bytes, QString &error)
             return false;
         }
         m_lock = std::move(lock);
+    }
+    // A run reads no larger snapshot back, so none is written.
+    if (bytes.size() > largestSnapshotBytes) {
+        error = tooLargeError.arg(largestSnapshotBytes / (1024 * 1024));
+        return false;
     }
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -371,7 +371,7 @@ void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
     const QString caption = bagGet(component.bag, u"name");
     if (inside && !hover.hoverPictureShown) {
         const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot());
-        if (QFileInfo::exists(file)) {
+        if (QFileInfo::exists(file) && staysInTexturesFolder(file, m_editor.texturesRoot())) {
             m_editor.canvasView().showPicture(componentIndex, readTexture(file).picture);
             hover.hoverPictureHolders.append(componentIndex);
         } else {

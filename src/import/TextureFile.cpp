@@ -1,10 +1,23 @@
 #include "TextureFile.h"
 
+#include "model/RegularFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 Texture readTexture(const QString &filePath)
 {
-    QImageReader reader(filePath);
+    // The reader never opens the file itself: a FIFO or device with a picture's name
+    // would hold the window up for ever.
+    const RegularFileBytes file = readRegularFile(filePath, largestTextureBytes);
+    if (!file.read())
+        return {};
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's ending is the first guess, as when the reader opens the file by name.
+    QImageReader reader(&buffer, QFileInfo(filePath).suffix().toLower().toLatin1());
     const QSize stored = reader.size();
     if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
         return {};

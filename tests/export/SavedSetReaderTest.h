@@ -14,4 +14,6 @@ private slots:
     void guiFileOutsideTheGuiFolder_data();
     void guiFileOutsideTheGuiFolder();
     void readingWritesNothing();
+    void linksOnTheWay_data();
+    void linksOnTheWay();
 };
