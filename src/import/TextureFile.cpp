@@ -3,7 +3,6 @@
 #include "model/RegularFile.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageReader>
 
 Texture readTexture(const QString &filePath)
@@ -16,8 +15,8 @@ Texture readTexture(const QString &filePath)
     QBuffer buffer;
     buffer.setData(file.bytes);
     buffer.open(QIODevice::ReadOnly);
-    // The name's ending is the first guess, as when the reader opens the file by name.
-    QImageReader reader(&buffer, QFileInfo(filePath).suffix().toLower().toLatin1());
+    // Told by content: a texture's name does not always say what it holds.
+    QImageReader reader(&buffer);
     const QSize stored = reader.size();
     if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
         return {};

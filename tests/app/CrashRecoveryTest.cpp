@@ -312,16 +312,18 @@ void CrashRecoveryTest::newestLeftSnapshotIsOffered()
 void CrashRecoveryTest::leftSnapshotThatIsNotRead_data()
 {
     QTest::addColumn<QString>("kind"); // "large", "fifo" or "zero"
-    QTest::newRow("over the largest snapshot") << "large";
+    QTest::addColumn<bool>("logged");  // a FIFO is not even listed as a snapshot
+    QTest::newRow("over the largest snapshot") << "large" << true;
 #ifdef Q_OS_UNIX
-    QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a link to /dev/zero") << "zero" << true;
 #endif
 }
 
 void CrashRecoveryTest::leftSnapshotThatIsNotRead()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, logged);
     QString left;
     std::unique_ptr<FifoWatchdog> fifo;
     QElapsedTimer clock;
@@ -344,7 +346,7 @@ void CrashRecoveryTest::leftSnapshotThatIsNotRead()
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!fifo || !fifo->readerReleased());
     QCOMPARE(f.prompts().askedOf(QStringLiteral("recovery")).size(), 0);
-    QVERIFY(f.log().contains(QStringLiteral("无法读取恢复记录，已保留：") + leftName));
+    QCOMPARE(f.log().contains(QStringLiteral("无法读取恢复记录，已保留：") + leftName), logged);
     // Kept as it was: what it is, the editor cannot tell.
     const QFileInfo info(left);
     QVERIFY(info.isSymLink() || info.exists());
