@@ -105,11 +105,12 @@ void SettingsFileTest::refusedFileIsNotWrittenOver()
 
 void SettingsFileTest::userFilesThatAreNotRead_data()
 {
-    QTest::addColumn<QString>("kind"); // "large", "fifo" or "zero"
+    QTest::addColumn<QString>("kind"); // "large", "fifo" or "linked fifo"
     QTest::newRow("over 1 MiB") << "large";
 #ifdef Q_OS_UNIX
+    // Not a link to a device: a writer that followed it would replace the device itself.
     QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to a FIFO") << "linked fifo";
 #endif
 }
 
@@ -128,11 +129,12 @@ void SettingsFileTest::userFilesThatAreNotRead()
             QVERIFY(big.open(QIODevice::WriteOnly));
             big.write(values);
             big.write(QByteArray(IniFile::largestSize, '\n'));
-        } else if (kind == "fifo") {
-            fifos.push_back(std::make_unique<FifoWatchdog>(path));
-            QVERIFY(fifos.back()->made());
         } else {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+            const QString fifo = kind == "fifo" ? path : path + QStringLiteral(".fifo");
+            fifos.push_back(std::make_unique<FifoWatchdog>(fifo));
+            QVERIFY(fifos.back()->made());
+            if (fifo != path)
+                QVERIFY(QFile::link(fifo, path));
         }
     }
     const auto untouched = [&] {
