@@ -22,10 +22,19 @@ FifoWatchdog::FifoWatchdog(const QString &path, int patienceMilliseconds)
         while (!m_stop) {
             // Without O_NONBLOCK this would wait for a reader itself; with it, it opens only
             // when one is waiting.
-            const int handle = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (handle >= 0) {
+            const int writing = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (writing >= 0) {
                 m_released = true;
-                ::close(handle);
+                ::close(writing);
+            }
+            // Opening the reading end never waits; a writer waiting for it goes on.
+            const int reading = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            if (reading >= 0) {
+                std::this_thread::sleep_for(step);
+                char bytes[4096];
+                while (::read(reading, bytes, sizeof bytes) > 0)
+                    m_written = true;
+                ::close(reading);
             }
             std::this_thread::sleep_for(step);
         }
