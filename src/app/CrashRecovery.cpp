@@ -1,6 +1,7 @@
 #include "CrashRecovery.h"
 
 #include "Prompts.h"
+#include "model/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,13 +63,14 @@ bool CrashRecovery::offerLeftSnapshot(Prompts &prompts, const std::function<void
     for (std::size_t i = 0; i < left.size(); ++i) {
         const QString path = left[i].path;
         const QString name = QFileInfo(path).fileName();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        // Anything but a regular file of a snapshot's size is never opened: a link to a
+        // FIFO or a device would hold the start up for ever.
+        const RegularFileBytes file = readRegularFile(path, largestSnapshotBytes);
+        if (!file.read()) {
             m_log(unreadableMessage.arg(name));
             continue;
         }
-        const SnapshotReading reading = readSnapshot(file.readAll());
-        file.close();
+        const SnapshotReading reading = readSnapshot(file.bytes);
         if (reading.outcome == SnapshotReading::Outcome::Damaged) {
             QFile::remove(path);
             m_log(damagedMessage.arg(name));

@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "model/RegularFile.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -48,23 +48,11 @@ bool sameName(const QString &a, const QString &b)
 IniFile IniFile::read(const QString &filePath)
 {
     IniFile ini;
-    const QFileInfo info(filePath);
-    if (!info.exists())
-        return ini;
-    // Checked before opening: opening a FIFO for reading waits for a writer.
-    if (!info.isFile() || info.size() > largestSize) {
-        ini.m_refused = true;
-        return ini;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return ini;
-    const QByteArray bytes = file.read(largestSize + 1);
-    if (bytes.size() > largestSize) {
-        ini.m_refused = true; // it grew since it was measured
-        return ini;
-    }
-    ini.m_lines = linesOf(bytes);
+    const RegularFileBytes file = readRegularFile(filePath, largestSize);
+    using Refusal = RegularFileBytes::Refusal;
+    ini.m_refused = file.refusal == Refusal::NotRegular || file.refusal == Refusal::TooLarge;
+    if (file.read())
+        ini.m_lines = linesOf(file.bytes);
     return ini;
 }
 
@@ -85,6 +73,12 @@ QString IniFile::value(const QString &section, const QString &key) const
         return value;
     }
     return {};
+}
+
+bool settingsFileUsable(const QString &filePath)
+{
+    const FileCheck check = checkRegularFile(filePath, IniFile::largestSize);
+    return check == FileCheck::Missing || check == FileCheck::Regular;
 }
 
 bool writeIniValue(const QString &filePath, const QString &section, const QString &key,

@@ -31,6 +31,11 @@ private:
     bool m_refused = false;
 };
 
+/// Whether a settings file kept through QSettings may be read and written: missing, or a
+/// regular file no larger than an INI file read here. QSettings opens the file itself,
+/// before a write too, and would wait on a FIFO or read a device for ever.
+bool settingsFileUsable(const QString &filePath);
+
 /// Sets one value, keeping every other line of the file; creates the file when missing.
 /// Written with CR LF line ends and replaced atomically. Returns false when it failed or
 /// the existing file is one the reader refuses.

@@ -26,6 +26,7 @@ const QString openedMessage = QStringLiteral("已打开 %1");
 const QString openFailedMessage = QStringLiteral("打开失败:%1");
 const QString openCancelledMessage = QStringLiteral("已取消打开 %1，当前内容未改动");
 const QString missingTextureMessage = QStringLiteral("贴图缺失,以占位图显示:%1");
+const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外，已拒绝，以占位图显示");
 const QString moreMessage = QStringLiteral("另有%1处");
 const QString moreMissingTexturesMessage = QStringLiteral("另有%1处贴图缺失");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
@@ -56,11 +57,12 @@ QStringList bounded(const QStringList &lines, int unlisted, int listed, const QS
     return shown;
 }
 
-QStringList problemLines(const SavedSet &set)
+QStringList problemLines(const SavedSet &set, const QStringList &more = {})
 {
     QStringList messages;
     for (const ReadProblem &problem : set.problems)
         messages << problem.message;
+    messages << more;
     return bounded(messages, set.unlistedProblems, listedProblemsLimit, moreMessage);
 }
 
@@ -179,7 +181,7 @@ bool OpenFlow::apply(const Reading &reading)
     for (const QString &line : bounded(missing, 0, listedProblemsLimit, moreMissingTexturesMessage))
         m_editor.logActivity(line);
     m_editor.logActivity(openedMessage.arg(shownPath));
-    reportProblems(path, reading.set);
+    reportProblems(path, reading.set, reading.textures->refused);
     return true;
 }
 
@@ -195,8 +197,13 @@ std::optional<OpenFlow::Textures> OpenFlow::readTextures(const SavedSet &set, co
     Textures textures;
     for (int i = 0; i < references.size(); ++i) {
         const QString &reference = references.at(i);
-        const Texture texture = readTexture(textureFilePath(reference, m_editor.texturesRoot()));
-        if (!isReadable(texture))
+        const QString file = textureFilePath(reference, m_editor.texturesRoot());
+        // Shown as a placeholder, and kept as it is in the bag so a save writes it back unchanged.
+        const bool inside = staysInTexturesFolder(file, m_editor.texturesRoot());
+        const Texture texture = inside ? readTexture(file) : Texture();
+        if (!inside)
+            textures.refused << refusedTextureMessage.arg(reference);
+        else if (!isReadable(texture))
             textures.missing << reference;
         textures.pictures.insert(reference, isReadable(texture) ? texture.picture : QImage());
         if (progress && !progress(i + 1, int(references.size())))
@@ -246,11 +253,11 @@ void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
     m_editor.layers().showTab(ImageTab);
 }
 
-void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set)
+void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures)
 {
-    if (set.problems.isEmpty())
+    if (set.problems.isEmpty() && refusedTextures.isEmpty())
         return;
-    const QStringList lines = problemLines(set);
+    const QStringList lines = problemLines(set, refusedTextures);
     for (const QString &line : lines)
         m_editor.logActivity(line);
     m_editor.prompts().showMessage(problemsTitle,

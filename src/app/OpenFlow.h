@@ -45,6 +45,8 @@ private:
     {
         QHash<QString, QImage> pictures;
         QStringList missing;
+        /// What the open refused of the textures, as the problems list says it.
+        QStringList refused;
     };
     /// Everything an open reads before it replaces anything.
     struct Reading
@@ -62,7 +64,7 @@ private:
     /// Puts what was read into the document, or says why it is not.
     bool apply(const Reading &reading);
     void loadSet(const SavedSet &set, const Textures &textures);
-    void reportProblems(const QString &guiFile, const SavedSet &set);
+    void reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures);
     void reportFailure(const QString &guiFile, const QStringList &reasons);
 
     Editor &m_editor;

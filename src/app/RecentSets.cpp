@@ -1,5 +1,7 @@
 #include "RecentSets.h"
 
+#include "IniFile.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -11,7 +13,7 @@ const QString folderKey = QStringLiteral("recent/lastFolder");
 
 RecentSets::RecentSets(QString folder) : m_folder(std::move(folder))
 {
-    if (m_folder.isEmpty())
+    if (m_folder.isEmpty() || !settingsFileUsable(QDir(m_folder).filePath(fileName)))
         return;
     const QSettings settings(QDir(m_folder).filePath(fileName), QSettings::IniFormat);
     m_files = settings.value(filesKey).toStringList().mid(0, kept);
@@ -35,7 +37,7 @@ void RecentSets::forget(const QString &guiFile)
 
 void RecentSets::store() const
 {
-    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder) || !settingsFileUsable(QDir(m_folder).filePath(fileName)))
         return;
     QSettings settings(QDir(m_folder).filePath(fileName), QSettings::IniFormat);
     settings.setValue(filesKey, m_files);

@@ -1,6 +1,7 @@
 #include "RecoveryFiles.h"
 
 #include "FileOwner.h"
+#include "RecoverySnapshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwne
 constexpr QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 // Room beyond the snapshot itself that a file system needs to take it.
 constexpr qint64 spareBytes = 64 * 1024;
+const QString tooLargeError = QStringLiteral("记录超过%1 MB的上限");
 
 std::unique_ptr<QLockFile> lockBeside(const QString &snapshot)
 {
@@ -102,6 +104,11 @@ bool RecoveryFiles::write(const QByteArray &bytes, QString &error)
             return false;
         }
         m_lock = std::move(lock);
+    }
+    // A run reads no larger snapshot back, so none is written.
+    if (bytes.size() > largestSnapshotBytes) {
+        error = tooLargeError.arg(largestSnapshotBytes / (1024 * 1024));
+        return false;
     }
     QSaveFile file(path());
     // The bytes go to a file beside the snapshot first: it is closed to others before

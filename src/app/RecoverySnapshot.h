@@ -16,6 +16,12 @@ struct RecoverySnapshot
     QDateTime written;
 };
 
+/// The largest snapshot file written or read. The format would allow 4 GiB (one payload
+/// behind a 32-bit length), but a menu's document is far smaller: its pictures are
+/// decoded at most 2048 × 2048, 16 MiB each before compression, and a menu shows a few
+/// dozen distinct ones. A file beyond this is no snapshot worth holding in memory.
+constexpr qint64 largestSnapshotBytes = qint64(1024) * 1024 * 1024;
+
 /// Turns snapshots into the bytes of a snapshot file: a magic, a format version, then the
 /// document with every distinct picture stored once, and a checksum.
 class SnapshotEncoder

@@ -1,5 +1,6 @@
 #include "ViewMenu.h"
 
+#include "IniFile.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "canvas/SnapMath.h"
@@ -18,7 +19,7 @@ const QString gridKey = QStringLiteral("view/gridUnits");
 
 void store(const QString &folder, const QString &key, const QVariant &value)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !settingsFileUsable(QDir(folder).filePath(fileName)))
         return;
     QSettings(QDir(folder).filePath(fileName), QSettings::IniFormat).setValue(key, value);
 }
@@ -29,7 +30,7 @@ Snapping *createSnapping(MainWindow &window, Composition &composition, Prompts &
 {
     const MainWindowWidgets &w = window.widgets();
     auto *snapping = new Snapping(composition, w.canvas, w.guiBackground, parent);
-    if (!settingsFolder.isEmpty()) {
+    if (!settingsFolder.isEmpty() && settingsFileUsable(QDir(settingsFolder).filePath(fileName))) {
         const QSettings settings(QDir(settingsFolder).filePath(fileName), QSettings::IniFormat);
         snapping->setEnabled(settings.value(snappingKey, false).toBool());
         // A hand-edited spacing out of range is no grid rather than a surprising one.

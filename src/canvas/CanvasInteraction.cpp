@@ -371,8 +371,9 @@ void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
     const QString caption = bagGet(component.bag, u"name");
     if (inside && !hover.hoverPictureShown) {
         // An empty reference names the textures folder itself: it exists, but shows nothing.
+        const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot());
         const Texture texture =
-            readTexture(textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot()));
+            staysInTexturesFolder(file, m_editor.texturesRoot()) ? readTexture(file) : Texture();
         if (isReadable(texture) && !texture.picture.isNull()) {
             m_editor.canvasView().showPicture(componentIndex, texture.picture);
             hover.hoverPictureHolders.append(componentIndex);

@@ -88,6 +88,9 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes)
     }
     return true;
 #else
+    // QSaveFile writes to where a link leads; the file takes the link's place instead.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

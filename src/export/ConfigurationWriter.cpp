@@ -5,6 +5,7 @@
 #include "SaveReferences.h"
 #include "app/Prompts.h"
 #include "app/Random.h"
+#include "model/ResolvedPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ const QString allSavedReport = QStringLiteral("已全部保存完毕");
 const QString incompleteReport = QStringLiteral("保存未完成:%1个文件写出失败");
 const QString summaryReport = QStringLiteral("共生成%1个组件，成功%2个，失败%3个");
 const QString writeFailedReport = QStringLiteral("写出失败：%1");
+const QString linkedOutsideReport = QStringLiteral("写出失败：%1 所在的目录经链接指向保存目录之外，已拒绝");
 const QString unencodableReport = QStringLiteral("%1 含ANSI无法保存的字符“%2”，已写为?，可改用UTF8保存");
 
 const QString guiFolder = QStringLiteral("gui");
@@ -269,6 +271,13 @@ ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element
 bool ConfigurationWriter::writeFile(const QString &relative, const QString &text)
 {
     const QString path = pathOf(relative);
+    // A link in the file's own place is replaced by the file; a linked folder on the way
+    // would carry the write wherever it leads.
+    if (!resolvesInside(QFileInfo(path).path(), m_target.saveFolder)) {
+        m_report(linkedOutsideReport.arg(relative));
+        ++m_outcome.failedFiles;
+        return false;
+    }
     const EncodedText encoded = encodeConfigText(text, m_target.encoding);
     if (!writeConfigFile(path, encoded.bytes)) {
         m_report(writeFailedReport.arg(relative));

@@ -4,6 +4,7 @@
 
 #include "ConfigurationWriter.h"
 #include "model/Numbers.h"
+#include "model/ResolvedPath.h"
 #include "model/TextSizing.h"
 
 #include <QDir>
@@ -181,10 +182,12 @@ public:
         return ok ? pixels : 0;
     }
 
-    /// Whether `reference`, found in `relative` at `node`, may be opened.
-    bool accepts(const QString &reference, const YAML::Node &node, const QString &relative)
+    /// Whether `reference`, found in `relative` at `node` and naming `referenced`, may be
+    /// opened: a later save writes where it leads, through any linked folder on the way.
+    bool accepts(const QString &reference, const QString &referenced, const YAML::Node &node,
+                 const QString &relative)
     {
-        if (staysInsideTheSaveFolder(reference))
+        if (staysInsideTheSaveFolder(reference) && resolvesInside(configFilePath(m_root, referenced), m_root))
             return true;
         const int line = lineOf(node);
         report(ReadProblem::Kind::Refused, relative, line, 0, refusedMessage.arg(relative).arg(line).arg(reference));
@@ -306,7 +309,10 @@ private:
             return;
         }
         const QString reference = fromStd(item.Scalar());
-        if (!m_reader.accepts(reference, item, guiRelative))
+        const QString folder = section == u"buttons" ? QStringLiteral("button")
+                               : section == u"image" ? QStringLiteral("image")
+                                                     : QStringLiteral("text");
+        if (!m_reader.accepts(reference, referencedFile(folder, reference), item, guiRelative))
             return;
         if (section == u"buttons")
             readComponent(reference, true);
@@ -396,9 +402,11 @@ private:
     HoverText readHoverText(const YAML::Node &value, const QString &holder)
     {
         const std::optional<QString> reference = m_reader.scalar(value, holder, QStringLiteral("hovertext"));
-        if (!reference || reference->isEmpty() || !m_reader.accepts(*reference, value, holder))
+        if (!reference || reference->isEmpty())
             return {};
         const QString relative = referencedFile(QStringLiteral("text"), *reference);
+        if (!m_reader.accepts(*reference, relative, value, holder))
+            return {};
         const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return {};
@@ -436,7 +444,8 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, cons
         root += u'/';
     const QString relative = QDir(root).relativeFilePath(QFileInfo(guiFile).absoluteFilePath());
     const QStringList pieces = relative.split(u'/');
-    if (pieces.size() < 2 || pieces.first() != u"gui" || !staysInsideTheSaveFolder(relative)) {
+    if (pieces.size() < 2 || pieces.first() != u"gui" || !staysInsideTheSaveFolder(relative)
+        || !resolvesInside(guiFile, root)) {
         set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
         return set;
     }

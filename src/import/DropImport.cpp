@@ -20,8 +20,6 @@
 
 namespace {
 const QString unsupportedTypeMessage = QStringLiteral("添加失败:不支持的图片类型");
-const QString outsideTexturesMessage =
-    QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下(贴图目录:%1)");
 const QString namedRefusal = QStringLiteral("%1 %2");
 const QString unreadableMessage = QStringLiteral("添加失败:无法作为图片读取 %1");
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
@@ -106,8 +104,9 @@ bool DropImport::acceptableTextureFile(const QString &path, bool named)
     };
     if (!hasTextureFileName(path))
         return refuse(unsupportedTypeMessage);
-    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive))
-        return refuse(outsideTexturesMessage.arg(m_editor.texturesRoot()));
+    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive)
+        || !staysInTexturesFolder(path, m_editor.texturesRoot()))
+        return refuse(outsideTexturesRefusal(m_editor.texturesRoot()));
     return true;
 }
 

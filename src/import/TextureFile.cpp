@@ -1,14 +1,22 @@
 #include "TextureFile.h"
 
-#include <QFileInfo>
+#include "model/RegularFile.h"
+
+#include <QBuffer>
 #include <QImageReader>
 
 Texture readTexture(const QString &filePath)
 {
-    // Never opened: a FIFO with a picture's name would block the read until written to.
-    if (!QFileInfo(filePath).isFile())
+    // The reader never opens the file itself: a FIFO or device with a picture's name
+    // would hold the window up for ever.
+    const RegularFileBytes file = readRegularFile(filePath, largestTextureBytes);
+    if (!file.read())
         return {};
-    QImageReader reader(filePath);
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Told by content: a texture's name does not always say what it holds.
+    QImageReader reader(&buffer);
     const QSize stored = reader.size();
     if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
         return {};

@@ -1,5 +1,7 @@
 #include "TextureReference.h"
 
+#include "model/ResolvedPath.h"
+
 #include <QDir>
 
 namespace {
@@ -34,4 +36,14 @@ QString textureFilePath(const QString &typed, const QString &texturesRoot)
 QString textureFileName(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
+bool staysInTexturesFolder(const QString &filePath, const QString &texturesRoot)
+{
+    QString root = QDir::cleanPath(QDir::fromNativeSeparators(texturesRoot));
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    // The folder itself counts as inside: an empty reference names it.
+    return (QDir::cleanPath(QDir::fromNativeSeparators(filePath)) + u'/').startsWith(root)
+           && resolvesInside(filePath, texturesRoot);
 }

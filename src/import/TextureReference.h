@@ -15,3 +15,8 @@ QString textureFileName(const QString &path);
 
 /// The file a typed reference names: the root + the text with every "[local]" removed.
 QString textureFilePath(const QString &typed, const QString &texturesRoot);
+
+/// Whether a texture file (as `textureFilePath` gives it) lies in the textures folder:
+/// neither ".." nor a link on the way leads it out. Only such files are ever read, so a
+/// hand-edited reference cannot show what lies elsewhere on the disk.
+bool staysInTexturesFolder(const QString &filePath, const QString &texturesRoot);

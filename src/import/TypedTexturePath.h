@@ -15,7 +15,11 @@ struct TypedTexture
     Texture texture;
 };
 
+/// What the activity log says when a texture from outside the textures folder is refused.
+QString outsideTexturesRefusal(const QString &texturesRoot);
+
 /// The texture a path box names after the user changed it, or nothing: when the text is
 /// the one remembered at focus-in, or when no such file exists or it cannot be read as a
-/// picture, in which case the reason is logged and the remembered text put back.
+/// picture, or when it lies outside the textures folder, in which case the reason is
+/// logged and the remembered text put back.
 std::optional<TypedTexture> changedTexture(Editor &editor, QLineEdit *edit, const QString &remembered);

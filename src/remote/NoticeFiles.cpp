@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 
 NoticeFiles::NoticeFiles(const QString &folder) : m_folder(folder) {}
 
@@ -11,6 +12,12 @@ void NoticeFiles::write(const QString &name, const QByteArray &page)
     if (m_closing)
         return;
     const QString path = QDir::toNativeSeparators(m_folder.filePath(name));
+    // Only a regular file of our own is written over: opening a FIFO waits for a reader
+    // (with the lock held, so the editor could not end), and a link would carry the page
+    // into whatever file it names.
+    const QFileInfo taken(path);
+    if (taken.isSymLink() || (taken.exists() && !taken.isFile()))
+        return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

@@ -15,7 +15,8 @@ class NoticeFiles
 public:
     explicit NoticeFiles(const QString &folder);
 
-    /// Writes a page under `name`, unless the editor has closed. A failed write is not
+    /// Writes a page under `name`, unless the editor has closed or the name is taken by
+    /// anything but a regular file (a link, a FIFO, a folder). A failed write is not
     /// reported: nothing reads the files back.
     void write(const QString &name, const QByteArray &page);
     /// Waits this long, or until the editor closes.

@@ -11,9 +11,11 @@
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
+#include "support/FifoWatchdog.h"
 #include "widgets/FocusHolder.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +374,52 @@ void CrashRecoveryTest::newestLeftSnapshotIsOffered()
     // The older one waits, unlocked, for the next start.
     QVERIFY(QFile::exists(QDir(folder).filePath(older)));
     QVERIFY(!QFile::exists(QDir(folder).filePath(older + QStringLiteral(".lock"))));
+}
+
+void CrashRecoveryTest::leftSnapshotThatIsNotRead_data()
+{
+    QTest::addColumn<QString>("kind"); // "large", "fifo" or "zero"
+    QTest::addColumn<bool>("logged");  // a FIFO is not even listed as a snapshot
+    QTest::newRow("over the largest snapshot") << "large" << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a link to /dev/zero") << "zero" << true;
+#endif
+}
+
+void CrashRecoveryTest::leftSnapshotThatIsNotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, logged);
+    QString left;
+    std::unique_ptr<FifoWatchdog> fifo;
+    QElapsedTimer clock;
+    EditorFixture f([&](EditorOptions &options) {
+        left = QDir(options.recoveryFolder).filePath(leftName);
+        QVERIFY(QDir().mkpath(options.recoveryFolder));
+        if (kind == "large") {
+            // Sparse: the file claims its size without taking the disk.
+            QVERIFY(writeFile(left, leftWork()));
+            QVERIFY(QFile::resize(left, largestSnapshotBytes + 1));
+        } else if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatchdog>(left);
+            QVERIFY(fifo->made());
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), left));
+        }
+        clock.start();
+    });
+    // Not a speed goal: such a file is never read at length, nor waited for.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!fifo || !fifo->readerReleased());
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("recovery")).size(), 0);
+    QCOMPARE(f.log().contains(QStringLiteral("无法读取恢复记录，已保留：") + leftName), logged);
+    // Kept as it was: what it is, the editor cannot tell.
+    const QFileInfo info(left);
+    QVERIFY(info.isSymLink() || info.exists());
+    if (kind == "large")
+        QCOMPARE(info.size(), largestSnapshotBytes + 1);
+    QVERIFY(!f.composition().background().set);
 }
 
 void CrashRecoveryTest::writesAreCoalescedAndEndWithTheRun()

@@ -12,6 +12,8 @@ private slots:
     void leftSnapshotAtStart_data();
     void leftSnapshotAtStart();
     void newestLeftSnapshotIsOffered();
+    void leftSnapshotThatIsNotRead_data();
+    void leftSnapshotThatIsNotRead();
     void writesAreCoalescedAndEndWithTheRun();
     void signalKeepsUnsavedWork_data();
     void signalKeepsUnsavedWork();

@@ -1,9 +1,17 @@
 #include "SettingsFileTest.h"
 
 #include "app/IniFile.h"
+#include "app/MainMenus.h"
 #include "remote/RemoteSettings.h"
+#include "support/EditorFixture.h"
+#include "support/FifoWatchdog.h"
 
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -93,4 +101,73 @@ void SettingsFileTest::refusedFileIsNotWrittenOver()
     QVERIFY(big.resize(IniFile::largestSize)); // the largest that is read
     QCOMPARE(IniFile::read(path).value(QStringLiteral("CONFIG"), QStringLiteral("Textures_Src")),
              QStringLiteral("/x/"));
+}
+
+void SettingsFileTest::userFilesThatAreNotRead_data()
+{
+    QTest::addColumn<QString>("kind"); // "large", "fifo" or "linked fifo"
+    QTest::newRow("over 1 MiB") << "large";
+#ifdef Q_OS_UNIX
+    // Not a link to a device: a writer that followed it would replace the device itself.
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "linked fifo";
+#endif
+}
+
+void SettingsFileTest::userFilesThatAreNotRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir user;
+    const QString recent = user.filePath(QStringLiteral("recent.ini"));
+    const QString view = user.filePath(QStringLiteral("view.ini"));
+    std::vector<std::unique_ptr<FifoWatchdog>> fifos;
+    const QByteArray values = "[recent]\nfiles=/srv/Quillon/gui/m.yml\nlastFolder=/srv/Quillon/\n"
+                              "[view]\nsnapping=true\ngridUnits=8\n";
+    for (const QString &path : {recent, view}) {
+        if (kind == "large") {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(values);
+            big.write(QByteArray(IniFile::largestSize, '\n'));
+        } else {
+            const QString fifo = kind == "fifo" ? path : path + QStringLiteral(".fifo");
+            fifos.push_back(std::make_unique<FifoWatchdog>(fifo));
+            QVERIFY(fifos.back()->made());
+            if (fifo != path)
+                QVERIFY(QFile::link(fifo, path));
+        }
+    }
+    const auto untouched = [&] {
+        for (const QString &path : {recent, view}) {
+            const QFileInfo info(path);
+            if (kind == "large")
+                QCOMPARE(info.size(), values.size() + IniFile::largestSize);
+            else
+                QVERIFY(info.isSymLink() || (info.exists() && !info.isFile()));
+        }
+        for (const auto &fifo : fifos)
+            QVERIFY(!fifo->readerReleased());
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    EditorFixture f([&](EditorOptions &options) { options.userSettingsFolder = user.path(); });
+    // Not a speed goal: such a file is never read at length, nor waited for.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    const MainMenus &menus = f.window().mainMenus();
+    QVERIFY(!menus.recent->isEnabled());
+    QVERIFY(!menus.snap->isChecked());
+    untouched();
+
+    // Nor are they written over, which would first read them too.
+    clock.restart();
+    menus.snap->trigger();
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {40, 40})});
+    f.prompts().saveFolderAnswers << f.folder() + QStringLiteral("/out");
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("m");
+    QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    untouched();
 }

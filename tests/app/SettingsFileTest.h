@@ -11,6 +11,8 @@ private slots:
     void remoteValues_data();
     void remoteValues();
     void refusedFileIsNotWrittenOver();
+    void userFilesThatAreNotRead_data();
+    void userFilesThatAreNotRead();
 
 private:
     QTemporaryDir m_dir;

@@ -495,6 +495,68 @@ void ConfigWriterTest::recordedFileOutsideTheFolderIsNeverWritten()
     QVERIFY(QFileInfo::exists(run.path(QStringLiteral("image\\") + run.bag(1, "src") + QStringLiteral(".yml"))));
 }
 
+void ConfigWriterTest::linkedFolderOnTheWay_data()
+{
+    QTest::addColumn<QString>("link");     // below the Quillon folder, planted after a first save
+    QTest::addColumn<QString>("target");   // below the temporary folder
+    QTest::addColumn<QString>("recorded"); // the image's "src" then; empty: as the first save left it
+    QTest::addColumn<QString>("refused");  // the file the save refuses; empty: none
+
+    QTest::newRow("a recorded file through a folder leading out")
+        << "image/evil" << "elsewhere" << "evil/secret" << "image\\evil/secret.yml";
+    QTest::newRow("a new file's folder leading out") << "image/menu" << "elsewhere" << "" << "image\\menu\\1_";
+    QTest::newRow("the hover texts' folder leading out")
+        << "text/hovertext" << "elsewhere" << "" << "text\\hovertext\\menu\\image\\1_";
+    QTest::newRow("a folder that stays inside") << "image/menu" << "Quillon/image/kept" << "" << "";
+}
+
+void ConfigWriterTest::linkedFolderOnTheWay()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("planting links needs no privilege only on Unix");
+#endif
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, recorded);
+    QFETCH(QString, refused);
+
+    WriterRun run;
+    run.component(bagText({{"url", "[local]i.png"}, {"type", "img"}, {"x", "1"}, {"y", "2"}, {"hovertext", "h"}}));
+    run.save();
+    // What a set opened before the link was planted hands over.
+    const QString linked = run.saveFolder() + link;
+    QVERIFY(QDir(linked).removeRecursively());
+    const QString elsewhere = run.dir.filePath(target);
+    QVERIFY(QDir().mkpath(elsewhere));
+    QFile secret(elsewhere + QStringLiteral("/secret.yml"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("precious");
+    secret.close();
+    QVERIFY(QFile::link(elsewhere, linked));
+    if (!recorded.isEmpty())
+        run.composition.setComponentBag(1, bagSet(run.composition.component(1).bag, u"src", recorded));
+
+    run.prompts.messageAnswers << Prompts::Answer::Ok;
+    run.reports.clear();
+    const WriteOutcome outcome = run.save();
+    const QStringList written = QDir(elsewhere).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    if (refused.isEmpty()) {
+        QCOMPARE(outcome.failedFiles, 0);
+        QCOMPARE(written.size(), 2); // the secret and the image's file, inside all the same
+        return;
+    }
+    QCOMPARE(written, QStringList{QStringLiteral("secret.yml")});
+    QCOMPARE(readFile(elsewhere + QStringLiteral("/secret.yml")), QByteArray("precious"));
+    QCOMPARE(outcome.failedFiles, 1);
+    QCOMPARE(outcome.failedComponents, 1);
+    const QStringList refusal = run.reports.filter(QStringLiteral("写出失败：") + refused);
+    QVERIFY2(refusal.size() == 1, qPrintable(run.reports.join(u'\n')));
+    QVERIFY2(refusal.first().contains(QStringLiteral("链接")), qPrintable(refusal.first()));
+    QCOMPARE(run.reports.filter(QStringLiteral("第1个图片保存正常")).size(), 0);
+    QCOMPARE(run.reports.last(), QStringLiteral("共生成1个组件，成功0个，失败1个"));
+    QCOMPARE(ConfigurationWriter::completionMessage(outcome), QStringLiteral("保存未完成:1个文件写出失败"));
+}
+
 void ConfigWriterTest::copiedComponentGetsItsOwnFile()
 {
     WriterRun run;

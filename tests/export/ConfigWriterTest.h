@@ -19,6 +19,8 @@ private slots:
     void secondSave();
     void recordedFileOutsideTheFolderIsNeverWritten_data();
     void recordedFileOutsideTheFolderIsNeverWritten();
+    void linkedFolderOnTheWay_data();
+    void linkedFolderOnTheWay();
     void copiedComponentGetsItsOwnFile();
     void failedReplaceKeepsTheOldFile();
     void pauseLetsEventsRun();

@@ -542,3 +542,91 @@ void SavedSetReaderTest::progressAndCancel()
     QCOMPARE(set.cancelled, cancelled);
     QCOMPARE(QStringLiteral("%1 %2 %3").arg(set.buttons.size()).arg(set.images.size()).arg(set.texts.size()), read);
 }
+
+void SavedSetReaderTest::linksOnTheWay_data()
+{
+    QTest::addColumn<QStringList>("links");    // "link=target", both below the temporary folder
+    QTest::addColumn<QByteArrayList>("files"); // path below the temporary folder, bytes, …
+    QTest::addColumn<QStringList>("values");   // "where=value"
+    QTest::addColumn<QStringList>("problems"); // "kind file line:column"
+
+    const QByteArray image = "image: '[local]i.png'\nx: 1\ny: 2\nwidth: 4\nhigh: 4\n";
+    const QByteArray secret = "image: '[local]secret.png'\nx: 9\n";
+    const QByteArray hover = "text:\n- 'secret'\n";
+
+    QTest::newRow("a linked folder leading out")
+        << QStringList{"Quillon/image/evil=elsewhere"}
+        << QByteArrayList{"Quillon/gui/m.yml", "image:\n- m/i1\n- evil/secret\n", "Quillon/image/m/i1.yml", image,
+                          "elsewhere/secret.yml", secret}
+        << QStringList{"count.images=1", "images1.src=m/i1"} << QStringList{"Refused gui\\m.yml 3:0"};
+
+    QTest::newRow("a linked file leading out")
+        << QStringList{"Quillon/button/m/b1.yml=elsewhere/secret.yml"}
+        << QByteArrayList{"Quillon/gui/m.yml", "buttons:\n- m/b1\n", "elsewhere/secret.yml", secret}
+        << QStringList{"count.buttons=0"} << QStringList{"Refused gui\\m.yml 2:0"};
+
+    QTest::newRow("a hover text through a linked folder")
+        << QStringList{"Quillon/text/hovertext=elsewhere"}
+        << QByteArrayList{"Quillon/gui/m.yml", "image:\n- m/i1\n", "Quillon/image/m/i1.yml",
+                          image + "hovertext: 'hovertext/h1'\n", "elsewhere/h1.yml", hover}
+        << QStringList{"count.images=1", "images1.hovertext=", "images1.src_hovertext="}
+        << QStringList{"Refused image\\m\\i1.yml 6:0"};
+
+    QTest::newRow("a linked folder leading out, the file not there")
+        << QStringList{"Quillon/text/m=elsewhere"}
+        << QByteArrayList{"Quillon/gui/m.yml", "text:\n- m/t1\n"} << QStringList{"count.texts=0"}
+        << QStringList{"Refused gui\\m.yml 2:0"};
+
+    QTest::newRow("the gui folder linked out")
+        << QStringList{"Quillon/gui=elsewhere"} << QByteArrayList{"elsewhere/m.yml", "gui: 'x'\n"}
+        << QStringList{"gui.path="} << QStringList{"Refused {gui file} 0:0"};
+
+    QTest::newRow("links that stay inside")
+        << QStringList{"Quillon/image/m=Quillon/image/real", "Quillon/button/m/b1.yml=Quillon/button/b.yml"}
+        << QByteArrayList{"Quillon/gui/m.yml", "image:\n- m/i1\nbuttons:\n- m/b1\n", "Quillon/image/real/i1.yml",
+                          image, "Quillon/button/b.yml", "url: '[local]b.png'\nname: 'n'\n"}
+        << QStringList{"count.images=1", "images1.src=m/i1", "images1.url=[local]i.png", "count.buttons=1",
+                       "buttons1.name=n"}
+        << QStringList{};
+}
+
+void SavedSetReaderTest::linksOnTheWay()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("planting links needs no privilege only on Unix");
+#endif
+    QFETCH(QStringList, links);
+    QFETCH(QByteArrayList, files);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+    for (int i = 0; i + 1 < files.size(); i += 2) {
+        const QString path = dir.filePath(QString::fromUtf8(files.at(i)));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(files.at(i + 1));
+    }
+    for (const QString &link : links) {
+        const QString path = dir.filePath(link.section(u'=', 0, 0));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::link(dir.filePath(link.section(u'=', 1)), path));
+    }
+
+    const QString guiFile = folder + QStringLiteral("gui/m.yml");
+    const SavedSet set = readSavedSet(folder, guiFile);
+    for (const QString &expected : values) {
+        const QString where = expected.section(u'=', 0, 0);
+        QCOMPARE(where + u'=' + valueOf(set, where), expected);
+    }
+    QStringList found;
+    for (const ReadProblem &problem : set.problems) {
+        const QString file = problem.file == guiFile ? QStringLiteral("{gui file}") : problem.file;
+        found << QStringLiteral("%1 %2 %3:%4").arg(kindName(problem.kind), file).arg(problem.line).arg(problem.column);
+        QVERIFY(problem.message.contains(problem.file));
+    }
+    QCOMPARE(found, problems);
+}

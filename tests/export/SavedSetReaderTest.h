@@ -20,4 +20,6 @@ private slots:
     void problemsPastTheLimitAreCounted();
     void progressAndCancel_data();
     void progressAndCancel();
+    void linksOnTheWay_data();
+    void linksOnTheWay();
 };

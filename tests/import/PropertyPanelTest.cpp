@@ -6,8 +6,12 @@
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
+#include "support/FifoWatchdog.h"
 #include "widgets/FocusHolder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +135,52 @@ void PropertyPanelTest::texturePath()
     const int logged = f.log().size();
     f.enter(f.edits().path, f.edits().path->text());
     QCOMPARE(f.log().size(), logged);
+}
+
+void PropertyPanelTest::typedTextureOutsideOrSpecial_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("logged"); // "{root}" stands for TexturesRoot
+
+    const QString outside = QStringLiteral("添加失败:图片不在您选择的贴图目录下,或不在客户端下(贴图目录:{root})");
+    QTest::newRow("up and out") << "[local]..\\..\\outside.png" << outside;
+    QTest::newRow("through a linked folder") << "[local]linked\\outside.png" << outside;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "[local]icons\\pipe.png" << "图片文件无法作为图片读取:pipe.png";
+#endif
+}
+
+void PropertyPanelTest::typedTextureOutsideOrSpecial()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, logged);
+
+    OneComponent f;
+    QVERIFY(QImage(QSize(8, 6), QImage::Format_RGB32).save(f.folder() + QStringLiteral("/outside.png")));
+    QVERIFY(QFile::link(f.folder(), f.texturesRoot() + QStringLiteral("linked")));
+    QVERIFY(QDir().mkpath(f.texturesRoot() + QStringLiteral("icons")));
+#ifdef Q_OS_UNIX
+    const FifoWatchdog fifo(f.texturesRoot() + QStringLiteral("icons/pipe.png"));
+    QVERIFY(fifo.made());
+#endif
+    const QString before = f.edits().path->text();
+
+    for (QLineEdit *box : {f.widgets().gui.path, f.edits().path}) {
+        const QString kept = box->text();
+        const QImage backgroundBefore = f.composition().background().picture;
+        QElapsedTimer clock;
+        clock.start();
+        f.enter(box, typed);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(f.log().first(), QString(logged).replace(QStringLiteral("{root}"), f.texturesRoot()));
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(f.composition().background().picture, backgroundBefore);
+    }
+    QCOMPARE(f.bag(u"url"), before);
+    QCOMPARE(f.editor().layers().componentRow(1)->thumbnail()->picture().pixelColor(0, 0), QColor(Qt::green));
+#ifdef Q_OS_UNIX
+    QVERIFY(!fifo.readerReleased());
+#endif
 }
 
 void PropertyPanelTest::secondTextureOfAButton()

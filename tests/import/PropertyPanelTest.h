@@ -13,6 +13,8 @@ private slots:
     void centredComponentFollowsTheWindow();
     void texturePath_data();
     void texturePath();
+    void typedTextureOutsideOrSpecial_data();
+    void typedTextureOutsideOrSpecial();
     void secondTextureOfAButton();
     void nameBox();
     void guiSizeBoxesRelayTheCanvas();

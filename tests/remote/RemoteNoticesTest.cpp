@@ -5,11 +5,14 @@
 #include "export/SavingWindow.h"
 #include "export/SaveFlow.h"
 #include "remote/NavigationRule.h"
+#include "remote/NoticeFiles.h"
 #include "remote/NoticePanels.h"
 #include "remote/NoticeView.h"
 #include "support/EditorFixture.h"
+#include "support/FifoWatchdog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -240,6 +243,40 @@ void RemoteNoticesTest::noticeFilesGoWhenTheEditorEndsFirst()
     QTRY_VERIFY_WITH_TIMEOUT(r.loggedOut(), sequenceLimit);
     QVERIFY(!QFile::exists(index));
     QVERIFY(!QFile::exists(save));
+}
+
+void RemoteNoticesTest::noticeNamesTakenByOthersAreLeftAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("planting links and FIFOs needs no privilege only on Unix");
+#endif
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+    const QString save = dir.filePath(QStringLiteral("save_temp.htm"));
+    QVERIFY(QFile::link(victim, save));
+    const QString index = dir.filePath(QStringLiteral("index_temp.htm"));
+    const FifoWatchdog fifo(index);
+    QVERIFY(fifo.made());
+
+    NoticeFiles files(dir.path());
+    QElapsedTimer clock;
+    clock.start();
+    files.write(QStringLiteral("index_temp.htm"), "<p>page</p>");
+    files.write(QStringLiteral("save_temp.htm"), "<p>page</p>");
+    // Not a speed goal: a FIFO is never opened, nor waited for.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!fifo.written());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("precious"));
+
+    // What the editor did not write, it does not remove either.
+    files.close();
+    QVERIFY(QFileInfo(save).isSymLink());
+    QVERIFY(QFileInfo::exists(index));
 }
 
 void RemoteNoticesTest::usagePings()

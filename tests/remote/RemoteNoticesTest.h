@@ -14,6 +14,7 @@ private slots:
     void hostileNoticeOnlyShows();
     void noticeFilesGoWhenTheEditorEndsFirst_data();
     void noticeFilesGoWhenTheEditorEndsFirst();
+    void noticeNamesTakenByOthersAreLeftAlone();
     void usagePings();
     void withoutSettingsNothingIsSent();
 };
