@@ -101,10 +101,11 @@ bool OpenFlow::load(const QString &guiFile)
         }
         return false;
     }
-    m_editor.resetDocument();
-    loadSet(set);
     // What was read is where undo stops.
-    m_editor.history().settle();
+    m_editor.history().changeUnrecorded([&] {
+        m_editor.resetDocument();
+        loadSet(set);
+    });
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(quillon));
     remember(path, quillon);

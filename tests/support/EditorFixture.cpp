@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include "WatchedApplication.h"
+#include "model/EditHistory.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -30,6 +33,32 @@ EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
     if (!QTest::qWaitForWindowActive(&window()))
         qWarning("the main window did not become active");
     m_editor->start();
+    reportUnrecordedChanges([](const QString &fault) { QTest::qFail(qPrintable(fault), __FILE__, __LINE__); });
+    if (WatchedApplication *application = WatchedApplication::instance()) {
+        const auto check = [this]() -> UnrecordedChangeCheck * {
+            return m_editor ? &m_editor->history().unrecordedChangeCheck() : nullptr;
+        };
+        m_watcher = application->addWatcher({[this, check] {
+                                                 if (UnrecordedChangeCheck *c = check())
+                                                     c->watch(composition());
+                                             },
+                                             [this, check](QEvent::Type type) {
+                                                 if (UnrecordedChangeCheck *c = check())
+                                                     c->unwatch(composition(),
+                                                                QStringLiteral("event %1").arg(int(type)));
+                                             }});
+    }
+}
+
+EditorFixture::~EditorFixture()
+{
+    if (WatchedApplication *application = WatchedApplication::instance())
+        application->removeWatcher(m_watcher);
+}
+
+void EditorFixture::reportUnrecordedChanges(std::function<void(const QString &fault)> report)
+{
+    m_editor->history().unrecordedChangeCheck().enable(std::move(report), composition());
 }
 
 QString EditorFixture::texture(const QString &relative, QSize size, QColor colour)
