@@ -178,7 +178,7 @@ void applyBackground(Composition &composition, const BackgroundState &background
 std::vector<QStringView> linesByKey(const QString &text)
 {
     std::vector<QStringView> lines;
-    for (QStringView line : QStringView(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (QStringView line : QStringView(text).split(QStringLiteral("\r\n")))
         lines.push_back(line);
     std::stable_sort(lines.begin(), lines.end(), [](QStringView a, QStringView b) {
         return a.left(a.indexOf(u':')) < b.left(b.indexOf(u':'));
@@ -186,9 +186,11 @@ std::vector<QStringView> linesByKey(const QString &text)
     return lines;
 }
 
+/// A save in between changes no step: where it wrote is never undone.
 bool alikeBags(const AttributeBag &a, const AttributeBag &b)
 {
-    return a == b || linesByKey(a.text()) == linesByKey(b.text());
+    return a == b
+           || linesByKey(withoutSaveReferences(a).text()) == linesByKey(withoutSaveReferences(b).text());
 }
 
 template <class Entry, class Alike>
