@@ -234,7 +234,7 @@ void EditHistoryTest::unrecordedChangeIsCaught_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("fault"); // how the report begins; empty for none
     QTest::newRow("outside an edit") << Change::Unrecorded
-                                     << "the document changed outside a recorded edit (event 6)";
+                                     << "the document changed outside a recorded edit (KeyPress)";
     QTest::newRow("inside an edit") << Change::Recorded << "";
     QTest::newRow("outside, then an edit")
         << Change::UnrecordedThenRecorded << "the document changed outside a recorded edit (before 移动组件)";

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -34,20 +35,21 @@ EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
         qWarning("the main window did not become active");
     m_editor->start();
     reportUnrecordedChanges([](const QString &fault) { QTest::qFail(qPrintable(fault), __FILE__, __LINE__); });
-    if (WatchedApplication *application = WatchedApplication::instance()) {
-        const auto check = [this]() -> UnrecordedChangeCheck * {
-            return m_editor ? &m_editor->history().unrecordedChangeCheck() : nullptr;
-        };
-        m_watcher = application->addWatcher({[this, check] {
-                                                 if (UnrecordedChangeCheck *c = check())
-                                                     c->watch(composition());
-                                             },
-                                             [this, check](QEvent::Type type) {
-                                                 if (UnrecordedChangeCheck *c = check())
-                                                     c->unwatch(composition(),
-                                                                QStringLiteral("event %1").arg(int(type)));
-                                             }});
-    }
+    if (WatchedApplication *application = WatchedApplication::instance())
+        m_watcher = application->addWatcher({[this] { watchEvent(); }, [this](QEvent::Type type) { checkEvent(type); }});
+}
+
+void EditorFixture::watchEvent()
+{
+    if (m_editor)
+        m_editor->history().unrecordedChangeCheck().watch(composition());
+}
+
+void EditorFixture::checkEvent(QEvent::Type type)
+{
+    const QString event = QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(type));
+    if (m_editor)
+        m_editor->history().unrecordedChangeCheck().unwatch(composition(), event);
 }
 
 EditorFixture::~EditorFixture()

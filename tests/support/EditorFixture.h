@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -67,6 +68,8 @@ public:
     void reportUnrecordedChanges(std::function<void(const QString &fault)> report);
 
 private:
+    void watchEvent();
+    void checkEvent(QEvent::Type type);
     QPoint inWindow(QPoint canvasPos);
     QWidget *receiver(QPoint canvasPos);
 
