@@ -94,7 +94,6 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_window->widgets().dropHint->setVisible(empty);
         m_window->widgets().dropHintCaption->setVisible(empty);
     });
-    m_history->settle();
     m_startGuiValues = m_composition.guiValues();
     m_layers = new LayersPanel(*this);
     m_propertyPanel = new PropertyPanel(*this);
@@ -214,7 +213,8 @@ void Editor::layoutCanvas(bool replaceElements)
         computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size(),
                             m_canvasView->scale().factor());
     m_window->applyCanvasLayout(layout);
-    applyLayoutToComposition(m_composition, layout, replaceElements);
+    // Where the window puts the elements is a view matter, not an edit.
+    m_history->changeUnrecorded([&] { applyLayoutToComposition(m_composition, layout, replaceElements); });
 }
 
 QString Editor::previewKey(ElementRef element) const
@@ -249,6 +249,11 @@ void Editor::wireEditMenu()
 
 void Editor::resetDocument()
 {
+    m_history->changeUnrecorded([this] { emptyDocument(); });
+}
+
+void Editor::emptyDocument()
+{
     m_canvasInteraction->forgetPointer();
     for (int id = m_composition.textCount(); id >= 1; --id)
         m_composition.removeText(id);
@@ -266,7 +271,6 @@ void Editor::resetDocument()
     m_handles->hide();
     m_layers->showTab(ImageTab);
     m_history->stack().clear();
-    m_history->settle();
     m_unsavedWorkGuard->markSaved();
 }
 

@@ -133,6 +133,7 @@ private:
     /// Shows the selection an undo or redo brought back, as a press on its row would.
     void presentSelection();
     void wireEditMenu();
+    void emptyDocument();
     /// Brings the empty document to the state a killed run left, as if it had been built.
     void restoreLeftWork(const DocumentState &state);
 

@@ -167,11 +167,11 @@ bool OpenFlow::apply(const Reading &reading)
     }
 
     // Nothing is replaced before this point, so a failed or cancelled open leaves the
-    // document, its history and its modified state alone.
-    m_editor.resetDocument();
-    loadSet(reading.set, *reading.textures);
-    // What was read is where undo stops.
-    m_editor.history().settle();
+    // document, its history and its modified state alone. What was read is where undo stops.
+    m_editor.history().changeUnrecorded([&] {
+        m_editor.resetDocument();
+        loadSet(reading.set, *reading.textures);
+    });
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
     remember(path, reading.quillonFolder);

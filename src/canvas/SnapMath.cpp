@@ -54,8 +54,9 @@ std::optional<int> nearestGridLine(const Axis &axis, int place)
 {
     if (axis.gridStep == 0)
         return std::nullopt;
-    // Half-way between two grid lines goes to the later one.
-    const int index = int(floorDivide(place - axis.gridOrigin + axis.gridStep / 2, axis.gridStep));
+    // Half-way between two grid lines goes to the earlier one, as between two neighbours'
+    // lines: the step is even, so one short of its half breaks the tie.
+    const int index = int(floorDivide(place - axis.gridOrigin + axis.gridStep / 2 - 1, axis.gridStep));
     return axis.gridOrigin + index * axis.gridStep;
 }
 

@@ -19,13 +19,11 @@ bool staysInsideTheSaveFolder(const QString &reference)
 void keepSaveReferences(const Composition &saved, Composition &live)
 {
     for (int index = 1; index <= saved.componentCount(); ++index) {
-        const ComponentRecord &record = saved.component(index);
-        if (const int now = live.componentIndexOf(record.identity))
-            live.setComponentBag(now, withSaveReferencesOf(record.bag, live.component(now).bag));
+        const quint64 identity = saved.component(index).identity;
+        live.setSaveReferences(identity, saved.saveReferences(identity));
     }
     for (int id = 1; id <= saved.textCount(); ++id) {
-        const TextRecord &record = saved.text(id);
-        if (const int now = live.textIdOf(record.identity))
-            live.setTextBag(now, withSaveReferencesOf(record.bag, live.text(now).bag));
+        const quint64 identity = saved.text(id).identity;
+        live.setSaveReferences(identity, saved.saveReferences(identity));
     }
 }

@@ -1,5 +1,6 @@
 #include "DropImport.h"
 
+#include "GuiBoxes.h"
 #include "TextureFile.h"
 #include "TextureReference.h"
 #include "TypedTexturePath.h"
@@ -176,7 +177,9 @@ void DropImport::applyTypedBackgroundPath()
         changedTexture(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
     if (!typed)
         return;
-    RecordedEdit edit(m_editor.history(), QStringLiteral("更换背景图片"));
+    const GuiSettingsEdits &boxes = m_editor.window().widgets().gui;
+    RecordedEdit edit(m_editor.history(), GuiBoxes::editLabel(boxes, boxes.path),
+                      GuiBoxes::mergeKind(boxes, boxes.path));
     Composition &composition = m_editor.composition();
     if (composition.background().set) {
         // Only the picture changes; the box keeps its size and place.

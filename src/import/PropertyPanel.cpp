@@ -1,5 +1,6 @@
 #include "PropertyPanel.h"
 
+#include "GuiBoxes.h"
 #include "TextureFile.h"
 #include "TypedTexturePath.h"
 #include "canvas/CanvasView.h"
@@ -86,7 +87,10 @@ void PropertyPanel::apply(QLineEdit *edit)
     const bool numberBox = edit != m_edits.path && edit != m_edits.path2 && edit != m_edits.name;
     if (numberBox && refusedOutsideTheCanvas(edit))
         return;
-    RecordedEdit recorded(m_editor.history(), editLabel(edit));
+    const bool guiBox = edit == w.gui.width || edit == w.gui.height;
+    // Applying a GUI box joins the step its typing made.
+    RecordedEdit recorded(m_editor.history(), editLabel(edit),
+                          guiBox ? GuiBoxes::mergeKind(w.gui, edit) : EditHistory::NoMerge);
     if (edit == w.gui.width)
         applyGuiSize(Axis::Horizontal);
     else if (edit == w.gui.height)
@@ -111,7 +115,7 @@ QString PropertyPanel::editLabel(const QLineEdit *edit) const
 {
     const MainWindowWidgets &w = m_editor.window().widgets();
     if (edit == w.gui.width || edit == w.gui.height)
-        return QStringLiteral("修改GUI尺寸");
+        return GuiBoxes::editLabel(w.gui, edit);
     if (edit == m_edits.path || edit == m_edits.path2)
         return QStringLiteral("更换组件图片");
     if (edit == m_edits.name)

@@ -13,6 +13,7 @@ std::unique_ptr<Composition> Composition::snapshot() const
     copy->m_gui = m_gui;
     copy->m_rows = m_rows;
     copy->m_nextIdentity = m_nextIdentity;
+    copy->m_saveReferences = m_saveReferences;
     return copy;
 }
 
@@ -24,6 +25,17 @@ int positionOf(const std::vector<Record> &records, quint64 identity)
     const auto found = std::find_if(records.begin(), records.end(),
                                     [identity](const Record &record) { return record.identity == identity; });
     return found == records.end() ? 0 : int(found - records.begin()) + 1;
+}
+
+/// A record put back keeps where the last save wrote it, whatever its bag held when it
+/// left; one never known takes what its bag names.
+void putBackSaveReferences(QHash<quint64, SaveReferences> &table, quint64 identity, AttributeBag &bag)
+{
+    const auto known = table.constFind(identity);
+    if (known != table.constEnd())
+        bag = withSaveReferences(bag, *known);
+    else
+        table.insert(identity, saveReferencesIn(bag));
 }
 
 void renumberTextsFrom(std::vector<TextRecord> &texts, int id)
@@ -56,6 +68,7 @@ int Composition::addComponent(ComponentRecord record)
 {
     aboutToChange();
     record.identity = m_nextIdentity++;
+    m_saveReferences.insert(record.identity, saveReferencesIn(record.bag));
     m_rows[kindTab(record.bag)].push_back(record.identity);
     m_components.push_back(std::move(record));
     const int index = componentCount();
@@ -67,6 +80,7 @@ void Composition::insertComponent(int index, ComponentRecord record, RowPlace ro
 {
     aboutToChange();
     m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
+    putBackSaveReferences(m_saveReferences, record.identity, record.bag);
     std::vector<quint64> &rows = m_rows.at(row.tab);
     rows.insert(rows.begin() + std::clamp(row.position - 1, 0, int(rows.size())), record.identity);
     m_components.insert(m_components.begin() + (index - 1), std::move(record));
@@ -127,6 +141,7 @@ void Composition::setComponentBag(int index, const AttributeBag &bag)
         return;
     aboutToChange();
     m_components.at(index - 1).bag = bag;
+    m_saveReferences.insert(m_components.at(index - 1).identity, saveReferencesIn(bag));
     emit componentBagChanged(index);
 }
 
@@ -160,6 +175,7 @@ int Composition::addText(TextRecord record)
 {
     aboutToChange();
     record.identity = m_nextIdentity++;
+    m_saveReferences.insert(record.identity, saveReferencesIn(record.bag));
     m_texts.push_back(std::move(record));
     const int id = textCount();
     emit textAdded(id);
@@ -170,6 +186,7 @@ void Composition::insertText(int id, TextRecord record)
 {
     aboutToChange();
     m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
+    putBackSaveReferences(m_saveReferences, record.identity, record.bag);
     m_texts.insert(m_texts.begin() + (id - 1), std::move(record));
     renumberTextsFrom(m_texts, id + 1);
     emit textAdded(id);
@@ -191,6 +208,7 @@ void Composition::setTextBag(int id, const AttributeBag &bag)
         return;
     aboutToChange();
     m_texts.at(id - 1).bag = bag;
+    m_saveReferences.insert(m_texts.at(id - 1).identity, saveReferencesIn(bag));
     emit textBagChanged(id);
 }
 
@@ -207,6 +225,16 @@ void Composition::removeText(int id)
     m_texts.erase(m_texts.begin() + (id - 1));
     renumberTextsFrom(m_texts, id);
     emit textRemoved(id);
+}
+
+void Composition::setSaveReferences(quint64 identity, const SaveReferences &references)
+{
+    if (const int index = componentIndexOf(identity))
+        setComponentBag(index, withSaveReferences(component(index).bag, references));
+    else if (const int id = textIdOf(identity))
+        setTextBag(id, withSaveReferences(text(id).bag, references));
+    else
+        m_saveReferences.insert(identity, references);
 }
 
 void Composition::setBackgroundRect(const QRect &rect)

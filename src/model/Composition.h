@@ -2,7 +2,9 @@
 
 #include "AttributeBag.h"
 #include "GuiValues.h"
+#include "SaveReferenceKeys.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -173,6 +175,15 @@ public:
     const GuiValues &guiValues() const { return m_gui; }
     void setGuiValues(const GuiValues &values);
 
+    /// Where the last save wrote the record with this identity, also after it was removed:
+    /// kept apart from what undo takes and brings back, so that no undo or redo changes
+    /// it. A record's bag names the same files ("src", "src_hovertext"), which is how a
+    /// save, an open or a test hands them over: adding a record or setting its bag records
+    /// what the bag names, while a record put back keeps what was recorded for it.
+    SaveReferences saveReferences(quint64 identity) const { return m_saveReferences.value(identity); }
+    /// Records where a save wrote a record, which may have been removed meanwhile.
+    void setSaveReferences(quint64 identity, const SaveReferences &references);
+
     /// Calls `call` once, right before the next mutator changes anything, with the
     /// document still as it was; an empty function cancels a call not yet made. Lets the
     /// history take the document only for edits that change it.
@@ -226,5 +237,6 @@ private:
     GuiValues m_gui;
     std::array<std::vector<quint64>, 2> m_rows;
     quint64 m_nextIdentity = 1;
+    QHash<quint64, SaveReferences> m_saveReferences;
     std::function<void()> m_beforeNextChange;
 };

@@ -173,6 +173,40 @@ void applyBackground(Composition &composition, const BackgroundState &background
     }
 }
 
+/// Each key's values, in their order: what the first-occurrence rule reads, without the
+/// order of different keys' lines, which storing a value changes.
+std::vector<QStringView> linesByKey(const QString &text)
+{
+    std::vector<QStringView> lines;
+    for (QStringView line : QStringView(text).split(QStringLiteral("\r\n")))
+        lines.push_back(line);
+    std::stable_sort(lines.begin(), lines.end(), [](QStringView a, QStringView b) {
+        return a.left(a.indexOf(u':')) < b.left(b.indexOf(u':'));
+    });
+    return lines;
+}
+
+/// A save in between changes no step: where it wrote is never undone.
+bool alikeBags(const AttributeBag &a, const AttributeBag &b)
+{
+    return a == b
+           || linesByKey(withoutSaveReferences(a).text()) == linesByKey(withoutSaveReferences(b).text());
+}
+
+template <class Entry, class Alike>
+bool sameEntries(const std::vector<Entry> &before, const std::vector<Entry> &after, Alike alike)
+{
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Entry &was = before[i];
+        const Entry &is = after[i];
+        if (bool(was.record) != bool(is.record))
+            return false;
+        if (was.record && (was.index != is.index || !alike(*was.record, *is.record)))
+            return false;
+    }
+    return true;
+}
+
 template <class Entry>
 Entry *entryOf(std::vector<Entry> &entries, quint64 identity)
 {
@@ -314,6 +348,24 @@ bool DocumentChange::isEmpty() const
 {
     return before.components.empty() && before.texts.empty() && !before.background && !before.componentOrder
            && !before.rows;
+}
+
+bool DocumentChange::leavesAsItWas() const
+{
+    const bool componentsAlike =
+        sameEntries(before.components, after.components, [](const ComponentRecord &a, const ComponentRecord &b) {
+            return alikeBags(a.bag, b.bag) && a.rect == b.rect && a.rowTitle == b.rowTitle && a.flags == b.flags
+                   && a.picture == b.picture;
+        });
+    const bool textsAlike = sameEntries(before.texts, after.texts, [](const TextRecord &a, const TextRecord &b) {
+        return alikeBags(a.bag, b.bag) && a.rect == b.rect && a.caption == b.caption && a.flags == b.flags;
+    });
+    for (std::size_t i = 0; i < before.components.size(); ++i) {
+        if (before.components[i].record && before.components[i].row != after.components[i].row)
+            return false;
+    }
+    return componentsAlike && textsAlike && before.background == after.background
+           && before.componentOrder == after.componentOrder && before.rows == after.rows;
 }
 
 void DocumentChange::absorb(const DocumentChange &later)

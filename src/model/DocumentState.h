@@ -97,6 +97,9 @@ struct DocumentChange
 
     /// Nothing of the document changed (the selection alone does not count).
     bool isEmpty() const;
+    /// Both sides hold the same document, as a merge that came back to where it began.
+    /// Bags count as alike when each key has the same values, in whatever line order.
+    bool leavesAsItWas() const;
     /// This change followed by `later`, as one change.
     void absorb(const DocumentChange &later);
 };

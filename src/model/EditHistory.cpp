@@ -25,7 +25,18 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const DocumentChange &later = static_cast<const RecordedCommand *>(other)->m_change;
-        // Only a repetition on the same records merges: places of others would not add up.
+        if (m_merge == EditHistory::Nudge && !sameRecords(later))
+            return false;
+        m_change.absorb(later);
+        // Down and up again: the stack drops the step rather than keep one that does nothing.
+        setObsolete(m_change.leavesAsItWas());
+        return true;
+    }
+
+private:
+    /// A nudge of other records is a step of its own.
+    bool sameRecords(const DocumentChange &later) const
+    {
         if (bool(later.before.background) != bool(m_change.before.background)
             || later.before.components.size() != m_change.before.components.size()
             || later.before.texts.size() != m_change.before.texts.size())
@@ -38,11 +49,9 @@ public:
             if (later.before.texts[i].identity != m_change.before.texts[i].identity)
                 return false;
         }
-        m_change.absorb(later);
         return true;
     }
 
-private:
     EditHistory &m_history;
     DocumentChange m_change;
     EditHistory::MergeKind m_merge;
@@ -68,9 +77,16 @@ SelectionState EditHistory::currentSelection() const
     return selectionState(m_composition, m_selection);
 }
 
-void EditHistory::settle()
+void EditHistory::changeUnrecorded(const std::function<void()> &change)
 {
-    m_settledGui = m_composition.guiValues();
+    if (recording() || m_restoring) {
+        change();
+        return;
+    }
+    m_check.verify(m_composition, QStringLiteral("before an open or a layout"));
+    m_check.pause();
+    change();
+    m_check.resume(m_composition);
 }
 
 void EditHistory::begin(const QString &label, MergeKind merge)
@@ -79,6 +95,9 @@ void EditHistory::begin(const QString &label, MergeKind merge)
         return;
     if (m_depth++ > 0)
         return;
+    m_check.verify(m_composition, QStringLiteral("before ") + label);
+    // An edit may span events: a drag runs from press to release.
+    m_check.pause();
     m_label = label;
     m_merge = merge;
     // The document is taken when something is about to change it: a press that only
@@ -92,7 +111,6 @@ void EditHistory::begin(const QString &label, MergeKind merge)
 void EditHistory::captureBefore()
 {
     m_before = captureState(m_composition, m_beginSelection);
-    m_before.background.gui = m_settledGui;
     m_captured = true;
 }
 
@@ -101,18 +119,13 @@ void EditHistory::end()
     if (m_restoring || m_depth == 0 || --m_depth > 0)
         return;
     m_composition.callBeforeNextChange({});
-    // Unchanged, the document is still as it was; GUI values typed before the edit are
-    // counted as its own.
-    if (!m_captured && m_composition.guiValues() != m_settledGui)
-        captureBefore();
+    m_check.resume(m_composition);
     if (!m_captured) {
-        settle();
         emit recordingChanged(false);
         return;
     }
     DocumentChange change = changeBetween(m_before, captureState(m_composition, currentSelection()));
     m_before = {};
-    settle();
     if (!change.isEmpty())
         m_stack.push(new RecordedCommand(*this, std::move(change), m_label, m_merge));
     emit recordingChanged(false);
@@ -120,11 +133,13 @@ void EditHistory::end()
 
 void EditHistory::restore(const DocumentSide &side)
 {
+    m_check.verify(m_composition, QStringLiteral("before an undo or redo"));
+    m_check.pause();
     m_restoring = true;
     if (m_beforeRestore)
         m_beforeRestore();
     applySide(m_composition, side, m_relayout);
-    settle();
+    m_check.resume(m_composition);
     m_selection = selectionFrom(m_composition, side.selection);
     if (m_present)
         m_present();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentState.h"
+#include "UnrecordedChangeCheck.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -15,8 +16,9 @@ class EditHistory : public QObject
     Q_OBJECT
 
 public:
-    /// Kinds of edit whose consecutive commands on the same records become one.
-    enum MergeKind { NoMerge = -1, Nudge = 1, GuiValue = 2 };
+    /// Kinds of edit whose consecutive commands become one: nudges of the same records,
+    /// and typing in one GUI box with the applying of that box.
+    enum MergeKind { NoMerge = -1, Nudge = 1, GuiPath, GuiX, GuiY, GuiWidth, GuiHeight };
 
     /// `relayout` lays the Canvas out again after an undo changed the background's size.
     EditHistory(Composition &composition, Selection &selection, std::function<void()> relayout,
@@ -28,9 +30,13 @@ public:
     /// was doing; `present` shows the selection as it was restored.
     void setPresenter(std::function<void()> before, std::function<void()> present);
 
-    /// Takes the GUI values as they are now for settled. The boxes store what is typed at
-    /// once; the next recorded edit counts it as its own, from the settled values.
-    void settle();
+    /// Runs `change`, which is no edit (an open, a new document, a layout); the document
+    /// it leaves is where the next edit starts. Within an edit, `change` belongs to it.
+    void changeUnrecorded(const std::function<void()> &change);
+
+    /// See UnrecordedChangeCheck; the tests enable it, watch around each event and are
+    /// told of every change of the document that was not recorded.
+    UnrecordedChangeCheck &unrecordedChangeCheck() { return m_check; }
 
     void begin(const QString &label, MergeKind merge = NoMerge);
     void end();
@@ -62,7 +68,7 @@ private:
     SelectionState m_beginSelection;
     bool m_captured = false;
     DocumentState m_before;
-    GuiValues m_settledGui;
+    UnrecordedChangeCheck m_check;
 };
 
 /// Records what happens in its scope as one command.

@@ -30,3 +30,24 @@ bool sameSaveReferences(const AttributeBag &a, const AttributeBag &b)
     }
     return true;
 }
+
+SaveReferences saveReferencesIn(const AttributeBag &bag)
+{
+    // Most bags were never saved: no line to look for.
+    if (!bag.text().contains(QStringLiteral("src")))
+        return {};
+    return {bagGet(bag, u"src"), bagGet(bag, u"src_hovertext")};
+}
+
+AttributeBag withSaveReferences(const AttributeBag &bag, const SaveReferences &references)
+{
+    if (saveReferencesIn(bag) == references)
+        return bag;
+    AttributeBag result = withoutSaveReferences(bag);
+    // "src" last, as a save records it.
+    if (!references.hoverFile.isEmpty())
+        result = bagSet(result, u"src_hovertext", references.hoverFile);
+    if (!references.file.isEmpty())
+        result = bagSet(result, u"src", references.file);
+    return result;
+}

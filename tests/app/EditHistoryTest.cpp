@@ -7,8 +7,10 @@
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -16,6 +18,8 @@
 
 enum class Edit { TypedX, Drag, DeleteFirst, Copy, ToButton, Drop };
 Q_DECLARE_METATYPE(Edit)
+enum class Change { Unrecorded, Recorded, UnrecordedThenRecorded };
+Q_DECLARE_METATYPE(Change)
 enum class NoEdit { ClickOnCanvas, WindowResize, RowPress, BoxVisited };
 Q_DECLARE_METATYPE(NoEdit)
 
@@ -161,4 +165,98 @@ void EditHistoryTest::typedGuiValuesBelongToTheNextEdit()
     QCOMPARE(f.composition().guiValues().x, was);
     stack.redo();
     QCOMPARE(guiX->text(), QStringLiteral("12"));
+}
+
+void EditHistoryTest::typingInAGuiBoxIsAStepOfItsOwn()
+{
+    ThreeComponents f;
+    QLineEdit *guiX = f.widgets().gui.x;
+    const QString was = guiX->text();
+    QUndoStack &stack = f.history().stack();
+    guiX->setFocus();
+    guiX->selectAll();
+    QTest::keyClicks(guiX, QStringLiteral("-15"));
+    // The box keeps the keyboard while a picture is dropped.
+    f.drop({f.texture(QStringLiteral("new.png"), {6, 6})});
+    QVERIFY(guiX->hasFocus());
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.undoText(), QStringLiteral("添加组件"));
+
+    stack.undo();
+    QCOMPARE(f.composition().componentCount(), 3);
+    QCOMPARE(guiX->text(), QStringLiteral("-15"));
+    QCOMPARE(f.composition().guiValues().x, QStringLiteral("-15"));
+    QCOMPARE(stack.undoText(), QStringLiteral("修改GUI坐标"));
+    stack.undo();
+    QCOMPARE(guiX->text(), was);
+    QCOMPARE(f.composition().guiValues().x, was);
+    QVERIFY(!stack.canUndo());
+}
+
+namespace {
+
+/// Moves component 1 on F5, as a faulty handler would or as an edit does.
+class MoveOnF5 : public QObject
+{
+public:
+    MoveOnF5(Composition &composition, EditHistory &history, Change change)
+        : m_composition(composition), m_history(history), m_change(change)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F5)
+            return QObject::eventFilter(watched, event);
+        const auto move = [this] {
+            m_composition.setComponentRect(1, m_composition.component(1).rect.translated(2, 0));
+        };
+        if (m_change != Change::Recorded)
+            move();
+        if (m_change != Change::Unrecorded) {
+            RecordedEdit edit(m_history, QStringLiteral("移动组件"));
+            move();
+        }
+        return true;
+    }
+
+private:
+    Composition &m_composition;
+    EditHistory &m_history;
+    Change m_change;
+};
+
+} // namespace
+
+void EditHistoryTest::unrecordedChangeIsCaught_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("fault"); // how the report begins; empty for none
+    QTest::newRow("outside an edit") << Change::Unrecorded
+                                     << "the document changed outside a recorded edit (KeyPress)";
+    QTest::newRow("inside an edit") << Change::Recorded << "";
+    QTest::newRow("outside, then an edit")
+        << Change::UnrecordedThenRecorded << "the document changed outside a recorded edit (before 移动组件)";
+}
+
+void EditHistoryTest::unrecordedChangeIsCaught()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, fault);
+    ThreeComponents f;
+    QStringList faults;
+    f.reportUnrecordedChanges([&faults](const QString &found) { faults << found; });
+    MoveOnF5 handler(f.composition(), f.history(), change);
+    f.widgets().focusHolder->installEventFilter(&handler);
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_F5);
+    f.widgets().focusHolder->removeEventFilter(&handler);
+
+    QCOMPARE(faults.size(), fault.isEmpty() ? 0 : 1);
+    if (!fault.isEmpty())
+        QVERIFY2(faults.first().startsWith(fault), qPrintable(faults.first()));
+    // What a test itself does between events is its own business.
+    f.composition().setComponentRect(2, f.composition().component(2).rect.translated(2, 0));
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_F6);
+    QCOMPARE(faults.size(), fault.isEmpty() ? 0 : 1);
 }

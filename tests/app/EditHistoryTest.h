@@ -12,4 +12,7 @@ private slots:
     void nothingChangedNothingRecorded_data();
     void nothingChangedNothingRecorded();
     void typedGuiValuesBelongToTheNextEdit();
+    void typingInAGuiBoxIsAStepOfItsOwn();
+    void unrecordedChangeIsCaught_data();
+    void unrecordedChangeIsCaught();
 };

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -313,6 +314,78 @@ void UndoTest::nudgesMergeIntoOneStep()
     QCOMPARE(f.document(), before);
 }
 
+void UndoTest::nudgesOfAnotherElementAreAStepOfTheirOwn_data()
+{
+    // Components are named by index (1, 3), texts by id (-1, -2).
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("two components") << 1 << 3;
+    QTest::newRow("two texts") << -1 << -2;
+    QTest::newRow("a text, then a component") << -2 << 3;
+}
+
+void UndoTest::nudgesOfAnotherElementAreAStepOfTheirOwn()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Menu f;
+    const int steps = f.stack().count();
+    // The selection of the moment comes back with each step: compared apart.
+    const auto withoutSelection = [&f] {
+        QStringList lines = f.document();
+        lines.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("selection ")); });
+        return lines;
+    };
+    QList<QStringList> documents;
+    for (int element : {first, second}) {
+        documents << withoutSelection();
+        if (element < 0)
+            f.selectText(-element);
+        else
+            f.selectRow(element);
+        QWidget *holder = element < 0 ? static_cast<QWidget *>(f.widgets().textFocusHolder)
+                                      : static_cast<QWidget *>(f.widgets().focusHolder);
+        QTest::keyClick(holder, Qt::Key_Right);
+        QTest::keyClick(holder, Qt::Key_Down);
+    }
+    QCOMPARE(f.stack().count(), steps + 2);
+    f.stack().undo();
+    QCOMPARE(withoutSelection(), documents.at(1));
+    f.stack().undo();
+    QCOMPARE(withoutSelection(), documents.at(0));
+}
+
+void UndoTest::nudgesBackToTheStartLeaveNoStep_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("component down and up") << false << QList<int>{Qt::Key_Down, Qt::Key_Up};
+    QTest::newRow("component round a square")
+        << false << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up};
+    QTest::newRow("text left and right") << true << QList<int>{Qt::Key_Left, Qt::Key_Right};
+}
+
+void UndoTest::nudgesBackToTheStartLeaveNoStep()
+{
+    QFETCH(bool, text);
+    QFETCH(QList<int>, keys);
+    Menu f;
+    if (text)
+        f.selectText(2);
+    const int steps = f.stack().count();
+    const QString undoText = f.stack().undoText();
+    QWidget *holder = text ? static_cast<QWidget *>(f.widgets().textFocusHolder)
+                           : static_cast<QWidget *>(f.widgets().focusHolder);
+    for (int key : keys)
+        QTest::keyClick(holder, Qt::Key(key));
+    QCOMPARE(f.stack().count(), steps);
+    QCOMPARE(f.stack().index(), steps);
+    QCOMPARE(f.stack().undoText(), undoText);
+    // A step on its own after that is not swallowed by the one that was dropped.
+    QTest::keyClick(holder, Qt::Key_Down);
+    QCOMPARE(f.stack().count(), steps + 1);
+}
+
 void UndoTest::clickThatMovesNothingRecordsNothing()
 {
     Menu f;
@@ -381,6 +454,58 @@ void UndoTest::undoKeepsWhereTheSaveWrote()
     f.stack().redo();
     QCOMPARE(bagGet(f.composition().component(1).bag, u"x"), QStringLiteral("9"));
     QCOMPARE(bagGet(f.composition().component(1).bag, u"src"), src);
+}
+
+void UndoTest::redoOfAnAddedElementKeepsWhereTheSaveWrote_data()
+{
+    QTest::addColumn<QString>("add");
+    QTest::newRow("drop") << "drop";
+    QTest::newRow("text") << "text";
+    QTest::newRow("copy") << "copy";
+}
+
+void UndoTest::redoOfAnAddedElementKeepsWhereTheSaveWrote()
+{
+    QFETCH(QString, add);
+    Menu f;
+    if (add == QStringLiteral("drop"))
+        f.drop({f.texture(QStringLiteral("parts/other.png"), {30, 8}, Qt::red)});
+    else if (add == QStringLiteral("text"))
+        f.addText(QStringLiteral("新的"));
+    else
+        f.editor().elementCommands().copyComponent();
+    const int steps = f.stack().count();
+    const QString out = f.folder() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    const auto save = [&] {
+        f.prompts().saveFolderAnswers << out;
+        f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+        f.prompts().textAnswers << QStringLiteral("menu");
+        QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    };
+    const auto files = [&] {
+        QStringList found;
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        found.sort();
+        return found;
+    };
+    save();
+    const QStringList written = files();
+    QCOMPARE(written.size(), 8); // three components, a hover text, three texts or images, the GUI
+
+    f.stack().undo();
+    f.stack().redo();
+    QCOMPARE(f.stack().count(), steps);
+    // The same name again, then over the files of the last save.
+    f.prompts().messageAnswers << Prompts::Answer::Ok << Prompts::Answer::Ok;
+    f.prompts().asked.clear();
+    save();
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("message")).size(), 2);
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("message")).at(1).text,
+             QStringLiteral("您使用了外部配置，或已保存过一次，点击确定覆盖原有配置，点击取消创建新配置"));
+    QCOMPARE(files(), written);
 }
 
 void UndoTest::menuShowsWhatItWillUndo()

@@ -10,9 +10,15 @@ private slots:
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
     void nudgesMergeIntoOneStep();
+    void nudgesOfAnotherElementAreAStepOfTheirOwn_data();
+    void nudgesOfAnotherElementAreAStepOfTheirOwn();
+    void nudgesBackToTheStartLeaveNoStep_data();
+    void nudgesBackToTheStartLeaveNoStep();
     void clickThatMovesNothingRecordsNothing();
     void undoOfTheFirstDropEmptiesTheCanvas();
     void resizingTheWindowRecordsNothing();
     void undoKeepsWhereTheSaveWrote();
+    void redoOfAnAddedElementKeepsWhereTheSaveWrote_data();
+    void redoOfAnAddedElementKeepsWhereTheSaveWrote();
     void menuShowsWhatItWillUndo();
 };

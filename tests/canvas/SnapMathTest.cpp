@@ -119,6 +119,13 @@ void SnapMathTest::move_data()
                                                          << QPoint(0, 0) << QPoint() << "" << "";
     QTest::newRow("grid left of its origin") << QList<QRect>{} << QRect(-28, 305, 6, 10) << 1.0 << 5
                                              << QPoint(0, 0) << QPoint(-2, 0) << "start -30 grid" << "";
+    // Half-way between two grid lines goes to the earlier, as between two neighbours' lines.
+    QTest::newRow("grid half-way: the earlier line") << QList<QRect>{} << QRect(2, 300, 8, 10) << 1.0 << 2
+                                                     << QPoint(0, 0) << QPoint(-2, 0) << "start 0 grid"
+                                                     << "start 300 grid";
+    QTest::newRow("grid half-way left of its origin") << QList<QRect>{} << QRect(-6, 300, 8, 10) << 1.0 << 2
+                                                      << QPoint(0, 0) << QPoint(-2, 0) << "start -8 grid"
+                                                      << "start 300 grid";
     QTest::newRow("grid off") << QList<QRect>{} << QRect(130, 150, 10, 10) << 1.0 << 0 << QPoint(100, 100)
                               << QPoint() << "" << "";
 }

@@ -38,3 +38,59 @@ void CompositionTest::snapshotKeepsItsRecords()
     QCOMPARE(snapshot->component(1).rect, QRect(2, 4, 6, 8));
     QCOMPARE(snapshot->component(1).identity, composition.component(1).identity);
 }
+
+void CompositionTest::recordPutBackKeepsWhereTheSaveWroteIt_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("savedWhileAway");
+    QTest::addColumn<bool>("unknown"); // another identity than the one removed
+    QTest::addColumn<QString>("putBackBag"); // as an undo took it
+    QTest::addColumn<QString>("expectedBag");
+
+    // Saved at "m/1_5" (hover "h/1_6") before it left, unless saved at "m/1_7" while away.
+    QTest::newRow("component taken before the save")
+        << false << false << false << "x:1\r\n" << "x:1\r\nsrc_hovertext:h/1_6\r\nsrc:m/1_5\r\n";
+    QTest::newRow("component naming an older save")
+        << false << false << false << "x:1\r\nsrc:m/old\r\n" << "x:1\r\nsrc_hovertext:h/1_6\r\nsrc:m/1_5\r\n";
+    QTest::newRow("component saved while away") << false << true << false << "x:1\r\nsrc:m/1_5\r\n"
+                                                 << "x:1\r\nsrc:m/1_7\r\n";
+    QTest::newRow("text taken before the save")
+        << true << false << false << "id:1\r\n" << "id:1\r\nsrc_hovertext:h/1_6\r\nsrc:m/1_5\r\n";
+    // A record this composition never knew (a recovered one) brings its own.
+    QTest::newRow("unknown component") << false << false << true << "x:2\r\nsrc:r/1_1\r\n" << "x:2\r\nsrc:r/1_1\r\n";
+}
+
+void CompositionTest::recordPutBackKeepsWhereTheSaveWroteIt()
+{
+    QFETCH(bool, text);
+    QFETCH(bool, savedWhileAway);
+    QFETCH(bool, unknown);
+    QFETCH(QString, putBackBag);
+    QFETCH(QString, expectedBag);
+
+    Composition composition;
+    const AttributeBag unsaved(text ? QStringLiteral("id:1\r\n") : QStringLiteral("x:1\r\n"));
+    if (text)
+        composition.addText({unsaved, QStringLiteral("t"), {}});
+    else
+        composition.addComponent({unsaved, {}, {}});
+    const auto bag = [&] { return text ? composition.text(1).bag : composition.component(1).bag; };
+    quint64 identity = text ? composition.text(1).identity : composition.component(1).identity;
+    // The save's record, as a save hands it over.
+    const SaveReferences saved{QStringLiteral("m/1_5"), QStringLiteral("h/1_6")};
+    composition.setSaveReferences(identity, saved);
+    QCOMPARE(composition.saveReferences(identity), saved);
+    text ? composition.removeText(1) : composition.removeComponent(1);
+    if (savedWhileAway)
+        composition.setSaveReferences(identity, {QStringLiteral("m/1_7"), QString()});
+    if (unknown)
+        identity += 100;
+
+    const AttributeBag putBack(putBackBag);
+    if (text)
+        composition.insertText(1, {putBack, QStringLiteral("t"), {}, identity});
+    else
+        composition.insertComponent(1, {putBack, {}, {}, identity}, {0, 1});
+    QCOMPARE(bag().text(), expectedBag);
+    QCOMPARE(composition.saveReferences(identity), saveReferencesIn(bag()));
+}

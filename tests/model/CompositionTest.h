@@ -9,4 +9,6 @@ class CompositionTest : public QObject
 private slots:
     void identitiesOutliveIndices();
     void snapshotKeepsItsRecords();
+    void recordPutBackKeepsWhereTheSaveWroteIt_data();
+    void recordPutBackKeepsWhereTheSaveWroteIt();
 };

@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include "WatchedApplication.h"
+#include "model/EditHistory.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -7,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -30,6 +34,33 @@ EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
     if (!QTest::qWaitForWindowActive(&window()))
         qWarning("the main window did not become active");
     m_editor->start();
+    reportUnrecordedChanges([](const QString &fault) { QTest::qFail(qPrintable(fault), __FILE__, __LINE__); });
+    if (WatchedApplication *application = WatchedApplication::instance())
+        m_watcher = application->addWatcher({[this] { watchEvent(); }, [this](QEvent::Type type) { checkEvent(type); }});
+}
+
+void EditorFixture::watchEvent()
+{
+    if (m_editor)
+        m_editor->history().unrecordedChangeCheck().watch(composition());
+}
+
+void EditorFixture::checkEvent(QEvent::Type type)
+{
+    const QString event = QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(type));
+    if (m_editor)
+        m_editor->history().unrecordedChangeCheck().unwatch(composition(), event);
+}
+
+EditorFixture::~EditorFixture()
+{
+    if (WatchedApplication *application = WatchedApplication::instance())
+        application->removeWatcher(m_watcher);
+}
+
+void EditorFixture::reportUnrecordedChanges(std::function<void(const QString &fault)> report)
+{
+    m_editor->history().unrecordedChangeCheck().enable(std::move(report), composition());
 }
 
 QString EditorFixture::texture(const QString &relative, QSize size, QColor colour)

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -18,8 +19,13 @@ class EditorFixture
 public:
     /// `adjust` may change the options, or write settings into the program folder,
     /// before the editor is made; `script` gives answers to questions of the start.
+    /// Every change of the document that an input event brings about outside a recorded
+    /// edit, an undo or redo, an open or a layout fails the test.
     explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {},
                            const std::function<void(ScriptedPrompts &)> &script = {});
+    ~EditorFixture();
+    EditorFixture(const EditorFixture &) = delete;
+    EditorFixture &operator=(const EditorFixture &) = delete;
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }
@@ -58,7 +64,12 @@ public:
     /// Ends the editor as the end of the program does; the test folder stays.
     void endEditor() { m_editor.reset(); }
 
+    /// Tells each unrecorded change to `report` instead of failing the test.
+    void reportUnrecordedChanges(std::function<void(const QString &fault)> report);
+
 private:
+    void watchEvent();
+    void checkEvent(QEvent::Type type);
     QPoint inWindow(QPoint canvasPos);
     QWidget *receiver(QPoint canvasPos);
 
@@ -66,4 +77,5 @@ private:
     QTemporaryDir m_dir;
     ScriptedPrompts *m_prompts = nullptr;
     std::unique_ptr<Editor> m_editor;
+    int m_watcher = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QApplication>
+#include "WatchedApplication.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -9,7 +10,7 @@
 template <class... TestClasses>
 int runTestClasses(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    WatchedApplication app(argc, argv);
     // An editor made without a user settings folder must not touch the tester's own.
     QStandardPaths::setTestModeEnabled(true);
     // Editors made without a recovery folder keep snapshots there: what a crashed test
