@@ -17,9 +17,11 @@ class EditorFixture
 {
 public:
     /// `adjust` may change the options, or write settings into the program folder,
-    /// before the editor is made; `script` gives answers to questions of the start.
+    /// before the editor is made; `script` gives answers to questions of the start;
+    /// `beforeShow` may change the main window before it is first shown.
     explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {},
-                           const std::function<void(ScriptedPrompts &)> &script = {});
+                           const std::function<void(ScriptedPrompts &)> &script = {},
+                           const std::function<void(MainWindow &)> &beforeShow = {});
 
     Editor &editor() { return *m_editor; }
     MainWindow &window() { return m_editor->window(); }
