@@ -291,6 +291,8 @@ void Editor::presentSelection()
 {
     const Selection selection = m_selection;
     if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
+        // A text is selected from its row, in its tab; a component's tab follows its kind.
+        m_layers->showTab(TextTab);
         m_layers->markTextSelected(selection.text);
         m_selection.element = selection.element;
     } else if (selection.hasComponent()) {

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     move(initialOuterPos);
     resize(initialOuterSize + QSize(0, menuBarHeight()));
+    m_announcedOuter = outerSize();
 
     connect(m_widgets.canvasHorizontalBar, &QScrollBar::valueChanged, this, [this](int position) {
         m_widgets.canvas->move(canvasScrolledLeftOrigin - position, m_widgets.canvas->y());
@@ -176,17 +178,50 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     const int menuHeight = menuBarHeight();
     m_menuBar->setGeometry(0, 0, width(), menuHeight);
     m_formArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    m_announcedOuter = outerSize();
     emit windowResized();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_frameCompensated)
+    if (m_frameFit != FrameFit::NotShown)
         return;
-    m_frameCompensated = true;
     // The form's sizes are outer sizes; the client area is what the frame leaves.
     resizeOuter(initialOuterSize);
+    m_frameFit = hasFrame() ? FrameFit::Done : FrameFit::AwaitingFrame;
+    m_unframedStartSize = size();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that keeps the client area in place may show its frame by then.
+    if (event->type() == QEvent::ActivationChange)
+        followFrame();
+}
+
+void MainWindow::followFrame()
+{
+    if (outerSize() == m_announcedOuter)
+        return;
+    if (m_frameFit == FrameFit::AwaitingFrame && hasFrame()) {
+        m_frameFit = FrameFit::Done;
+        // A window the user has resized meanwhile keeps the size it was given.
+        if (size() == m_unframedStartSize) {
+            resizeOuter(initialOuterSize);
+            if (outerSize() == m_announcedOuter)
+                return;
+        }
+    }
+    m_announcedOuter = outerSize();
+    emit windowResized();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -27,7 +27,8 @@ public:
     const MainMenus &mainMenus() const { return m_mainMenus; }
 
     /// The size the form's layout rules measure: the window's size including its frame
-    /// (without a frame, the client size) less the menu bar above the form.
+    /// (without a frame, the client size) less the menu bar above the form. The window
+    /// announces every change of it with windowResized(), a frame's coming or going too.
     QSize outerSize() const;
     void resizeOuter(QSize outer);
     /// Where the form's controls live, right below the menu bar.
@@ -48,6 +49,8 @@ public:
     const QString &activityLogText() const { return m_logText; }
 
 signals:
+    /// The outer size changed: the client area was resized, or the window manager's frame
+    /// around it came, went or changed.
     void windowResized();
     /// Files dropped anywhere on the window, once drops are accepted; `target` is the
     /// control under the pointer (edit boxes included, which take no drops themselves).
@@ -56,12 +59,18 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int menuBarHeight() const;
+    bool hasFrame() const { return frameGeometry().size() != size(); }
+    /// Announces an outer size that changed without a resize of the client area: a window
+    /// manager adds its frame after the window was shown and moves the client area into it.
+    void followFrame();
 
     QMenuBar *m_menuBar;
     QWidget *m_formArea;
@@ -69,5 +78,12 @@ private:
     ContextMenus m_menus;
     MainMenus m_mainMenus;
     QString m_logText;
-    bool m_frameCompensated = false;
+    enum class FrameFit { NotShown, AwaitingFrame, Done };
+    /// Whether the start size was fitted to the frame: a frame that only comes after the
+    /// show is fitted when it comes.
+    FrameFit m_frameFit = FrameFit::NotShown;
+    /// The client size the start size was first given, without a frame.
+    QSize m_unframedStartSize;
+    /// The outer size last announced.
+    QSize m_announcedOuter;
 };

@@ -1,5 +1,6 @@
 #include "CrashRecoveryTest.h"
 
+#include "app/CanvasLayout.h"
 #include "app/CrashRecovery.h"
 #include "model/EditHistory.h"
 #include "app/RecoverySnapshot.h"
@@ -10,13 +11,16 @@
 #include "export/SaveFlow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
+#include "layers/TextRow.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
+#include "support/WindowFrame.h"
 #include "widgets/FocusHolder.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -24,6 +28,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -139,6 +144,28 @@ QByteArray leftWork(QDateTime written = QDateTime::currentDateTimeUtc())
     return encoder.encode({captureState(composition, {}), QStringLiteral("/elsewhere/textures/"), written});
 }
 
+/// What the user sees: each element's place on the Canvas, and the Canvas's in the window.
+QList<QRect> drawing(EditorFixture &f)
+{
+    QList<QRect> places{f.widgets().canvas->geometry(), f.widgets().guiBackground->geometry()};
+    for (int index = 1; index <= f.composition().componentCount(); ++index)
+        places << f.editor().canvasView().picture(index)->geometry();
+    for (int id = 1; id <= f.composition().textCount(); ++id)
+        places << f.editor().canvasView().textLabel(id)->geometry();
+    return places;
+}
+
+/// Starts an editor that finds the snapshot `snapshotPath` left by a killed run and
+/// restores it.
+std::unique_ptr<EditorFixture> restoring(const QString &snapshotPath,
+                                         const std::function<void(MainWindow &)> &beforeShow = {})
+{
+    const QByteArray left = readFile(snapshotPath);
+    return std::make_unique<EditorFixture>(
+        [&](EditorOptions &options) { QVERIFY(writeFile(QDir(options.recoveryFolder).filePath(leftName), left)); },
+        [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; }, beforeShow);
+}
+
 } // namespace
 
 void CrashRecoveryTest::restoredWorkSavesAsTheOriginal()
@@ -231,19 +258,91 @@ void CrashRecoveryTest::restoredDrawingSitsWhereItSat()
         [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; });
     QCOMPARE(restored.log().first(), restoredLine);
 
-    // What the user sees: each element's place on the Canvas, and the Canvas's in the window.
-    const auto drawing = [](EditorFixture &f) {
-        QList<QRect> places{f.widgets().canvas->geometry(), f.widgets().guiBackground->geometry()};
-        for (int index = 1; index <= f.composition().componentCount(); ++index)
-            places << f.editor().canvasView().picture(index)->geometry();
-        for (int id = 1; id <= f.composition().textCount(); ++id)
-            places << f.editor().canvasView().textLabel(id)->geometry();
-        return places;
-    };
     QCOMPARE(drawing(restored).size(), 5);
     QCOMPARE(drawing(restored), drawing(original));
     QCOMPARE(restored.widgets().gui.x->text(), original.widgets().gui.x->text());
     QCOMPARE(restored.widgets().component.x->text(), original.widgets().component.x->text());
+}
+
+void CrashRecoveryTest::restoredDrawingFollowsTheFrame_data()
+{
+    QTest::addColumn<bool>("framedAtShow"); // the window manager's frame changes after the show
+
+    QTest::newRow("frame comes after the show") << false;
+    QTest::newRow("frame goes after the show") << true;
+}
+
+void CrashRecoveryTest::restoredDrawingFollowsTheFrame()
+{
+    QFETCH(bool, framedAtShow);
+    const auto frameAtShow = [framedAtShow](MainWindow &window) {
+        window.setWindowFlag(Qt::FramelessWindowHint, !framedAtShow);
+    };
+
+    // Before the crash the frame changed long before the edits.
+    EditorFixture original({}, {}, frameAtShow);
+    QVERIFY(setWindowFrame(original.window(), !framedAtShow));
+    original.drop({original.texture(QStringLiteral("gui/bg.png"), {300, 200})});
+    original.drop({original.texture(QStringLiteral("parts/a.png"), {40, 20}, Qt::green)});
+    original.enter(original.widgets().component.x, QStringLiteral("30"));
+    original.prompts().editAnswers << QStringLiteral("标题");
+    QTest::mouseClick(original.widgets().addText, Qt::LeftButton);
+    QVERIFY(original.editor().recovery().writeNow());
+
+    // The restoring run asks its question, and restores, before the frame changes.
+    const std::unique_ptr<EditorFixture> restored =
+        restoring(original.editor().recovery().snapshotPath(), frameAtShow);
+    QCOMPARE(restored->log().first(), restoredLine);
+    QVERIFY(setWindowFrame(restored->window(), !framedAtShow));
+
+    QCOMPARE(restored->window().outerSize(), original.window().outerSize());
+    QCOMPARE(drawing(*restored), drawing(original));
+    const CanvasLayout layout = computeCanvasLayout(restored->window().outerSize(), QSize(300, 200));
+    QCOMPARE(restored->widgets().canvas->size(), layout.shownCanvasSize);
+    QCOMPARE(restored->widgets().guiBackground->pos(), layout.backgroundPos);
+    QCOMPARE(restored->widgets().rightColumn->geometry(), original.widgets().rightColumn->geometry());
+    QCOMPARE(restored->widgets().layersGroup->geometry(), original.widgets().layersGroup->geometry());
+}
+
+void CrashRecoveryTest::restoredSelectionIsShown_data()
+{
+    QTest::addColumn<int>("selected"); // 1 and 2: that component; 0: the text
+    QTest::addColumn<int>("tab");
+
+    QTest::newRow("image") << 1 << int(ImageTab);
+    QTest::newRow("button") << 2 << int(ButtonTab);
+    QTest::newRow("text") << 0 << int(TextTab);
+}
+
+void CrashRecoveryTest::restoredSelectionIsShown()
+{
+    QFETCH(int, selected);
+    QFETCH(int, tab);
+
+    EditorFixture original;
+    original.drop({original.texture(QStringLiteral("gui/bg.png"), {120, 90})});
+    original.drop({original.texture(QStringLiteral("parts/a.png"), {20, 10}, Qt::green)});
+    original.drop({original.texture(QStringLiteral("parts/b.png"), {16, 8}, Qt::yellow)});
+    QTest::mouseClick(original.widgets().buttonKind, Qt::LeftButton);
+    original.prompts().editAnswers << QStringLiteral("标题");
+    QTest::mouseClick(original.widgets().addText, Qt::LeftButton);
+    // The text added last is selected, in its tab.
+    if (selected)
+        selectRow(original, selected);
+    QCOMPARE(original.widgets().layerTabs->currentIndex(), tab);
+    QVERIFY(original.editor().recovery().writeNow());
+
+    const std::unique_ptr<EditorFixture> restored = restoring(original.editor().recovery().snapshotPath());
+    QCOMPARE(restored->log().first(), restoredLine);
+    LayersPanel &layers = restored->editor().layers();
+    QCOMPARE(restored->widgets().layerTabs->currentIndex(), tab);
+    QVERIFY(!restored->widgets().layerLists[tab]->isHidden());
+    PictureBox *row = selected ? static_cast<PictureBox *>(layers.componentRow(selected))
+                                : static_cast<PictureBox *>(layers.textRow(1));
+    QVERIFY(row);
+    QCOMPARE(layers.highlightedRow(), row);
+    QCOMPARE(restored->widgets().handles[0]->isVisible(), selected != 0);
+    QCOMPARE(restored->editor().selection().kind, selected ? SelectionKind::Component : SelectionKind::Text);
 }
 
 void CrashRecoveryTest::leftSnapshotAtStart_data()

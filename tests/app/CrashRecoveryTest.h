@@ -9,6 +9,10 @@ class CrashRecoveryTest : public QObject
 private slots:
     void restoredWorkSavesAsTheOriginal();
     void restoredDrawingSitsWhereItSat();
+    void restoredDrawingFollowsTheFrame_data();
+    void restoredDrawingFollowsTheFrame();
+    void restoredSelectionIsShown_data();
+    void restoredSelectionIsShown();
     void leftSnapshotAtStart_data();
     void leftSnapshotAtStart();
     void newestLeftSnapshotIsOffered();

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WindowFrame.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
@@ -35,12 +36,14 @@ QWidget *control(const MainWindow &window, const QString &name)
 /// A started editor on a throw-away program folder with its textures beside it.
 struct StartedEditor
 {
-    explicit StartedEditor(LinkOpener openLink = {})
+    /// Without `framedAtShow` the window has no frame when it is shown.
+    explicit StartedEditor(LinkOpener openLink = {}, bool framedAtShow = true)
     {
         QDir().mkpath(dir.filePath(QStringLiteral("program/textures")));
         EditorOptions options{dir.filePath(QStringLiteral("program")), {}, dir.filePath(QStringLiteral("temp")), 3};
         options.openLink = std::move(openLink);
         editor = std::make_unique<Editor>(options, std::make_unique<ScriptedPrompts>());
+        editor->window().setWindowFlag(Qt::FramelessWindowHint, !framedAtShow);
         editor->window().show();
         editor->start();
     }
@@ -50,6 +53,20 @@ struct StartedEditor
     QTemporaryDir dir;
     std::unique_ptr<Editor> editor;
 };
+
+/// Where the form puts everything that follows the window's outer size.
+QList<QRect> formPlaces(StartedEditor &run)
+{
+    const MainWindowWidgets &w = run.widgets();
+    QList<QRect> places{w.canvas->geometry(),         w.dropHint->geometry(),       w.leftColumn->geometry(),
+                        w.activityLog->geometry(),    w.rightColumn->geometry(),    w.rightSeparator->geometry(),
+                        w.layersGroup->geometry(),    w.canvasHorizontalBar->geometry(),
+                        w.canvasVerticalBar->geometry(), w.guiBackground->geometry(),
+                        run.editor->composition().backgroundRect()};
+    for (const QScrollBar *bar : w.layerListBars)
+        places << bar->geometry();
+    return places;
+}
 
 } // namespace
 
@@ -348,6 +365,41 @@ void MainWindowTest::resizeFollowsTheWindow()
     // Too narrow for the right column to move: it keeps its place.
     run.window().resizeOuter({390, 500});
     QCOMPARE(w.rightColumn->x(), 995);
+}
+
+void MainWindowTest::layoutFollowsTheFrame_data()
+{
+    QTest::addColumn<bool>("framedAtShow");
+    QTest::addColumn<QSize>("resizedTo"); // before the frame changes; empty: not resized
+    QTest::addColumn<QSize>("outer");     // once the frame has changed
+
+    // A window manager adds its frame only after the show: the start size is fitted then.
+    QTest::newRow("frame comes after the show") << false << QSize() << QSize(1080, 750);
+    // The user's size is kept; the frame adds to it.
+    QTest::newRow("frame comes after a resize") << false << QSize(1200, 800) << QSize(1204, 804);
+    QTest::newRow("frame goes") << true << QSize() << QSize(1076, 746);
+}
+
+void MainWindowTest::layoutFollowsTheFrame()
+{
+    QFETCH(bool, framedAtShow);
+    QFETCH(QSize, resizedTo);
+    QFETCH(QSize, outer);
+
+    StartedEditor run({}, framedAtShow);
+    if (resizedTo.isValid())
+        run.window().resizeOuter(resizedTo);
+    const QSize clientBefore = run.window().size();
+    QVERIFY(setWindowFrame(run.window(), !framedAtShow));
+    QCOMPARE(run.window().outerSize(), outer);
+    if (resizedTo.isValid())
+        QCOMPARE(run.window().size(), clientBefore);
+
+    // Laid out as a window that had this frame all along.
+    StartedEditor steady({}, !framedAtShow);
+    steady.window().resizeOuter(outer);
+    QCOMPARE(steady.window().outerSize(), outer);
+    QCOMPARE(formPlaces(run), formPlaces(steady));
 }
 
 void MainWindowTest::wideBackgroundScrollsTheCanvas()

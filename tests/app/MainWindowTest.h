@@ -20,6 +20,8 @@ private slots:
     void contextMenus();
     void startUpArrangesThePanels();
     void resizeFollowsTheWindow();
+    void layoutFollowsTheFrame_data();
+    void layoutFollowsTheFrame();
     void wideBackgroundScrollsTheCanvas();
     void wheelScrollsTheCanvas_data();
     void wheelScrollsTheCanvas();

@@ -16,7 +16,8 @@
 #include <QUrl>
 
 EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
-                             const std::function<void(ScriptedPrompts &)> &script)
+                             const std::function<void(ScriptedPrompts &)> &script,
+                             const std::function<void(MainWindow &)> &beforeShow)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("program/textures")));
     auto prompts = std::make_unique<ScriptedPrompts>();
@@ -29,6 +30,8 @@ EditorFixture::EditorFixture(const std::function<void(EditorOptions &)> &adjust,
     if (adjust)
         adjust(options);
     m_editor = std::make_unique<Editor>(options, std::move(prompts));
+    if (beforeShow)
+        beforeShow(window());
     window().show();
     window().activateWindow();
     if (!QTest::qWaitForWindowActive(&window()))

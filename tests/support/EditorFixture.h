@@ -18,11 +18,13 @@ class EditorFixture
 {
 public:
     /// `adjust` may change the options, or write settings into the program folder,
-    /// before the editor is made; `script` gives answers to questions of the start.
+    /// before the editor is made; `script` gives answers to questions of the start;
+    /// `beforeShow` may change the main window before it is first shown.
     /// Every change of the document that an input event brings about outside a recorded
     /// edit, an undo or redo, an open or a layout fails the test.
     explicit EditorFixture(const std::function<void(EditorOptions &)> &adjust = {},
-                           const std::function<void(ScriptedPrompts &)> &script = {});
+                           const std::function<void(ScriptedPrompts &)> &script = {},
+                           const std::function<void(MainWindow &)> &beforeShow = {});
     ~EditorFixture();
     EditorFixture(const EditorFixture &) = delete;
     EditorFixture &operator=(const EditorFixture &) = delete;
