@@ -23,6 +23,7 @@
 #include "layers/MemberRowMarks.h"
 #include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
+#include "canvas/HoverExit.h"
 #include "canvas/KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
@@ -105,6 +106,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_handles = new ResizeHandles(*this);
     m_groupSelection = new GroupSelection(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
+    new HoverExit(m_window->widgets().canvas, m_window.get(), m_hoverPreview, m_hover,
+                  [this] { m_canvasInteraction->leaveHover(); }, this);
     m_hoverTextEditor = new HoverTextEditor(*this);
     m_kindConversion = new KindConversion(*this);
     m_alignment = new Alignment(*this);
