@@ -82,6 +82,8 @@ MainWindow::MainWindow(QWidget *parent)
         m_widgets.canvas->move(m_widgets.canvas->x(), -position);
     });
     m_widgets.activityLog->viewport()->installEventFilter(this);
+    // Scrolled or zoomed, the Canvas outgrows its frame; each move and resize clips it again.
+    m_widgets.canvas->installEventFilter(this);
     // A drop anywhere on the window imports, edit boxes included.
     for (QWidget *edit : findChildren<QLineEdit *>())
         edit->setAcceptDrops(false);
@@ -135,6 +137,18 @@ void MainWindow::followWindowSize()
     c.layersGroup->resize(c.layersGroup->width(), h - 416);
     for (QScrollBar *bar : c.layerListBars)
         bar->resize(bar->width(), c.layersGroup->height() - layerListBarHeightMargin);
+    clipCanvas();
+}
+
+void MainWindow::clipCanvas()
+{
+    QWidget *canvas = m_widgets.canvas;
+    const QRect frame = visibleCanvasArea(outerSize()).translated(-canvas->pos());
+    // Inside its frame, as at 100 % without scroll bars, the Canvas needs no mask at all.
+    if (frame.contains(canvas->rect()))
+        canvas->clearMask();
+    else
+        canvas->setMask(frame & canvas->rect());
 }
 
 void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
@@ -206,6 +220,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_widgets.canvas && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        clipCanvas();
     // The log never keeps the focus, so the shortcuts stay with the focus holder.
     if (watched == m_widgets.activityLog->viewport() && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)

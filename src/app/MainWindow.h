@@ -62,6 +62,9 @@ protected:
 
 private:
     int menuBarHeight() const;
+    /// Shows only the part of the Canvas that lies in its frame: zoomed or scrolled, the
+    /// rest would show beyond the right column and under the horizontal scroll bar.
+    void clipCanvas();
 
     QMenuBar *m_menuBar;
     QWidget *m_formArea;
