@@ -290,7 +290,11 @@ void Editor::presentSelection()
 {
     const Selection selection = m_selection;
     if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
+        // The panel may show whatever was selected since; a text keeps the kind buttons
+        // of the component selected before it, and shows in its own tab.
+        m_propertyPanel->showKindOf(selection.element);
         m_layers->markTextSelected(selection.text);
+        m_layers->showTab(TextTab);
         m_selection.element = selection.element;
     } else if (selection.hasComponent()) {
         m_propertyPanel->showSelectedComponent(selection.element.index);
