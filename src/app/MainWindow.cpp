@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString mainWindowTitle = QStringLiteral("Quillon可视化编辑器 - ql2.6.10特别版");
@@ -118,6 +120,7 @@ void MainWindow::arrangeForEditing()
     w.addText->setParent(w.layerLists[TextTab]);
     w.addText->setGeometry(0, 0, 190, w.addText->height());
     w.addText->show();
+    clipLayersGroup();
 }
 
 void MainWindow::followWindowSize()
@@ -137,7 +140,22 @@ void MainWindow::followWindowSize()
     c.layersGroup->resize(c.layersGroup->width(), h - 416);
     for (QScrollBar *bar : c.layerListBars)
         bar->resize(bar->width(), c.layersGroup->height() - layerListBarHeightMargin);
+    clipLayersGroup();
     clipCanvas();
+}
+
+void MainWindow::clipLayersGroup()
+{
+    // The group's own height takes it below the column and the window; its rows show only
+    // as far as their bars reach, which is inside the window.
+    QGroupBox *group = m_widgets.layersGroup;
+    const int barsEnd = m_widgets.layerListBars[ImageTab]->geometry().bottom() + 1;
+    const int formEnd = group->mapFrom(m_formArea, QPoint(0, m_formArea->height())).y();
+    const int end = std::min(barsEnd, formEnd);
+    if (end >= group->height())
+        group->clearMask();
+    else
+        group->setMask(QRect(0, 0, group->width(), std::max(end, 1)));
 }
 
 void MainWindow::clipCanvas()

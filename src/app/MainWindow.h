@@ -65,6 +65,8 @@ private:
     /// Shows only the part of the Canvas that lies in its frame: zoomed or scrolled, the
     /// rest would show beyond the right column and under the horizontal scroll bar.
     void clipCanvas();
+    /// Shows the layers group only down to the end of its bars, where the rows' list ends.
+    void clipLayersGroup();
 
     QMenuBar *m_menuBar;
     QWidget *m_formArea;
