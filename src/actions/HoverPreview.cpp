@@ -1,9 +1,12 @@
 #include "HoverPreview.h"
 
+#include "PreviewPlace.h"
 #include "TooltipView.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 constexpr double previewOpacity = 225.0 / 255.0;
@@ -12,7 +15,8 @@ const QPoint viewOffset(-2, -2);
 } // namespace
 
 HoverPreview::HoverPreview(QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                         | Qt::WindowTransparentForInput),
       m_view(new TooltipView(this))
 {
     setObjectName(QStringLiteral("悬浮文字预览"));
@@ -24,13 +28,25 @@ HoverPreview::HoverPreview(QWidget *owner)
     m_view->setGeometry(QRect(viewOffset, QSize(384, 248)));
 }
 
-void HoverPreview::present(const QString &hoverText, const PreviewSize &size, QPoint topLeft)
+void HoverPreview::present(const QString &hoverText, const PreviewSize &size, QPoint pointer)
 {
     m_view->setHoverText(hoverText);
     m_view->setGeometry(QRect(viewOffset, size.box));
     resize(size.window);
-    move(topLeft);
+    follow(pointer);
     show();
+}
+
+void HoverPreview::follow(QPoint pointer)
+{
+    move(previewPlace(pointer, size(), screenArea(pointer)));
+}
+
+QRect HoverPreview::screenArea(QPoint pointer) const
+{
+    // The pointer may lie between screens, or off them, for a moment.
+    QScreen *screen = QGuiApplication::screenAt(pointer);
+    return (screen ? screen : this->screen())->availableGeometry();
 }
 
 QString previewPageFile(const QString &runFolder, const QString &key)

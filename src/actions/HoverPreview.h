@@ -7,7 +7,8 @@
 class TooltipView;
 
 /// The caption-less, slightly transparent window that shows a hover text beside the
-/// pointer as the game's tooltip. It exists from start-up, hidden.
+/// pointer as the game's tooltip, kept on the screen under the pointer. It exists from
+/// start-up, hidden, and never takes the pointer or the keyboard.
 class HoverPreview : public QWidget
 {
     Q_OBJECT
@@ -15,13 +16,18 @@ class HoverPreview : public QWidget
 public:
     explicit HoverPreview(QWidget *owner);
 
-    /// Shows the hover text (as stored) in a window of `size` with its top-left corner at
-    /// `topLeft` (screen).
-    void present(const QString &hoverText, const PreviewSize &size, QPoint topLeft);
+    /// Shows the hover text (as stored) in a window of `size` beside the pointer at
+    /// `pointer` (screen).
+    void present(const QString &hoverText, const PreviewSize &size, QPoint pointer);
+    /// Moves the shown window beside the pointer at `pointer`.
+    void follow(QPoint pointer);
 
     TooltipView *view() const { return m_view; }
 
 private:
+    /// The usable part of the screen under the pointer.
+    QRect screenArea(QPoint pointer) const;
+
     TooltipView *m_view;
 };
 

@@ -23,6 +23,7 @@
 #include "layers/MemberRowMarks.h"
 #include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
+#include "canvas/HoverExit.h"
 #include "canvas/KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
@@ -104,6 +105,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_handles = new ResizeHandles(*this);
     m_groupSelection = new GroupSelection(*this);
     m_canvasInteraction = new CanvasInteraction(*this);
+    new HoverExit(m_window->widgets().canvas, m_window.get(), m_hoverPreview, m_hover,
+                  [this] { m_canvasInteraction->leaveHover(); }, this);
     m_hoverTextEditor = new HoverTextEditor(*this);
     m_kindConversion = new KindConversion(*this);
     m_alignment = new Alignment(*this);
@@ -291,7 +294,9 @@ void Editor::presentSelection()
 {
     const Selection selection = m_selection;
     if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
-        // A text is selected from its row, in its tab; a component's tab follows its kind.
+        // The panel may show whatever was selected since; a text keeps the kind buttons
+        // of the component selected before it, and is selected from its row, in its tab.
+        m_propertyPanel->showKindOf(selection.element);
         m_layers->showTab(TextTab);
         m_layers->markTextSelected(selection.text);
         m_selection.element = selection.element;

@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString mainWindowTitle = QStringLiteral("Quillon可视化编辑器 - ql2.6.10特别版");
@@ -84,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
         m_widgets.canvas->move(m_widgets.canvas->x(), -position);
     });
     m_widgets.activityLog->viewport()->installEventFilter(this);
+    // Scrolled or zoomed, the Canvas outgrows its frame; each move and resize clips it again.
+    m_widgets.canvas->installEventFilter(this);
     // A drop anywhere on the window imports, edit boxes included.
     for (QWidget *edit : findChildren<QLineEdit *>())
         edit->setAcceptDrops(false);
@@ -118,6 +122,7 @@ void MainWindow::arrangeForEditing()
     w.addText->setParent(w.layerLists[TextTab]);
     w.addText->setGeometry(0, 0, 190, w.addText->height());
     w.addText->show();
+    clipLayersGroup();
 }
 
 void MainWindow::followWindowSize()
@@ -137,6 +142,33 @@ void MainWindow::followWindowSize()
     c.layersGroup->resize(c.layersGroup->width(), h - 416);
     for (QScrollBar *bar : c.layerListBars)
         bar->resize(bar->width(), c.layersGroup->height() - layerListBarHeightMargin);
+    clipLayersGroup();
+    clipCanvas();
+}
+
+void MainWindow::clipLayersGroup()
+{
+    // The group's own height takes it below the column and the window; its rows show only
+    // as far as their bars reach, which is inside the window.
+    QGroupBox *group = m_widgets.layersGroup;
+    const int barsEnd = m_widgets.layerListBars[ImageTab]->geometry().bottom() + 1;
+    const int formEnd = group->mapFrom(m_formArea, QPoint(0, m_formArea->height())).y();
+    const int end = std::min(barsEnd, formEnd);
+    if (end >= group->height())
+        group->clearMask();
+    else
+        group->setMask(QRect(0, 0, group->width(), std::max(end, 1)));
+}
+
+void MainWindow::clipCanvas()
+{
+    QWidget *canvas = m_widgets.canvas;
+    const QRect frame = visibleCanvasArea(outerSize()).translated(-canvas->pos());
+    // Inside its frame, as at 100 % without scroll bars, the Canvas needs no mask at all.
+    if (frame.contains(canvas->rect()))
+        canvas->clearMask();
+    else
+        canvas->setMask(frame & canvas->rect());
 }
 
 void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
@@ -241,6 +273,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_widgets.canvas && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        clipCanvas();
     // The log never keeps the focus, so the shortcuts stay with the focus holder.
     if (watched == m_widgets.activityLog->viewport() && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)

@@ -71,6 +71,11 @@ private:
     /// Announces an outer size that changed without a resize of the client area: a window
     /// manager adds its frame after the window was shown and moves the client area into it.
     void followFrame();
+    /// Shows only the part of the Canvas that lies in its frame: zoomed or scrolled, the
+    /// rest would show beyond the right column and under the horizontal scroll bar.
+    void clipCanvas();
+    /// Shows the layers group only down to the end of its bars, where the rows' list ends.
+    void clipLayersGroup();
 
     QMenuBar *m_menuBar;
     QWidget *m_formArea;

@@ -35,7 +35,6 @@ const QString hoverPictureMissing = QStringLiteral("按钮悬浮状态的图片�
 const QString normalPictureMissing = QStringLiteral("按钮平常状态的图片不存在");
 const QString buttonType = QStringLiteral("bt");
 constexpr int hoverInset = 2;
-const QPoint previewOffset(16, 16);
 } // namespace
 
 CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_editor(editor)
@@ -406,7 +405,7 @@ void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
 {
     HoverState &hover = m_editor.hover();
     if (hover.previewShown && hover.previewElement == element) {
-        m_editor.hoverPreview().move(globalPointer + previewOffset);
+        m_editor.hoverPreview().follow(globalPointer);
         return;
     }
     // A shown preview is another element's, left straight for this one: replaced or hidden.
@@ -418,7 +417,7 @@ void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
     }
     // Written again at each showing, so a renumbered element's page is its own.
     writePreviewPage(m_editor.runFolder(), m_editor.previewKey(element), hoverText);
-    m_editor.hoverPreview().present(hoverText, previewSize(hoverText), globalPointer + previewOffset);
+    m_editor.hoverPreview().present(hoverText, previewSize(hoverText), globalPointer);
     hover.previewShown = true;
     hover.previewElement = element;
 }

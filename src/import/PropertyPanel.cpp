@@ -224,6 +224,17 @@ void PropertyPanel::showSelectedText(int textId)
     w.hoverText->setEnabled(true);
 }
 
+void PropertyPanel::showKindOf(ElementRef element)
+{
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const Composition &composition = m_editor.composition();
+    const bool component = element.isComponent() && composition.hasComponent(element.index);
+    const QString type = component ? bagGet(composition.component(element.index).bag, u"type") : QString();
+    w.imageKind->setEnabled(component);
+    w.buttonKind->setEnabled(component);
+    setChecked(w.imageKind, w.buttonKind, type == imageType, type == buttonType);
+}
+
 void PropertyPanel::clearComponentPanel()
 {
     const MainWindowWidgets &w = m_editor.window().widgets();

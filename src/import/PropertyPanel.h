@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Composition.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,6 +31,10 @@ public:
     /// Shows a text: only its stored x and y; the boxes a text has no use for are emptied
     /// and disabled, and so is the click action.
     void showSelectedText(int textId);
+    /// The kind radio buttons as selecting `element` left them, which a text selected
+    /// after it keeps: a component's kind on and both enabled; for anything else both off
+    /// and disabled. The boxes and the tab stay as they are.
+    void showKindOf(ElementRef element);
     /// The empty state: boxes emptied and disabled, kind unset, no row highlighted.
     void clearComponentPanel();
     /// Puts a texture reference into the path box or the second path box and applies it

@@ -9,9 +9,13 @@
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -216,4 +220,95 @@ void HoverTextTest::deletedElementTakesItsPreview()
     // What now lies under the pointer shows its own, and only its own, preview.
     f.moveTo(inside);
     QCOMPARE(f.shownText(), QStringLiteral("one"));
+}
+
+void HoverTextTest::previewStaysOnTheScreen_data()
+{
+    QTest::addColumn<bool>("wide"); // past the screen's right edge beside the pointer
+    QTest::addColumn<bool>("tall"); // past its bottom
+
+    QTest::newRow("a long line") << true << false;
+    QTest::newRow("many lines") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void HoverTextTest::previewStaysOnTheScreen()
+{
+    QFETCH(bool, wide);
+    QFETCH(bool, tall);
+    PreviewFixture f;
+    const QPoint pointer = f.widgets().canvas->mapToGlobal(inside);
+    const QRect screen = QGuiApplication::screenAt(pointer)->availableGeometry();
+    // Just long enough, and just enough lines, to pass the edges beside and below the pointer.
+    auto hoverText = [](int columns, int lines) {
+        return QStringList(lines, QStringLiteral("§a") + QString(columns, QChar(u'W'))).join(QStringLiteral("\\n\\"));
+    };
+    int columns = 4;
+    while (wide && pointer.x() + 16 + previewSize(hoverText(columns, 1)).window.width() <= screen.right() + 1)
+        ++columns;
+    int lines = 1;
+    while (tall && pointer.y() + 16 + previewSize(hoverText(4, lines)).window.height() <= screen.bottom() + 1)
+        ++lines;
+    f.setBag(u"hovertext", hoverText(columns, lines));
+    const QSize size = previewSize(f.bag(u"hovertext")).window;
+    QCOMPARE(screen.contains(QRect(pointer + QPoint(16, 16), size)), !wide && !tall);
+
+    f.moveTo({100, 100}); // the last row may have left the pointer where it goes
+    f.moveTo(inside);
+    const QRect shown = f.preview().geometry();
+    QVERIFY(f.preview().isVisible());
+    QCOMPARE(shown.size(), size);
+    QVERIFY(screen.contains(shown));
+    // As a tooltip moves: beside the pointer on the other side, never under it.
+    QVERIFY(!shown.contains(pointer));
+    QCOMPARE(shown.left(), wide ? pointer.x() - 16 - size.width() : pointer.x() + 16);
+    QCOMPARE(shown.top(), tall ? pointer.y() - 16 - size.height() : pointer.y() + 16);
+}
+
+void HoverTextTest::leavingTheCanvasEndsTheHoverEffects_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("straight onto a control of the panel") << "kind button";
+    QTest::newRow("straight onto the layer tabs") << "layer tabs";
+    QTest::newRow("out of the window") << "outside";
+    QTest::newRow("a modal dialog opens over it") << "modal dialog";
+}
+
+void HoverTextTest::leavingTheCanvasEndsTheHoverEffects()
+{
+    QFETCH(QString, how);
+    PreviewFixture f;
+    f.texture(QStringLiteral("parts/part_hover.png"), {20, 10}, Qt::red);
+    f.setBag(u"url2", QStringLiteral("[local]parts\\part_hover.png"));
+    f.setBag(u"hovertext", QStringLiteral("one"));
+    f.makeButton();
+    f.clickEmptyCanvas();
+    PictureBox *button = f.editor().canvasView().picture(1);
+    f.moveTo({100, 100});
+    f.moveTo(inside);
+    QCOMPARE(f.shownText(), QStringLiteral("one"));
+    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::red));
+
+    QDialog dialog(&f.window());
+    if (how == "kind button") {
+        QTest::mouseMove(f.widgets().buttonKind, {10, 10});
+    } else if (how == "layer tabs") {
+        QTest::mouseMove(f.widgets().layerTabs, {30, 10});
+    } else if (how == "outside") {
+        QTest::mouseMove(&f.window(), {-30, -30});
+    } else {
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+    QVERIFY(f.preview().isHidden());
+    QVERIFY(!f.editor().hover().previewShown);
+    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::green));
+
+    // Back on the element, both come again.
+    dialog.close();
+    f.moveTo({100, 100});
+    f.moveTo(inside);
+    QCOMPARE(f.shownText(), QStringLiteral("one"));
+    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::red));
 }

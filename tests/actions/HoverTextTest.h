@@ -16,4 +16,8 @@ private slots:
     void previewIsThePointedElements();
     void deletedElementTakesItsPreview_data();
     void deletedElementTakesItsPreview();
+    void previewStaysOnTheScreen_data();
+    void previewStaysOnTheScreen();
+    void leavingTheCanvasEndsTheHoverEffects_data();
+    void leavingTheCanvasEndsTheHoverEffects();
 };

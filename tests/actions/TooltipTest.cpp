@@ -1,6 +1,7 @@
 #include "TooltipTest.h"
 
 #include "actions/PreviewPage.h"
+#include "actions/PreviewPlace.h"
 #include "actions/TooltipLayout.h"
 #include "actions/TooltipView.h"
 
@@ -134,4 +135,35 @@ void TooltipTest::drawing()
     QVERIFY2(left >= 88 && left <= 128, qPrintable(QString::number(left)));
     QVERIFY2(right >= 63 && right <= 88, qPrintable(QString::number(right)));
     QCOMPARE(image.pixelColor(box.width() - 2, box.height() / 2), QColor(Qt::black));
+}
+
+void TooltipTest::previewPlace_data()
+{
+    QTest::addColumn<QRect>("screen"); // the usable part
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place");
+
+    const QRect screen(0, 0, 1280, 900);
+    QTest::newRow("room below and right") << screen << QPoint(600, 400) << QSize(200, 100) << QPoint(616, 416);
+    QTest::newRow("just fits on the right") << screen << QPoint(1000, 400) << QSize(264, 100) << QPoint(1016, 416);
+    QTest::newRow("one pixel too wide: left of the pointer")
+        << screen << QPoint(1000, 400) << QSize(265, 100) << QPoint(719, 416);
+    QTest::newRow("too high: above the pointer") << screen << QPoint(600, 850) << QSize(200, 100) << QPoint(616, 734);
+    QTest::newRow("in the corner: left and above") << screen << QPoint(1270, 890) << QSize(300, 60) << QPoint(954, 814);
+    QTest::newRow("room on neither side: from the screen's left edge")
+        << screen << QPoint(700, 400) << QSize(1000, 100) << QPoint(0, 416);
+    QTest::newRow("wider than the screen: from its left edge")
+        << screen << QPoint(700, 400) << QSize(1500, 100) << QPoint(0, 416);
+    QTest::newRow("a second screen to the right, without its task bar")
+        << QRect(1280, 0, 1920, 1040) << QPoint(3100, 1000) << QSize(400, 120) << QPoint(2684, 864);
+}
+
+void TooltipTest::previewPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, pointer);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+    QCOMPARE(::previewPlace(pointer, size, screen), place);
 }

@@ -11,4 +11,6 @@ private slots:
     void layout();
     void drawing_data();
     void drawing();
+    void previewPlace_data();
+    void previewPlace();
 };

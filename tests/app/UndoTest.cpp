@@ -139,6 +139,32 @@ struct Menu : CanvasFixture
                               w.gui.height->text()}),
                  QStringList({gui.path, gui.x, gui.y, gui.width, gui.height}));
         QCOMPARE(w.guiBackground->geometry(), c.backgroundRect());
+        verifyTextPanel();
+    }
+
+    /// With a text selected, the panel shows its place and the kind buttons of the
+    /// component selected before it, whatever was shown in between.
+    void verifyTextPanel()
+    {
+        const Selection &s = editor().selection();
+        if (s.kind != SelectionKind::Text)
+            return;
+        const MainWindowWidgets &w = widgets();
+        const ComponentEdits &edits = w.component;
+        const AttributeBag &bag = composition().text(s.text).bag;
+        QCOMPARE(QStringList({edits.x->text(), edits.y->text()}), QStringList({bagGet(bag, u"x"), bagGet(bag, u"y")}));
+        QVERIFY(edits.x->isEnabled() && edits.y->isEnabled());
+        for (QLineEdit *unused : {edits.path, edits.path2, edits.width, edits.height, edits.name})
+            QVERIFY(unused->text().isEmpty() && !unused->isEnabled());
+        QVERIFY(!w.clickAction->isEnabled());
+        QVERIFY(w.hoverText->isEnabled());
+        const bool component = s.element.isComponent();
+        const QString type = component ? bagGet(composition().component(s.element.index).bag, u"type") : QString();
+        QCOMPARE(w.imageKind->isChecked(), type == QStringLiteral("img"));
+        QCOMPARE(w.buttonKind->isChecked(), type == QStringLiteral("bt"));
+        QCOMPARE(w.imageKind->isEnabled(), component);
+        QCOMPARE(w.buttonKind->isEnabled(), component);
+        QCOMPARE(editor().layers().highlightedRow(), editor().layers().textRow(s.text));
     }
 };
 
@@ -252,6 +278,7 @@ void UndoTest::everyEditUndoesAndRedoes_data()
 {
     QTest::addColumn<QString>("selected"); // the first component unless named
     QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("meanwhile"); // selected before each undo and redo, if named
     const char *const rows[][2] = {
         {"", "drop component"},    {"", "drop on the path box"}, {"", "typed path"},
         {"button", "typed second path"}, {"", "typed background path"}, {"", "GUI width"},
@@ -264,13 +291,16 @@ void UndoTest::everyEditUndoesAndRedoes_data()
         {"button", "click action"}, {"", "hover text"},          {"button", "hover text removed"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+        QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString();
+    QTest::newRow("edit text, undone and redone with a button selected")
+        << QStringLiteral("text") << QStringLiteral("edit text") << QStringLiteral("button");
 }
 
 void UndoTest::everyEditUndoesAndRedoes()
 {
     QFETCH(QString, selected);
     QFETCH(QString, edit);
+    QFETCH(QString, meanwhile);
     Menu f;
     select(f, selected);
     QUndoStack &stack = f.stack();
@@ -285,12 +315,15 @@ void UndoTest::everyEditUndoesAndRedoes()
     QCOMPARE(stack.count(), steps + 1);
     f.verifyViews();
 
+    select(f, meanwhile);
     stack.undo();
     QCOMPARE(f.document(), before);
     f.verifyViews();
+    select(f, meanwhile);
     stack.redo();
     QCOMPARE(f.document(), after);
     f.verifyViews();
+    select(f, meanwhile);
     stack.undo();
     QCOMPARE(f.document(), before);
     f.verifyViews();

@@ -403,3 +403,64 @@ void ZoomTest::gridIsDrawnAtTheScale()
     QCOMPARE(qAlpha(drawn.pixel(584 + 10, y)), 0);
     QCOMPARE(qAlpha(drawn.pixel(584 + 30, y)), 0);
 }
+
+void ZoomTest::canvasShowsOnlyInItsFrame_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<bool>("toTheEnd"); // both bars scrolled as far as they go
+
+    QTest::newRow("200 %") << 2 << false;
+    QTest::newRow("300 %") << 3 << false;
+    QTest::newRow("300 %, scrolled to the end") << 3 << true;
+    QTest::newRow("100 %, a background larger than the Canvas's place") << 1 << false;
+    QTest::newRow("100 %, the same scrolled to the end") << 1 << true;
+}
+
+void ZoomTest::canvasShowsOnlyInItsFrame()
+{
+    QFETCH(int, factor);
+    QFETCH(bool, toTheEnd);
+    CanvasFixture f;
+    const MainWindowWidgets &w = f.widgets();
+    QWidget *form = f.window().formArea();
+    // As the window shows it at 100 % with no scroll bar: nothing of the Canvas beyond its frame.
+    const QImage unzoomed = form->grab().toImage();
+
+    if (factor == 1) {
+        f.composition().setBackgroundRect({0, 0, 1200, 1000});
+        f.editor().layoutCanvas(true);
+    }
+    f.editor().zoom().zoomTo(factor);
+    if (toTheEnd) {
+        for (QScrollBar *bar : {w.canvasHorizontalBar, w.canvasVerticalBar})
+            bar->setValue(bar->maximum());
+    }
+    QVERIFY(w.canvasHorizontalBar->isVisible() && w.canvasVerticalBar->isVisible());
+    QVERIFY(!visibleCanvasArea(f.window().outerSize()).contains(w.canvas->geometry()));
+    const QImage zoomed = form->grab().toImage();
+    QCOMPARE(zoomed.size(), unzoomed.size());
+
+    // Beside the right column, under the horizontal bar and everywhere else outside the
+    // frame, the window looks as it did; only the scroll bars have come. The whole frame
+    // shows the Canvas, wherever it has scrolled to.
+    const QRect frame = visibleCanvasArea(f.window().outerSize());
+    const QRegion bars = QRegion(w.canvasVerticalBar->geometry()) + w.canvasHorizontalBar->geometry();
+    const QRgb formColour = unzoomed.pixel(frame.left() + 10, frame.bottom() + 10);
+    QCOMPARE(zoomed.pixel(frame.left() + 10, frame.bottom() + 10), formColour);
+    int differing = 0;
+    for (const QRect &part : QRegion(zoomed.rect()) - frame - bars) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x)
+                differing += zoomed.pixel(x, y) != unzoomed.pixel(x, y);
+        }
+    }
+    QCOMPARE(differing, 0);
+    int hidden = 0;
+    for (const QRect &part : QRegion(frame) - bars) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x)
+                hidden += zoomed.pixel(x, y) == formColour;
+        }
+    }
+    QCOMPARE(hidden, 0);
+}

@@ -21,4 +21,6 @@ private slots:
     void snapReachIsInScreenPixels_data();
     void snapReachIsInScreenPixels();
     void gridIsDrawnAtTheScale();
+    void canvasShowsOnlyInItsFrame_data();
+    void canvasShowsOnlyInItsFrame();
 };

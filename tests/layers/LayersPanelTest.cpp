@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
+#include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
@@ -191,6 +192,50 @@ void LayersPanelTest::rowsInSightShow()
         QCOMPARE(row->parentWidget(), list);
     }
     QVERIFY(inSight >= 5);
+}
+
+void LayersPanelTest::rowsEndWithTheirBar_data()
+{
+    QTest::addColumn<int>("height"); // of the window area below the menu bar
+    QTest::addColumn<int>("tab");
+
+    QTest::newRow("at start") << 750 << int(ImageTab);
+    QTest::newRow("a taller window") << 1000 << int(ImageTab);
+    QTest::newRow("a shorter window") << 640 << int(ImageTab);
+    QTest::newRow("the text tab") << 750 << int(TextTab);
+}
+
+void LayersPanelTest::rowsEndWithTheirBar()
+{
+    QFETCH(int, height);
+    QFETCH(int, tab);
+    Rows f(12);
+    for (int i = 0; i < 12; ++i) {
+        f.prompts().editAnswers << QStringLiteral("文本%1").arg(i);
+        f.editor().elementCommands().addText();
+    }
+    f.window().resizeOuter({1080, height});
+    f.widgets().layerTabs->setCurrentIndex(tab);
+    QScrollBar *bar = f.bar(LayerTab(tab));
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum() / 2);
+
+    QWidget *form = f.window().formArea();
+    const QImage shown = form->grab().toImage();
+    const QRect bars = QRect(bar->mapTo(form, QPoint(0, 0)), bar->size());
+    const QRect column = f.widgets().rightColumn->geometry();
+    QVERIFY(bars.bottom() < form->height());
+    // Rows show down to the bar's end, and below it only the column's own colour shows,
+    // inside the window.
+    const QRgb panel = f.widgets().rightColumn->palette().color(QPalette::Window).rgb();
+    const int middle = column.left() + 100;
+    QVERIFY(shown.pixel(middle, bars.bottom() - 2) != panel);
+    int rowPixels = 0;
+    for (int y = bars.bottom() + 1; y <= std::min(column.bottom(), form->height() - 1); ++y) {
+        for (int x = column.left() + 2; x < column.right() - 1; ++x)
+            rowPixels += shown.pixel(x, y) != panel;
+    }
+    QCOMPARE(rowPixels, 0);
 }
 
 void LayersPanelTest::addTextButtonWidth()

@@ -16,6 +16,8 @@ private slots:
     void rowsInSightShow_data();
     void rowsInSightShow();
     void addTextButtonWidth();
+    void rowsEndWithTheirBar_data();
+    void rowsEndWithTheirBar();
     void layerMenuFromTheCanvas();
     void rowPictures();
     void thumbnailKeepsProportions();
