@@ -16,8 +16,12 @@ std::optional<double> digitsValue(QStringView digits, int base)
     for (const QChar c : digits) {
         if (c == u'_')
             continue;
-        const int digit = c.isDigit() ? c.digitValue() : (c.toLower().unicode() >= u'a' ? c.toLower().unicode() - u'a' + 10 : 99);
-        if (c.unicode() > 127 || digit < 0 || digit >= base)
+        const char16_t code = c.unicode();
+        const int digit = code >= u'0' && code <= u'9'   ? code - u'0'
+                          : code >= u'a' && code <= u'f' ? code - u'a' + 10
+                          : code >= u'A' && code <= u'F' ? code - u'A' + 10
+                                                         : base;
+        if (digit >= base)
             return std::nullopt;
         value = value * base + digit;
         any = true;
