@@ -2,9 +2,15 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
+#include "app/SetCheck.h"
+#include "app/TexturesRootFinder.h"
+#include "app/IniFile.h"
+#include "app/Prompts.h"
 #include "app/Translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <cstdio>
 #include <variant>
 
@@ -20,6 +26,43 @@ QFont interfaceFont()
     return font;
 }
 
+/// Answers every question with "no": the check never waits for a user.
+class NoQuestions : public Prompts
+{
+public:
+    Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Cancel; }
+    QString chooseFolder(const QString &) override { return {}; }
+    QString editText(const QString &text) override { return text; }
+    QString chooseSaveFolder(const QString &, const QString &) override { return {}; }
+    std::optional<QString> askText(const QString &, const QString &) override { return std::nullopt; }
+    EncodingChoice chooseEncoding() override { return {}; }
+    UnsavedWork askUnsavedWork(const QString &, const QString &) override { return UnsavedWork::Cancel; }
+    QString chooseOpenFile(const QString &, const QString &) override { return {}; }
+    bool offerRecovery(const QString &, const QString &) override { return false; }
+    std::optional<int> askGridSize(int) override { return std::nullopt; }
+};
+
+/// `--check`: the problems on standard output, the exit status as the worst file's.
+int runCheck(const CommandLine::Check &request)
+{
+    QString texturesRoot = request.texturesRoot;
+    if (texturesRoot.isEmpty()) {
+        // Found as at start, but where a start would ask, the check goes without.
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        NoQuestions prompts;
+        texturesRoot = findTexturesRoot(programFolder, IniFile::read(settingsFilePath(programFolder)),
+                                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), prompts,
+                                        [](const QString &) {})
+                           .value_or(QString());
+    }
+    const SetCheckOutcome outcome = checkSets(request.files, QDir::fromNativeSeparators(texturesRoot));
+    for (const QString &line : outcome.lines)
+        std::fputs((line + u'\n').toLocal8Bit().constData(), stdout);
+    if (!outcome.notice.isEmpty())
+        std::fputs((outcome.notice + u'\n').toLocal8Bit().constData(), stderr);
+    return outcome.exitStatus;
+}
+
 /// The options of a run, or the exit status when the command line ends it (--help,
 /// --version, a mistake). Needs no window system, so it works without a display too.
 std::variant<EditorOptions, int> readOptions(int argc, char *argv[])
@@ -28,6 +71,8 @@ std::variant<EditorOptions, int> readOptions(int argc, char *argv[])
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
     std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+    if (commandLine.check)
+        return runCheck(*commandLine.check);
     if (!commandLine.options)
         return commandLine.exitStatus;
     return *commandLine.options;

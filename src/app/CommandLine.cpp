@@ -16,8 +16,16 @@ CommandLine readCommandLine(const QStringList &arguments)
         QStringLiteral("Use <folder> as the textures folder for this run (not remembered)."),
         QStringLiteral("folder"));
     parser.addOption(textures);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A GUI file (.yml) to open."),
-                                 QStringLiteral("[FILE.yml]"));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the GUI files given and every file they list, without a window: each problem is "
+                       "printed as file:line: description (files relative to their Quillon folder). Textures are "
+                       "checked in the --textures folder, or the one found at start when no question is needed. "
+                       "Exit status: 0 clean, 1 problems found, 2 a file could not be read."));
+    parser.addOption(check);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A GUI file (.yml) to open; with --check, the files to check."),
+                                 QStringLiteral("[FILE.yml…]"));
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -34,6 +42,26 @@ CommandLine readCommandLine(const QStringList &arguments)
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(check)) {
+        if (files.isEmpty()) {
+            result.exitStatus = 2;
+            result.error = QStringLiteral("--check needs at least one GUI file\n");
+            return result;
+        }
+        CommandLine::Check request{files, {}};
+        if (parser.isSet(textures)) {
+            const QFileInfo folder(parser.value(textures));
+            if (!folder.isDir()) {
+                result.exitStatus = 2;
+                result.error = QStringLiteral("The textures folder does not exist: %1\n")
+                                   .arg(QDir::toNativeSeparators(folder.filePath()));
+                return result;
+            }
+            request.texturesRoot = folder.absoluteFilePath() + u'/';
+        }
+        result.check = request;
+        return result;
+    }
     if (files.size() > 1) {
         result.exitStatus = 2;
         result.error = QStringLiteral("Unexpected argument: %1\n").arg(files.at(1));

@@ -29,6 +29,7 @@ const QString missingTextureMessage = QStringLiteral("贴图缺失,以占位图�
 const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外，已拒绝，以占位图显示");
 const QString moreMessage = QStringLiteral("另有%1处");
 const QString moreMissingTexturesMessage = QStringLiteral("另有%1处贴图缺失");
+const QString moreFindingsMessage = QStringLiteral("另有%1处插件可能读错的内容");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
 const QString problemsText = QStringLiteral("%1 已打开，但以下内容没有读入：\n\n%2");
 const QString failedTitle = QStringLiteral("打开失败");
@@ -175,6 +176,13 @@ bool OpenFlow::apply(const Reading &reading)
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
     remember(path, reading.quillonFolder);
+    // Read as they stand, so they are named in the log, where the box's list of what was
+    // not read in does not take them.
+    QStringList findings;
+    for (const ReadProblem &finding : reading.set.findings)
+        findings << finding.message;
+    for (const QString &line : bounded(findings, reading.set.unlistedFindings, listedProblemsLimit, moreFindingsMessage))
+        m_editor.logActivity(line);
     QStringList missing;
     for (const QString &reference : reading.textures->missing)
         missing << missingTextureMessage.arg(reference);

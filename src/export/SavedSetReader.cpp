@@ -1,6 +1,7 @@
 #include "SavedSetReader.h"
 
 #include "SaveReferences.h"
+#include "Yaml11Scalar.h"
 
 #include "ConfigurationWriter.h"
 #include "model/Numbers.h"
@@ -14,12 +15,23 @@
 #include <QStringDecoder>
 #include <yaml-cpp/yaml.h>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
 const QString unreadableMessage = QStringLiteral("无法读取文件：%1");
-const QString syntaxMessage = QStringLiteral("%1 第%2行第%3列格式有误：%4");
+const QString syntaxMessage = QStringLiteral("%1 第%2行第%3列格式有误：%4（%5）");
+const QString tabMessage = QStringLiteral("制表符（Tab）不能用于缩进或键值之间");
+const QString unclosedQuoteMessage = QStringLiteral("文件在引号内结束");
+const QString duplicateKeyMessage = QStringLiteral("%1 第%2行：键“%3”重复，以此处的值为准");
+const QString missingKeyMessage = QStringLiteral("%1：缺少插件需要的键“%2”");
+const QString notNumberMessage = QStringLiteral("%1 第%2行：“%3”应为数字，却是“%4”");
+const QString quotedNumberMessage = QStringLiteral("%1 第%2行：“%3”应为数字，却是加了引号的文字“%4”");
+const QString notBooleanMessage = QStringLiteral("%1 第%2行：“%3”应为true或false，却是“%4”");
+const QString quotedBooleanMessage = QStringLiteral("%1 第%2行：“%3”应为true或false，却是加了引号的文字“%4”");
+const QString outOfRangeMessage = QStringLiteral("%1 第%2行：“%3”的值“%4”超出±1000000或不是有限数");
+const QString unknownTargetMessage = QStringLiteral("%1 第%2行：“to”指向的GUI“%3”不在Quillon目录的gui文件夹中");
 const QString unknownKeyMessage = QStringLiteral("%1 第%2行：不认识的键“%3”，未保留");
 const QString refusedMessage = QStringLiteral("%1 第%2行：引用“%3”指向保存目录之外，已拒绝");
 const QString refusedGuiMessage = QStringLiteral("GUI文件“%1”不在保存目录的gui目录下，已拒绝");
@@ -33,6 +45,96 @@ const QString lineEnd = QStringLiteral("\r\n");
 const QString localPrefix = QStringLiteral("[local]");
 
 using Keys = std::initializer_list<const char *>;
+
+/// The keys whose values the plug-in reads as numbers and as yes/no.
+bool isNumberKey(const QString &key)
+{
+    return key == u"x" || key == u"y" || key == u"width" || key == u"high" || key == u"xshow" || key == u"yshow";
+}
+bool isBooleanKey(const QString &key)
+{
+    return key == u"asop" || key == u"close";
+}
+
+/// The parser's complaint in a few words the user knows; its own words follow in brackets.
+QString syntaxCategory(const std::string &parserMessage)
+{
+    const QString message = QString::fromStdString(parserMessage).toLower();
+    if (message.contains(QLatin1String("flow")))
+        return QStringLiteral("括号未闭合");
+    if (message.contains(QLatin1String("eof in scalar")) || message.contains(QLatin1String("quote")))
+        return QStringLiteral("引号未闭合");
+    if (message.contains(QLatin1String("tab")) || message.contains(QLatin1String("indent"))
+        || message.contains(QLatin1String("block entry")) || message.contains(QLatin1String("end of")))
+        return QStringLiteral("缩进有误");
+    if (message.contains(QLatin1String("map")))
+        return QStringLiteral("映射格式有误");
+    return QStringLiteral("其他格式错误");
+}
+
+/// What a YAML 1.1 parser refuses and yaml-cpp lets pass, with its 1-based line and column.
+struct Refusal
+{
+    int line = 0;
+    int column = 0;
+    QString category;
+    QString what;
+};
+
+/// A tab in a line's indentation or between a key's colon and its value, or a quoted
+/// value that the file ends inside.
+std::optional<Refusal> refusedByYaml11(const QString &text)
+{
+    const QStringList lines = text.split(u'\n');
+    QChar quote;
+    int quoteLine = 0;
+    int quoteColumn = 0;
+    for (int row = 0; row < lines.size(); ++row) {
+        const QString &line = lines.at(row);
+        int at = 0;
+        if (quote.isNull()) {
+            while (at < line.size() && (line.at(at) == u' ' || line.at(at) == u'\t'))
+                ++at;
+            const bool blank = at == line.size() || line.at(at) == u'\r' || line.at(at) == u'#';
+            const qsizetype tab = line.left(at).indexOf(u'\t');
+            if (!blank && tab >= 0)
+                return Refusal{row + 1, int(tab) + 1, QStringLiteral("缩进有误"), tabMessage};
+        }
+        // Where a scalar may begin: a quote there opens a quoted value.
+        bool valueStart = true;
+        for (int i = at; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (!quote.isNull()) {
+                if (quote == u'"' && c == u'\\')
+                    ++i;
+                else if (c == quote)
+                    quote = QChar();
+                continue;
+            }
+            if ((c == u'\'' || c == u'"') && valueStart) {
+                quote = c;
+                quoteLine = row + 1;
+                quoteColumn = i + 1;
+            } else if (c == u'#' && (i == 0 || line.at(i - 1).isSpace())) {
+                break;
+            } else if (c == u':' && i + 1 < line.size() && line.at(i + 1).isSpace()) {
+                int j = i + 1;
+                while (j < line.size() && (line.at(j) == u' ' || line.at(j) == u'\t'))
+                    ++j;
+                const qsizetype gap = line.mid(i + 1, j - i - 1).indexOf(u'\t');
+                if (gap >= 0 && j < line.size() && line.at(j) != u'\r' && line.at(j) != u'#')
+                    return Refusal{row + 1, i + 2 + int(gap), QStringLiteral("缩进有误"), tabMessage};
+                valueStart = true;
+                continue;
+            }
+            if (!c.isSpace())
+                valueStart = c == u'-' || c == u'[' || c == u'{' || c == u',' || c == u'?';
+        }
+    }
+    if (!quote.isNull())
+        return Refusal{quoteLine, quoteColumn, QStringLiteral("引号未闭合"), unclosedQuoteMessage};
+    return std::nullopt;
+}
 
 /// UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), GBK otherwise:
 /// the two encodings a save writes.
@@ -94,6 +196,11 @@ public:
             return std::nullopt;
         }
         const QString text = decodeConfigBytes(file.readAll());
+        if (const std::optional<Refusal> refusal = refusedByYaml11(text)) {
+            report(ReadProblem::Kind::Syntax, relative, refusal->line, refusal->column,
+                   syntaxMessage.arg(relative).arg(refusal->line).arg(refusal->column).arg(refusal->category, refusal->what));
+            return std::nullopt;
+        }
         YAML::Node root;
         try {
             root = YAML::Load(text.toStdString());
@@ -101,7 +208,7 @@ public:
             const int line = error.mark.is_null() ? 0 : error.mark.line + 1;
             const int column = error.mark.is_null() ? 0 : error.mark.column + 1;
             report(ReadProblem::Kind::Syntax, relative, line, column,
-                   syntaxMessage.arg(relative).arg(line).arg(column).arg(fromStd(error.msg)));
+                   syntaxMessage.arg(relative).arg(line).arg(column).arg(syntaxCategory(error.msg), fromStd(error.msg)));
             return std::nullopt;
         }
         if (root.IsNull())
@@ -113,7 +220,8 @@ public:
         return root;
     }
 
-    /// Each key's value by name, first occurrence kept; keys not in `known` are reported.
+    /// Each key's value by name, in the order of first occurrence; a key written again takes
+    /// its last value, as for the plug-in, and is reported. Keys not in `known` are reported.
     QList<std::pair<QString, YAML::Node>> entries(const YAML::Node &map, const QString &relative, Keys known)
     {
         QList<std::pair<QString, YAML::Node>> found;
@@ -128,9 +236,14 @@ public:
                        unknownKeyMessage.arg(relative).arg(line).arg(key));
                 continue;
             }
-            const bool seen = std::any_of(found.cbegin(), found.cend(), [&](const auto &e) { return e.first == key; });
-            if (!seen)
+            const auto seen = std::find_if(found.begin(), found.end(), [&](const auto &e) { return e.first == key; });
+            if (seen == found.end()) {
                 found.append({key, pair.second});
+                continue;
+            }
+            seen->second = pair.second;
+            const int line = lineOf(pair.first);
+            report(ReadProblem::Kind::DuplicateKey, relative, line, 0, duplicateKeyMessage.arg(relative).arg(line).arg(key));
         }
         return found;
     }
@@ -169,17 +282,90 @@ public:
         return lines;
     }
 
-    /// A size in configuration units as pixels; 0 when it is no number.
+    /// A size in configuration units as pixels; 0 when it is no number or out of range.
     int size(const YAML::Node &node, const QString &relative, const QString &key)
     {
-        const std::optional<QString> units = scalar(node, relative, key);
+        const std::optional<QString> units = value(node, relative, key);
         if (!units || units->isEmpty())
             return 0;
         bool ok = false;
-        const int pixels = unitsAsPixels(*units, &ok);
-        if (!ok)
-            badValue(node, relative, key);
-        return ok ? pixels : 0;
+        const double number = units->trimmed().toDouble(&ok);
+        if (!ok) {
+            // ".inf" and a quoted text are numbers of the wrong kind, reported as such.
+            if (!isQuoted(node) && !Yaml11::number(*units))
+                badValue(node, relative, key);
+            return 0;
+        }
+        return std::isfinite(number) && std::abs(number) <= largestCanvasUnits ? qRound(number * 2) : 0;
+    }
+
+    /// A plain value as the plug-in reads it: a number key's as decimal text, a yes/no
+    /// key's as "true" or "false". A value the plug-in cannot read so is kept as typed
+    /// and reported.
+    std::optional<QString> value(const YAML::Node &node, const QString &relative, const QString &key)
+    {
+        std::optional<QString> text = scalar(node, relative, key);
+        if (!text || text->isEmpty() || !node.IsScalar())
+            return text;
+        const int line = lineOf(node);
+        const bool quoted = isQuoted(node);
+        if (isNumberKey(key)) {
+            const std::optional<QString> number = quoted ? std::nullopt : Yaml11::numberText(*text);
+            if (!number) {
+                // A size that is no number at all is already a problem of the read.
+                if (quoted || (key != u"width" && key != u"high"))
+                    find(ReadProblem::Kind::WrongType, relative, line,
+                         (quoted ? quotedNumberMessage : notNumberMessage).arg(relative).arg(line).arg(key, *text));
+                return text;
+            }
+            const double resolved = *Yaml11::number(*text);
+            if (!std::isfinite(resolved) || std::abs(resolved) > largestCanvasUnits)
+                find(ReadProblem::Kind::OutOfRange, relative, line,
+                     outOfRangeMessage.arg(relative).arg(line).arg(key, *text));
+            return number;
+        }
+        if (isBooleanKey(key)) {
+            const std::optional<bool> yes = quoted ? std::nullopt : Yaml11::boolean(*text);
+            if (!yes) {
+                find(ReadProblem::Kind::WrongType, relative, line,
+                     (quoted ? quotedBooleanMessage : notBooleanMessage).arg(relative).arg(line).arg(key, *text));
+                return text;
+            }
+            return *yes ? QStringLiteral("true") : QStringLiteral("false");
+        }
+        return text;
+    }
+
+    static bool isQuoted(const YAML::Node &node) { return node.IsScalar() && node.Tag() == "!"; }
+
+    /// Reports each of `required` that `entries` lacks.
+    void requireKeys(const QList<std::pair<QString, YAML::Node>> &entries, const QString &relative, Keys required)
+    {
+        for (const char *name : required) {
+            const QString key = QString::fromLatin1(name);
+            if (std::none_of(entries.cbegin(), entries.cend(), [&](const auto &e) { return e.first == key; }))
+                find(ReadProblem::Kind::MissingKey, relative, 0, missingKeyMessage.arg(relative, key));
+        }
+    }
+
+    /// Reports a `to` naming no GUI file of the Quillon folder.
+    void checkTarget(const YAML::Node &node, const QString &relative, const QString &target)
+    {
+        if (target.isEmpty())
+            return;
+        const QString file = QStringLiteral("gui\\") + target + fileSuffix;
+        if (staysInsideTheSaveFolder(file) && QFileInfo(configFilePath(m_root, file)).isFile())
+            return;
+        const int line = lineOf(node);
+        find(ReadProblem::Kind::UnknownTarget, relative, line, unknownTargetMessage.arg(relative).arg(line).arg(target));
+    }
+
+    void find(ReadProblem::Kind kind, const QString &file, int line, const QString &message)
+    {
+        if (m_set.findings.size() < listedProblemsLimit)
+            m_set.findings.append({kind, file, line, 0, message});
+        else
+            ++m_set.unlistedFindings;
     }
 
     /// Whether `reference`, found in `relative` at `node` and naming `referenced`, may be
@@ -241,6 +427,7 @@ public:
             return;
         const Keys known{"gui", "x", "y", "width", "high", "xshow", "yshow", "buttons", "image", "text"};
         const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, known);
+        m_reader.requireKeys(entries, relative, {"gui", "x", "y", "width", "high"});
         m_known = 1;
         for (const auto &[key, value] : entries) {
             if (isElementList(key) && value.IsSequence())
@@ -256,7 +443,7 @@ public:
                     readElements(key, *list, relative);
                 continue;
             }
-            const std::optional<QString> text = m_reader.scalar(value, relative, key);
+            const std::optional<QString> text = m_reader.value(value, relative, key);
             if (!text)
                 continue;
             if (key == u"gui")
@@ -335,7 +522,13 @@ private:
         QMap<QString, QString> values{{QStringLiteral("type"), isButton ? QStringLiteral("bt") : QStringLiteral("img")}};
         QSize pixels(0, 0);
         HoverText hover;
-        for (const auto &[key, value] : m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys)) {
+        const QList<std::pair<QString, YAML::Node>> entries =
+            m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys);
+        if (isButton)
+            m_reader.requireKeys(entries, relative, {"url", "x", "y", "width", "high"});
+        else
+            m_reader.requireKeys(entries, relative, {"image", "x", "y", "width", "high"});
+        for (const auto &[key, value] : entries) {
             if (key == u"width") {
                 pixels.setWidth(m_reader.size(value, relative, key));
             } else if (key == u"high") {
@@ -347,10 +540,16 @@ private:
                 hover = readHoverText(value, relative);
                 if (!hover.reference.isEmpty())
                     values.insert(key, hover.text);
-            } else if (key != u"id" && key != u"xshow" && key != u"yshow") {
-                // The id is drawn anew by every save; the shown size follows the size.
-                if (const std::optional<QString> text = m_reader.scalar(value, relative, key))
+            } else if (key == u"xshow" || key == u"yshow") {
+                // The shown size follows the size; only its type is checked.
+                m_reader.value(value, relative, key);
+            } else if (key != u"id") {
+                // The id is drawn anew by every save.
+                if (const std::optional<QString> text = m_reader.value(value, relative, key)) {
                     values.insert(key == u"image" ? QStringLiteral("url") : key, *text);
+                    if (key == u"to")
+                        m_reader.checkTarget(value, relative, *text);
+                }
             }
         }
 
@@ -378,13 +577,15 @@ private:
         QString y;
         QString caption;
         HoverText hover;
-        for (const auto &[key, value] : m_reader.entries(*map, relative, {"x", "y", "text", "hovertext"})) {
+        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"x", "y", "text", "hovertext"});
+        m_reader.requireKeys(entries, relative, {"x", "y", "text"});
+        for (const auto &[key, value] : entries) {
             if (key == u"text") {
                 if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
                     caption = lines->join(lineEnd);
             } else if (key == u"hovertext") {
                 hover = readHoverText(value, relative);
-            } else if (const std::optional<QString> text = m_reader.scalar(value, relative, key)) {
+            } else if (const std::optional<QString> text = m_reader.value(value, relative, key)) {
                 (key == u"x" ? x : y) = *text;
             }
         }
@@ -411,7 +612,9 @@ private:
         if (!map)
             return {};
         QStringList lines;
-        for (const auto &[key, node] : m_reader.entries(*map, relative, {"text"})) {
+        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"text"});
+        m_reader.requireKeys(entries, relative, {"text"});
+        for (const auto &[key, node] : entries) {
             if (const std::optional<QStringList> read = m_reader.list(node, relative, key))
                 lines = *read;
         }

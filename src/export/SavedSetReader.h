@@ -25,6 +25,18 @@ struct ReadProblem
         BadValue,
         /// The file is larger than any file of its kind a save writes; it was not read.
         TooLarge,
+        /// A key written twice in one mapping; the last value counts, as for the plug-in.
+        DuplicateKey,
+        /// A key the plug-in needs to show the file's element is missing.
+        MissingKey,
+        /// A value the plug-in cannot take as the number or yes/no it reads there; kept as typed.
+        WrongType,
+        /// A number beyond ±1,000,000, infinite or not a number.
+        OutOfRange,
+        /// A click action's `to` names a GUI file that is not in the Quillon folder.
+        UnknownTarget,
+        /// A texture that is not in the textures folder or cannot be decoded.
+        MissingTexture,
     };
 
     Kind kind = Kind::Unreadable;
@@ -55,6 +67,10 @@ struct SavedSet
     /// The first `listedProblemsLimit` problems met, in order; the rest are only counted.
     QList<ReadProblem> problems;
     int unlistedProblems = 0;
+    /// What was read as it stood but would trip the plug-in (missing keys, values of the
+    /// wrong type or range, a `to` naming no GUI): the first `listedProblemsLimit`, then a count.
+    QList<ReadProblem> findings;
+    int unlistedFindings = 0;
     /// The read was stopped by its progress callback; what was read so far is incomplete.
     bool cancelled = false;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QProcess>
 #include <QScopeGuard>
@@ -460,6 +461,48 @@ void StartupTest::terminationSignalsCleanUp()
 #endif
 }
 
+void StartupTest::checkRunsWithoutADisplay_data()
+{
+    QTest::addColumn<QByteArray>("button"); // the set's button file
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QByteArray>("printed");
+
+    QTest::newRow("clean") << QByteArray("url: '[local]a.png'\nx: 010\ny: 2\nwidth: 8\nhigh: 8\n") << 0 << QByteArray();
+    QTest::newRow("problems") << QByteArray("url: '[local]gone.png'\nx: 23a\ny: 2\nwidth: 8\nhigh: 8\n") << 1
+                              << QByteArray("button/m/b1.yml:2: “x”应为数字，却是“23a”\n"
+                                            "button/m/b1.yml: 贴图缺失或无法解码：[local]gone.png\n");
+}
+
+void StartupTest::checkRunsWithoutADisplay()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, exitStatus);
+    QFETCH(QByteArray, printed);
+
+    const QString textures = path(QStringLiteral("textures"));
+    QVERIFY(QDir().mkpath(textures));
+    QVERIFY(QImage(QSize(8, 8), QImage::Format_RGB32).save(textures + QStringLiteral("/a.png")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Quillon/gui"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Quillon/button/m"))));
+    writeFile(path(QStringLiteral("Quillon/gui/m.yml")), "gui: '[local]a.png'\nx: 1\ny: 1\nwidth: 9\nhigh: 9\nbuttons:\n- m/b1\n");
+    writeFile(path(QStringLiteral("Quillon/button/m/b1.yml")), button);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No window system at all: the check must not need one.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TARNEL_EXECUTABLE),
+                  {QStringLiteral("--check"), QStringLiteral("--textures"), textures, path(QStringLiteral("Quillon/gui/m.yml"))});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardOutput(), printed);
+    QCOMPARE(program.exitCode(), exitStatus);
+}
+
 void StartupTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -473,6 +516,10 @@ void StartupTest::commandLine_data()
     QTest::newRow("version") << QStringList{"--version"} << 0 << "tarnel ";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--textures <folder>";
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "colour";
+    QTest::newRow("help names the check") << QStringList{"--help"} << 0 << "--check";
+    QTest::newRow("check without a file") << QStringList{"--check"} << 2 << "--check needs at least one GUI file";
+    QTest::newRow("check with a missing textures folder")
+        << QStringList{"--check", "--textures", "{dir}/nowhere", "m.yml"} << 2 << "The textures folder does not exist";
 }
 
 void StartupTest::commandLine()

@@ -27,6 +27,8 @@ private slots:
     void focusGoesToTheFocusHolder();
     void terminationSignalsCleanUp_data();
     void terminationSignalsCleanUp();
+    void checkRunsWithoutADisplay_data();
+    void checkRunsWithoutADisplay();
     void commandLine_data();
     void commandLine();
 

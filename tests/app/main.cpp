@@ -9,11 +9,12 @@
 #include "UndoTest.h"
 #include "UnsavedWorkTest.h"
 #include "StartupTest.h"
+#include "SetCheckTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
                           UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest,
-                          ElementFlagsTest>(argc, argv);
+                          ElementFlagsTest, SetCheckTest>(argc, argv);
 }

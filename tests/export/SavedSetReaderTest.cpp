@@ -106,6 +106,12 @@ QString kindName(ReadProblem::Kind kind)
     case ReadProblem::Kind::Refused: return QStringLiteral("Refused");
     case ReadProblem::Kind::BadValue: return QStringLiteral("BadValue");
     case ReadProblem::Kind::TooLarge: return QStringLiteral("TooLarge");
+    case ReadProblem::Kind::DuplicateKey: return QStringLiteral("DuplicateKey");
+    case ReadProblem::Kind::MissingKey: return QStringLiteral("MissingKey");
+    case ReadProblem::Kind::WrongType: return QStringLiteral("WrongType");
+    case ReadProblem::Kind::OutOfRange: return QStringLiteral("OutOfRange");
+    case ReadProblem::Kind::UnknownTarget: return QStringLiteral("UnknownTarget");
+    case ReadProblem::Kind::MissingTexture: return QStringLiteral("MissingTexture");
     }
     return {};
 }
@@ -337,6 +343,140 @@ void SavedSetReaderTest::handWrittenFiles()
         QVERIFY(problem.message.contains(problem.file));
     }
     QCOMPARE(found, problems);
+}
+
+void SavedSetReaderTest::readAsThePlugInReads_data()
+{
+    QTest::addColumn<QByteArrayList>("files"); // path below the Quillon folder, bytes, …
+    QTest::addColumn<QStringList>("values");   // "where=value"
+    QTest::addColumn<QStringList>("problems"); // "kind file line:column"
+    QTest::addColumn<QStringList>("findings"); // "kind file line"
+    QTest::addColumn<QStringList>("says");     // in the messages, in order
+
+    const QByteArray gui = "gui: 'g'\nx: 1\ny: 1\nwidth: 10\nhigh: 10\nbuttons:\n- m/b1\n";
+    const QByteArray button = "url: 'u'\nx: 1\ny: 2\nwidth: 5\nhigh: 6\n";
+
+    QTest::newRow("numbers and yes/no as YAML 1.1 resolves them")
+        << QByteArrayList{"gui/m.yml", "gui: 'g'\nx: +5\ny: -0x1A\nwidth: 1:30\nhigh: 83.5\nbuttons:\n- m/b1\n",
+                          "button/m/b1.yml",
+                          "url: 'u'\nx: 010\ny: 0x1A\nwidth: 0b101\nhigh: 1_000\nasop: yes\nclose: Off\n"}
+        << QStringList{"gui.x=5", "gui.y=-26", "gui.width=90", "gui.height=83.5", "buttons1.x=8", "buttons1.y=26",
+                       "buttons1.width=10", "buttons1.height=2000", "buttons1.asop=true", "buttons1.close=false"}
+        << QStringList{} << QStringList{} << QStringList{};
+
+    QTest::newRow("quoted values are texts")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml",
+                          "url: 'u'\nx: '010'\ny: 2\nwidth: 5\nhigh: 6\nasop: \"true\"\nclose: 'no'\n"}
+        << QStringList{"buttons1.x=010", "buttons1.asop=true", "buttons1.close=no"} << QStringList{}
+        << QStringList{"WrongType button\\m\\b1.yml 2", "WrongType button\\m\\b1.yml 6",
+                       "WrongType button\\m\\b1.yml 7"}
+        << QStringList{"“x”应为数字，却是加了引号的文字“010”", "“asop”应为true或false"};
+
+    QTest::newRow("a key written twice counts with its last value")
+        << QByteArrayList{"gui/m.yml", gui + "x: 7\nx: 9\n", "button/m/b1.yml", button + "name: 'a'\nname: 'b'\n"}
+        << QStringList{"gui.x=9", "buttons1.name=b"}
+        << QStringList{"DuplicateKey gui\\m.yml 8:0", "DuplicateKey gui\\m.yml 9:0", "DuplicateKey button\\m\\b1.yml 7:0"}
+        << QStringList{} << QStringList{"gui\\m.yml 第8行：键“x”重复"};
+
+    QTest::newRow("a tab in the indentation")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml", "url: 'u'\ncommands:\n\t- 'say hi'\n" + button.mid(9)}
+        << QStringList{"count.buttons=0"} << QStringList{"Syntax button\\m\\b1.yml 3:1"} << QStringList{}
+        << QStringList{"第3行第1列格式有误：缩进有误"};
+
+    QTest::newRow("a tab between a key and its value")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml", "url: 'u'\nx:\t28\n" + button.mid(14)}
+        << QStringList{"count.buttons=0"} << QStringList{"Syntax button\\m\\b1.yml 2:3"} << QStringList{}
+        << QStringList{};
+
+    QTest::newRow("tabs in quotes, comments and blank lines are no fault")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml", "url: 'u'\nname: 'a\tb'\n\t\n# \tnote\nx: 1 #\there\n" + button.mid(14)}
+        << QStringList{"buttons1.name=a\tb", "buttons1.x=1"} << QStringList{} << QStringList{} << QStringList{};
+
+    QTest::newRow("values of the wrong type")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml", "url: 'u'\nx: 23a\ny: [1, 2]\nwidth: 5\nhigh: 6\nasop: maybe\n"}
+        << QStringList{"buttons1.x=23a", "buttons1.asop=maybe", "buttons1.y="}
+        << QStringList{"BadValue button\\m\\b1.yml 3:0"}
+        << QStringList{"WrongType button\\m\\b1.yml 2", "WrongType button\\m\\b1.yml 6"}
+        << QStringList{"button\\m\\b1.yml 第2行：“x”应为数字，却是“23a”"};
+
+    QTest::newRow("numbers out of range")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml",
+                          "url: 'u'\nx: 99999999999999999999\ny: .nan\nwidth: .inf\nhigh: -1000001\n"}
+        << QStringList{"buttons1.width=0", "buttons1.height=0"} << QStringList{}
+        << QStringList{"OutOfRange button\\m\\b1.yml 2", "OutOfRange button\\m\\b1.yml 3",
+                       "OutOfRange button\\m\\b1.yml 4", "OutOfRange button\\m\\b1.yml 5"}
+        << QStringList{"超出±1000000"};
+
+    QTest::newRow("a range's own edges are in it")
+        << QByteArrayList{"gui/m.yml", gui, "button/m/b1.yml", "url: 'u'\nx: 1000000\ny: -1000000\nwidth: 5\nhigh: 6\n"}
+        << QStringList{"buttons1.x=1000000"} << QStringList{} << QStringList{} << QStringList{};
+
+    QTest::newRow("keys the plug-in needs")
+        << QByteArrayList{"gui/m.yml", "gui: 'g'\nwidth: 10\nbuttons:\n- m/b1\nimage:\n- m/i1\ntext:\n- m/t1\n",
+                          "button/m/b1.yml", "url: 'u'\nx: 1\ny: 2\nhovertext: 'h'\n", "text/h.yml", "# none\n",
+                          "image/m/i1.yml", "x: 1\ny: 2\nwidth: 3\nhigh: 4\n", "text/m/t1.yml", "x: 1\n"}
+        << QStringList{"count.buttons=1", "count.images=1", "count.texts=1"} << QStringList{}
+        << QStringList{"MissingKey gui\\m.yml 0", "MissingKey gui\\m.yml 0", "MissingKey gui\\m.yml 0",
+                       "MissingKey button\\m\\b1.yml 0", "MissingKey button\\m\\b1.yml 0",
+                       "MissingKey text\\h.yml 0", "MissingKey image\\m\\i1.yml 0",
+                       "MissingKey text\\m\\t1.yml 0", "MissingKey text\\m\\t1.yml 0"}
+        << QStringList{"gui\\m.yml：缺少插件需要的键“x”", "“y”", "“high”", "“width”", "“high”", "“text”", "“image”",
+                       "“y”", "“text”"};
+
+    QTest::newRow("a click action leading to a GUI that is not there")
+        << QByteArrayList{"gui/m.yml", gui + "- m/b2\n", "button/m/b1.yml", button + "to: 'shop/next'\n",
+                          "button/m/b2.yml", button + "to: 'gone'\n", "gui/shop/next.yml", gui}
+        << QStringList{"buttons1.to=shop/next", "buttons2.to=gone"} << QStringList{}
+        << QStringList{"UnknownTarget button\\m\\b2.yml 6"} << QStringList{"“to”指向的GUI“gone”不在"};
+
+    QTest::newRow("parser messages in a few words")
+        << QByteArrayList{"gui/m.yml", gui + "- m/b2\n- m/b3\n", "button/m/b1.yml", "url: 'u\n",
+                          "button/m/b2.yml", "x: [1, 2\n", "button/m/b3.yml", "x: 1\n  y: 2\n"}
+        << QStringList{"count.buttons=0"}
+        << QStringList{"Syntax button\\m\\b1.yml 1:6", "Syntax button\\m\\b2.yml 2:1", "Syntax button\\m\\b3.yml 2:4"}
+        << QStringList{}
+        << QStringList{"引号未闭合（", "括号未闭合（", "映射格式有误（illegal map value）"};
+}
+
+void SavedSetReaderTest::readAsThePlugInReads()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, problems);
+    QFETCH(QStringList, findings);
+    QFETCH(QStringList, says);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    for (int i = 0; i + 1 < files.size(); i += 2)
+        QVERIFY(writeFile(folder, QString::fromUtf8(files.at(i)), files.at(i + 1)));
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"));
+    for (const QString &expected : values) {
+        const QString where = expected.section(u'=', 0, 0);
+        QCOMPARE(where + u'=' + valueOf(set, where), expected);
+    }
+    QStringList found;
+    QStringList messages;
+    for (const ReadProblem &problem : set.problems) {
+        found << QStringLiteral("%1 %2 %3:%4").arg(kindName(problem.kind), problem.file).arg(problem.line).arg(problem.column);
+        messages << problem.message;
+    }
+    QCOMPARE(found, problems);
+    found.clear();
+    for (const ReadProblem &finding : set.findings) {
+        found << QStringLiteral("%1 %2 %3").arg(kindName(finding.kind), finding.file).arg(finding.line);
+        messages << finding.message;
+    }
+    QCOMPARE(found, findings);
+    // Each expected piece in its own message, in order.
+    int at = 0;
+    for (const QString &piece : says) {
+        while (at < messages.size() && !messages.at(at).contains(piece))
+            ++at;
+        QVERIFY2(at < messages.size(), qPrintable(piece + u'\n' + messages.join(u'\n')));
+        ++at;
+    }
 }
 
 void SavedSetReaderTest::guiFileOutsideTheGuiFolder_data()

@@ -11,6 +11,8 @@ private slots:
     void roundTrip();
     void handWrittenFiles_data();
     void handWrittenFiles();
+    void readAsThePlugInReads_data();
+    void readAsThePlugInReads();
     void guiFileOutsideTheGuiFolder_data();
     void guiFileOutsideTheGuiFolder();
     void readingWritesNothing();

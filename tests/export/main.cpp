@@ -6,10 +6,11 @@
 #include "SaveFlowTest.h"
 #include "SavedSetReaderTest.h"
 #include "SavingWindowTest.h"
+#include "Yaml11ScalarTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
-                          EndToEndTest, SavedSetReaderTest, LayerOrderTest>(argc, argv);
+                          EndToEndTest, SavedSetReaderTest, LayerOrderTest, Yaml11ScalarTest>(argc, argv);
 }
