@@ -3,6 +3,23 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
+
+namespace {
+
+/// The textures folder given, absolute; nothing, and the error said, when it is no folder.
+std::optional<QString> texturesFolder(const QString &given, CommandLine &result)
+{
+    const QFileInfo folder(given);
+    if (folder.isDir())
+        return folder.absoluteFilePath();
+    result.exitStatus = 2;
+    result.error = QStringLiteral("The textures folder does not exist: %1\n")
+                       .arg(QDir::toNativeSeparators(folder.filePath()));
+    return std::nullopt;
+}
+
+} // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
@@ -50,14 +67,10 @@ CommandLine readCommandLine(const QStringList &arguments)
         }
         CommandLine::Check request{files, {}};
         if (parser.isSet(textures)) {
-            const QFileInfo folder(parser.value(textures));
-            if (!folder.isDir()) {
-                result.exitStatus = 2;
-                result.error = QStringLiteral("The textures folder does not exist: %1\n")
-                                   .arg(QDir::toNativeSeparators(folder.filePath()));
+            const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
+            if (!folder)
                 return result;
-            }
-            request.texturesRoot = folder.absoluteFilePath() + u'/';
+            request.texturesRoot = *folder + u'/';
         }
         result.check = request;
         return result;
@@ -82,14 +95,10 @@ CommandLine readCommandLine(const QStringList &arguments)
         options.openFile = file.absoluteFilePath();
     }
     if (parser.isSet(textures)) {
-        const QFileInfo folder(parser.value(textures));
-        if (!folder.isDir()) {
-            result.exitStatus = 2;
-            result.error = QStringLiteral("The textures folder does not exist: %1\n")
-                               .arg(QDir::toNativeSeparators(folder.filePath()));
+        const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
+        if (!folder)
             return result;
-        }
-        options.texturesRoot = folder.absoluteFilePath();
+        options.texturesRoot = *folder;
     }
     result.options = options;
     return result;

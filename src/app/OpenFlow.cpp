@@ -36,18 +36,6 @@ const QString failedTitle = QStringLiteral("打开失败");
 const QString failedText = QStringLiteral("%1 打开失败，当前内容未改动：\n\n%2");
 const QString guiFolderName = QStringLiteral("gui");
 
-/// The Quillon folder above a GUI file: the parent of the nearest "gui" folder it lies in.
-QString quillonFolderOf(const QString &guiFile)
-{
-    QDir folder = QFileInfo(guiFile).absoluteDir();
-    while (folder.dirName() != guiFolderName) {
-        if (!folder.cdUp())
-            return {};
-    }
-    folder.cdUp();
-    return folder.absolutePath() + u'/';
-}
-
 /// `lines`, of which `listed` at most, and then how many more there were.
 QStringList bounded(const QStringList &lines, int unlisted, int listed, const QString &more)
 {

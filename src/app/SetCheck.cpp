@@ -18,19 +18,6 @@ const QString missingTextureMessage = QStringLiteral("贴图缺失或无法解�
 const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外");
 const QString moreMessage = QStringLiteral("另有%1处未列出");
 const QString noTexturesNotice = QStringLiteral("未找到贴图目录，未检查贴图（可用 --textures 指定）");
-const QString guiFolderName = QStringLiteral("gui");
-
-/// The Quillon folder above a GUI file: the parent of the nearest "gui" folder it lies in.
-QString quillonFolderOf(const QString &guiFile)
-{
-    QDir folder = QFileInfo(guiFile).absoluteDir();
-    while (folder.dirName() != guiFolderName) {
-        if (!folder.cdUp())
-            return {};
-    }
-    folder.cdUp();
-    return folder.absolutePath() + u'/';
-}
 
 QString location(const QString &file, int line)
 {

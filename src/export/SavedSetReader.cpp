@@ -639,6 +639,17 @@ private:
 
 } // namespace
 
+QString quillonFolderOf(const QString &guiFile)
+{
+    QDir folder = QFileInfo(guiFile).absoluteDir();
+    while (folder.dirName() != u"gui") {
+        if (!folder.cdUp())
+            return {};
+    }
+    folder.cdUp();
+    return folder.absolutePath() + u'/';
+}
+
 SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, const ReadProgress &progress)
 {
     SavedSet set;

@@ -86,6 +86,10 @@ constexpr qint64 elementFileSizeLimit = 4 * 1024 * 1024;
 /// number known grows once the GUI file is read); answers false to stop the read there.
 using ReadProgress = std::function<bool(int read, int known)>;
 
+/// The Quillon folder above a GUI file, with "/" at its end: the parent of the nearest
+/// "gui" folder it lies in; empty when it lies in none.
+QString quillonFolderOf(const QString &guiFile);
+
 /// Reads the GUI file `guiFile` below `<quillonFolder>/gui/` and every file it references,
 /// laid out as ConfigurationWriter lays them out. Files may be UTF-8 (with or without a
 /// byte-order mark) or GBK, and hand-edited. Nothing is written.
