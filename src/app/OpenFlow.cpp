@@ -35,6 +35,8 @@ const QString problemsText = QStringLiteral("%1 已打开，但以下内容没�
 const QString failedTitle = QStringLiteral("打开失败");
 const QString failedText = QStringLiteral("%1 打开失败，当前内容未改动：\n\n%2");
 const QString guiFolderName = QStringLiteral("gui");
+const QString encodingMessage = QStringLiteral("编码：%1");
+const QString readOtherwiseMessage = QStringLiteral("%1 按%2读取");
 
 /// `lines`, of which `listed` at most, and then how many more there were.
 QStringList bounded(const QStringList &lines, int unlisted, int listed, const QString &more)
@@ -164,6 +166,11 @@ bool OpenFlow::apply(const Reading &reading)
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
     remember(path, reading.quillonFolder);
+    const TextEncoding encoding = reading.set.encoding;
+    m_editor.logActivity(encodingMessage.arg(encodingName(encoding)));
+    const TextEncoding other = encoding == TextEncoding::Utf8 ? TextEncoding::Gbk : TextEncoding::Utf8;
+    for (const QString &file : reading.set.readOtherwise)
+        m_editor.logActivity(readOtherwiseMessage.arg(file, encodingName(other)));
     // Read as they stand, so they are named in the log, where the box's list of what was
     // not read in does not take them.
     QStringList findings;

@@ -12,10 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QStringDecoder>
+#include <QHash>
 #include <yaml-cpp/yaml.h>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace {
@@ -39,6 +40,7 @@ const QString badValueMessage = QStringLiteral("%1 第%2行：“%3”的值无�
 const QString notMappingMessage = QStringLiteral("%1 不是键值形式的配置，未读取");
 const QString notRegularMessage = QStringLiteral("%1 不是普通文件，未读取");
 const QString tooLargeMessage = QStringLiteral("%1 过大（超过%2 MiB），未读取");
+const QString strayBytesMessage = QStringLiteral("%1 第%2行：不能按%3读取的字节（%4），已换成“\uFFFD”");
 
 const QString fileSuffix = QStringLiteral(".yml");
 const QString lineEnd = QStringLiteral("\r\n");
@@ -136,17 +138,88 @@ std::optional<Refusal> refusedByYaml11(const QString &text)
     return std::nullopt;
 }
 
-/// UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), GBK otherwise:
-/// the two encodings a save writes.
-QString decodeConfigBytes(const QByteArray &bytes)
+/// The bytes of every file a read of the set met, kept for a second read in the encoding
+/// the whole set decides on.
+class SetBytes
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gbk("GBK");
-    return gbk(bytes);
-}
+public:
+    struct File
+    {
+        QString relative;
+        QByteArray bytes;
+        EncodingEvidence evidence;
+        /// The encoding the latest read took; nothing when it did not meet the file.
+        std::optional<TextEncoding> readAs;
+    };
+
+    const File *find(const QString &relative) const
+    {
+        const auto at = m_index.constFind(relative);
+        return at == m_index.cend() ? nullptr : &m_files.at(*at);
+    }
+
+    const File &add(const QString &relative, const QByteArray &bytes)
+    {
+        m_index.insert(relative, m_files.size());
+        m_files.push_back({relative, bytes, weighEncoding(bytes), std::nullopt});
+        return m_files.back();
+    }
+
+    /// Before the set's encoding is known, each file by itself: UTF-8 when it is valid
+    /// UTF-8, else GBK.
+    TextEncoding encodingOf(const File &file) const
+    {
+        if (m_decided)
+            return fileEncoding(file.evidence, *m_decided);
+        return file.evidence.validUtf8 || file.evidence.byteOrderMark ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    }
+
+    TextEncoding read(const QString &relative)
+    {
+        File &file = m_files[m_index.value(relative)];
+        file.readAs = encodingOf(file);
+        return *file.readAs;
+    }
+
+    /// Decides the set's encoding from every file met; true when a file was read in
+    /// another encoding than the decision gives it, so the set must be read again.
+    bool decide()
+    {
+        QList<EncodingEvidence> evidence;
+        for (const File &file : m_files)
+            evidence << file.evidence;
+        m_decided = setEncoding(evidence);
+        bool again = false;
+        for (const File &file : m_files)
+            again = again || (file.readAs && !file.evidence.ascii() && *file.readAs != encodingOf(file));
+        return again;
+    }
+
+    void startRead()
+    {
+        for (File &file : m_files)
+            file.readAs.reset();
+    }
+
+    TextEncoding decided() const { return m_decided.value_or(TextEncoding::Utf8); }
+
+    /// The files the latest read took in another encoding than the set's.
+    QStringList readOtherwise() const
+    {
+        QStringList found;
+        for (const File &file : m_files) {
+            if (file.readAs && !file.evidence.ascii() && *file.readAs != decided())
+                found << file.relative;
+        }
+        return found;
+    }
+
+private:
+    // A deque keeps each file where it is while more come.
+    std::deque<File> m_files;
+    QHash<QString, qsizetype> m_index;
+    std::optional<TextEncoding> m_decided;
+};
 
 QString fromStd(const std::string &text)
 {
@@ -173,29 +246,41 @@ int unitsAsPixels(const QString &units, bool *ok = nullptr)
 class Reader
 {
 public:
-    Reader(const QString &root, SavedSet &set) : m_root(root), m_set(set) {}
+    Reader(const QString &root, SavedSet &set, SetBytes &bytes) : m_root(root), m_set(set), m_bytes(bytes) {}
 
     /// The file's top-level mapping; nothing when it cannot be read, is larger than
     /// `maxBytes` or is not a mapping.
     std::optional<YAML::Node> load(const QString &relative, qint64 maxBytes)
     {
-        QFile file(configFilePath(m_root, relative));
-        // Never opened: a FIFO would block the read until someone writes to it.
-        const QFileInfo info(file.fileName());
-        if (info.exists() && !info.isFile()) {
-            report(ReadProblem::Kind::Unreadable, relative, 0, 0, notRegularMessage.arg(relative));
-            return std::nullopt;
+        const SetBytes::File *known = m_bytes.find(relative);
+        if (!known) {
+            QFile file(configFilePath(m_root, relative));
+            // Never opened: a FIFO would block the read until someone writes to it.
+            const QFileInfo info(file.fileName());
+            if (info.exists() && !info.isFile()) {
+                report(ReadProblem::Kind::Unreadable, relative, 0, 0, notRegularMessage.arg(relative));
+                return std::nullopt;
+            }
+            if (info.size() > maxBytes) {
+                report(ReadProblem::Kind::TooLarge, relative, 0, 0,
+                       tooLargeMessage.arg(relative).arg(maxBytes / (1024 * 1024)));
+                return std::nullopt;
+            }
+            if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+                report(ReadProblem::Kind::Unreadable, relative, 0, 0, unreadableMessage.arg(relative));
+                return std::nullopt;
+            }
+            known = &m_bytes.add(relative, file.readAll());
         }
-        if (info.size() > maxBytes) {
-            report(ReadProblem::Kind::TooLarge, relative, 0, 0,
-                   tooLargeMessage.arg(relative).arg(maxBytes / (1024 * 1024)));
-            return std::nullopt;
+        const TextEncoding encoding = m_bytes.read(relative);
+        const DecodedText decoded = decodeText(known->bytes, encoding);
+        for (const StrayBytes &stray : decoded.strays) {
+            report(ReadProblem::Kind::Encoding, relative, stray.line, 0,
+                   strayBytesMessage.arg(relative)
+                       .arg(stray.line)
+                       .arg(encodingName(encoding), QString::fromLatin1(stray.bytes.toHex(' ').toUpper())));
         }
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            report(ReadProblem::Kind::Unreadable, relative, 0, 0, unreadableMessage.arg(relative));
-            return std::nullopt;
-        }
-        const QString text = decodeConfigBytes(file.readAll());
+        const QString &text = decoded.text;
         if (const std::optional<Refusal> refusal = refusedByYaml11(text)) {
             report(ReadProblem::Kind::Syntax, relative, refusal->line, refusal->column,
                    syntaxMessage.arg(relative).arg(refusal->line).arg(refusal->column).arg(refusal->category, refusal->what));
@@ -397,6 +482,7 @@ public:
 private:
     QString m_root;
     SavedSet &m_set;
+    SetBytes &m_bytes;
 };
 
 /// The file a reference in `folder` names, as the save reports name it.
@@ -415,8 +501,8 @@ struct HoverText
 class SetReader
 {
 public:
-    SetReader(const QString &root, SavedSet &set, const ReadProgress &progress)
-        : m_set(set), m_reader(root, set), m_progress(progress)
+    SetReader(const QString &root, SavedSet &set, SetBytes &bytes, const ReadProgress &progress)
+        : m_set(set), m_reader(root, set, bytes), m_progress(progress)
     {
     }
 
@@ -663,6 +749,17 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, cons
         set.problems.append({ReadProblem::Kind::Refused, guiFile, 0, 0, refusedGuiMessage.arg(guiFile)});
         return set;
     }
-    SetReader(root, set, progress).readGui(QString(relative).replace(u'/', u'\\'));
+    const QString guiRelative = QString(relative).replace(u'/', u'\\');
+    SetBytes bytes;
+    SetReader(root, set, bytes, progress).readGui(guiRelative);
+    // Only the set as a whole tells GBK from UTF-8 for a file valid in both; most sets
+    // are read in the encoding each file suggests, and need no second read.
+    if (!set.cancelled && bytes.decide()) {
+        set = SavedSet();
+        bytes.startRead();
+        SetReader(root, set, bytes, progress).readGui(guiRelative);
+    }
+    set.encoding = bytes.decided();
+    set.readOtherwise = bytes.readOtherwise();
     return set;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ConfigText.h"
+#include "SetEncoding.h"
 #include "model/Composition.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct ReadProblem
         UnknownTarget,
         /// A texture that is not in the textures folder or cannot be decoded.
         MissingTexture,
+        /// Bytes on a line that are no text in the encoding the file was read in; each
+        /// was read as U+FFFD.
+        Encoding,
     };
 
     Kind kind = Kind::Unreadable;
@@ -73,6 +78,9 @@ struct SavedSet
     int unlistedFindings = 0;
     /// The read was stopped by its progress callback; what was read so far is incomplete.
     bool cancelled = false;
+    /// The encoding of the set as a whole, and the files read in the other one.
+    TextEncoding encoding = TextEncoding::Utf8;
+    QStringList readOtherwise;
 };
 
 /// Past this many problems a read only counts them: a file of thousands of unknown keys
@@ -92,5 +100,6 @@ QString quillonFolderOf(const QString &guiFile);
 
 /// Reads the GUI file `guiFile` below `<quillonFolder>/gui/` and every file it references,
 /// laid out as ConfigurationWriter lays them out. Files may be UTF-8 (with or without a
-/// byte-order mark) or GBK, and hand-edited. Nothing is written.
+/// byte-order mark) or GBK, and hand-edited; the set's encoding is decided from all of
+/// its files, since many GBK texts are valid UTF-8 too. Nothing is written.
 SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, const ReadProgress &progress = {});

@@ -112,6 +112,7 @@ QString kindName(ReadProblem::Kind kind)
     case ReadProblem::Kind::OutOfRange: return QStringLiteral("OutOfRange");
     case ReadProblem::Kind::UnknownTarget: return QStringLiteral("UnknownTarget");
     case ReadProblem::Kind::MissingTexture: return QStringLiteral("MissingTexture");
+    case ReadProblem::Kind::Encoding: return QStringLiteral("Encoding");
     }
     return {};
 }
@@ -767,6 +768,71 @@ void SavedSetReaderTest::linksOnTheWay()
         const QString file = problem.file == guiFile ? QStringLiteral("{gui file}") : problem.file;
         found << QStringLiteral("%1 %2 %3:%4").arg(kindName(problem.kind), file).arg(problem.line).arg(problem.column);
         QVERIFY(problem.message.contains(problem.file));
+    }
+    QCOMPARE(found, problems);
+}
+
+void SavedSetReaderTest::encodingOfTheSet_data()
+{
+    QTest::addColumn<QByteArray>("name");     // the button's name as its file holds it
+    QTest::addColumn<QByteArray>("hover");    // the hover text as its file holds it
+    QTest::addColumn<QString>("readName");
+    QTest::addColumn<QString>("readHover");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QStringList>("otherwise"); // files read in the other encoding
+    QTest::addColumn<QStringList>("problems");  // "kind file line:column"
+
+    const QString replaced(QChar(0xFFFD));
+    // Their GBK bytes are valid UTF-8 as well ("ҩˮ", "ϵͳ").
+    QCOMPARE(QString::fromUtf8(gbk(QStringLiteral("药水系统"))), QStringLiteral("ҩˮϵͳ"));
+
+    QTest::newRow("a GBK set with a file that is valid UTF-8")
+        << gbk(QStringLiteral("药水")) << gbk(QStringLiteral("开始游戏")) << "药水" << "开始游戏" << "GBK"
+        << QStringList{} << QStringList{};
+    // A Latin-1 "é" in a comment, in a file whose other characters are UTF-8.
+    QTest::newRow("a UTF-8 set with a stray byte")
+        << QByteArray("开始' # caf\xE9") << QByteArray("系统") << "开始" << "系统" << "UTF-8" << QStringList{}
+        << QStringList{"Encoding button\\m\\b1.yml 6:0"};
+    QTest::newRow("a UTF-8 set") << QByteArray("药水") << QByteArray("系统") << "药水" << "系统" << "UTF-8"
+                                 << QStringList{} << QStringList{};
+    QTest::newRow("a GBK set") << gbk(QStringLiteral("开始游戏")) << gbk(QStringLiteral("中文标题")) << "开始游戏"
+                               << "中文标题" << "GBK" << QStringList{} << QStringList{};
+    QTest::newRow("ASCII only") << QByteArray("go") << QByteArray("hi") << "go" << "hi" << "UTF-8" << QStringList{}
+                                << QStringList{};
+    QTest::newRow("a UTF-8 file in a GBK set")
+        << gbk(QStringLiteral("开始游戏，中文标题")) << QByteArray("系统开始") << "开始游戏，中文标题" << "系统开始"
+        << "GBK" << QStringList{"text\\h\\b1.yml"} << QStringList{};
+    QTest::newRow("a file valid in neither")
+        << QByteArray("a\xFF") + gbk(QStringLiteral("药")) << gbk(QStringLiteral("中文标题")) << "a" + replaced + "药"
+        << "中文标题" << "GBK" << QStringList{} << QStringList{"Encoding button\\m\\b1.yml 6:0"};
+}
+
+void SavedSetReaderTest::encodingOfTheSet()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, hover);
+    QFETCH(QString, readName);
+    QFETCH(QString, readHover);
+    QFETCH(QString, encoding);
+    QFETCH(QStringList, otherwise);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(writeFile(folder, QStringLiteral("gui/m.yml"), "gui: 'g'\nx: 1\ny: 1\nwidth: 10\nhigh: 10\nbuttons:\n- m/b1\n"));
+    QVERIFY(writeFile(folder, QStringLiteral("button/m/b1.yml"),
+                      "url: 'u'\nx: 1\ny: 2\nwidth: 5\nhigh: 6\nname: '" + name + "'\nhovertext: 'h/b1'\n"));
+    QVERIFY(writeFile(folder, QStringLiteral("text/h/b1.yml"), "text:\n- '" + hover + "'\n"));
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/m.yml"));
+    QCOMPARE(valueOf(set, QStringLiteral("buttons1.name")), readName);
+    QCOMPARE(valueOf(set, QStringLiteral("buttons1.hovertext")), readHover);
+    QCOMPARE(encodingName(set.encoding), encoding);
+    QCOMPARE(set.readOtherwise, otherwise);
+    QStringList found;
+    for (const ReadProblem &problem : set.problems) {
+        found << QStringLiteral("%1 %2 %3:%4").arg(kindName(problem.kind), problem.file).arg(problem.line).arg(problem.column);
+        QVERIFY2(problem.message.contains(problem.file), qPrintable(problem.message));
     }
     QCOMPARE(found, problems);
 }

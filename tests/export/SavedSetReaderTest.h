@@ -24,4 +24,6 @@ private slots:
     void progressAndCancel();
     void linksOnTheWay_data();
     void linksOnTheWay();
+    void encodingOfTheSet_data();
+    void encodingOfTheSet();
 };
