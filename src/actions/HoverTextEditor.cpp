@@ -2,6 +2,7 @@
 
 #include "HoverPreview.h"
 #include "model/EditHistory.h"
+#include "model/HoverCodes.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 
@@ -31,7 +32,7 @@ void HoverTextEditor::editSelection()
     RecordedEdit edit(m_editor.history(), QStringLiteral("编辑悬浮文本"));
     AttributeBag bag = composition.elementBag(target);
     const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
-    const QString text = bagValueFromLines(m_editor.prompts().editText(initial)).replace(u'&', u'§');
+    const QString text = HoverCodes::fromAmpersands(bagValueFromLines(m_editor.prompts().editText(initial)));
     if (text.isEmpty()) {
         // An emptied box is the user's last edit: the element has no hover text any more.
         if (!initial.isEmpty()) {

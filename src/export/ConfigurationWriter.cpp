@@ -5,6 +5,7 @@
 #include "SaveReferences.h"
 #include "app/Prompts.h"
 #include "app/Random.h"
+#include "model/HoverCodes.h"
 #include "model/ResolvedPath.h"
 
 #include <QDir>
@@ -214,7 +215,10 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
 {
     ++m_outcome.components;
     bool written = true;
-    const QString hoverText = bagGet(m_composition.elementBag(element), u"hovertext");
+    const AttributeBag &bag = m_composition.elementBag(element);
+    QString hoverText = bagGet(bag, u"hovertext");
+    if (bagGet(bag, HoverCodes::signKey) == HoverCodes::ampersand)
+        hoverText = HoverCodes::toAmpersands(hoverText);
     if (!hoverText.isEmpty()) {
         if (kind.reportsBuilding)
             m_report(hoverAnnouncement.arg(kind.word));

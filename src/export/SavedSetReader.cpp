@@ -4,6 +4,7 @@
 #include "Yaml11Scalar.h"
 
 #include "ConfigurationWriter.h"
+#include "model/HoverCodes.h"
 #include "model/Numbers.h"
 #include "model/ResolvedPath.h"
 #include "model/TextSizing.h"
@@ -496,6 +497,8 @@ struct HoverText
 {
     QString text;
     QString reference;
+    /// The file wrote the codes with "&".
+    bool ampersands = false;
 };
 
 class SetReader
@@ -626,6 +629,8 @@ private:
                 hover = readHoverText(value, relative);
                 if (!hover.reference.isEmpty())
                     values.insert(key, hover.text);
+                if (hover.ampersands)
+                    values.insert(QString::fromUtf16(HoverCodes::signKey), QString::fromUtf16(HoverCodes::ampersand));
             } else if (key == u"xshow" || key == u"yshow") {
                 // The shown size follows the size; only its type is checked.
                 m_reader.value(value, relative, key);
@@ -640,8 +645,8 @@ private:
         }
 
         // In the order the editor's own edits add the keys.
-        static const char *const bagOrder[] = {"url",     "type", "x",    "y",     "name",     "url2",
-                                               "command", "to",   "asop", "close", "hovertext"};
+        static const char *const bagOrder[] = {"url", "type", "x",     "y",         "name",          "url2",
+                                               "command", "to", "asop", "close", "hovertext", "hovertext_sign"};
         AttributeBag bag;
         for (const char *name : bagOrder) {
             const QString key = QString::fromLatin1(name);
@@ -680,6 +685,8 @@ private:
         bag = bagSet(bag, u"y", y);
         if (!hover.reference.isEmpty())
             bag = bagSet(bag, u"hovertext", hover.text);
+        if (hover.ampersands)
+            bag = bagSet(bag, HoverCodes::signKey, HoverCodes::ampersand);
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(x), unitsAsPixels(y));
         m_set.texts.push_back({bag, caption, QRect(place, textBoxSize(caption))});
@@ -704,8 +711,10 @@ private:
             if (const std::optional<QStringList> read = m_reader.list(node, relative, key))
                 lines = *read;
         }
-        // The hover text editor keeps colour codes as "§", whichever sign was typed.
-        return {bagValueFromLines(lines.join(lineEnd)).replace(u'&', u'§'), *reference};
+        // The hover text editor keeps colour codes as "§", whichever sign was typed; a
+        // save writes them back with the sign the file used.
+        const QString text = bagValueFromLines(lines.join(lineEnd));
+        return {HoverCodes::fromAmpersands(text), *reference, HoverCodes::writtenWithAmpersands(text)};
     }
 
     /// The references a save writes over: "src" last, as a save records it.

@@ -57,7 +57,8 @@ struct ReadProblem
 
 /// A saved set read back into the values the editor holds. Bags hold what the editor's
 /// own edits put there: multi-line values with "\n\" between lines, hover texts with "§"
-/// for colour codes, "src"/"src_hovertext" naming the files a save may write over.
+/// for colour codes ("hovertext_sign" when the file wrote them with "&"), "src"/"src_hovertext"
+/// naming the files a save may write over.
 struct SavedSet
 {
     /// The GUI boxes as the user would have typed them; a "[local]" reference with "\"

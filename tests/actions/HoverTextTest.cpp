@@ -2,6 +2,7 @@
 
 #include "actions/HoverPreview.h"
 #include "actions/TextInputDialog.h"
+#include "actions/TooltipLayout.h"
 #include "actions/TooltipView.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ComponentWidgets.h"
@@ -58,6 +59,35 @@ void HoverTextTest::editStoresTheTypedText()
     f.prompts().editAnswers = {QStringLiteral("x")};
     QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
     QCOMPARE(f.prompts().asked.last().text, QStringLiteral("§cHello\r\n§lworld"));
+}
+
+void HoverTextTest::onlyCodesTakeTheCodeSign_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown"); // the preview's first line, its runs' texts
+
+    QTest::newRow("ampersands before no code") << "AT&T, Tom & Jerry" << "AT&T, Tom & Jerry" << "AT&T, Tom & Jerry";
+    QTest::newRow("colour codes of either case") << "&cRed&AGreen" << "§cRed§AGreen" << "Red|Green";
+    QTest::newRow("format, hidden and reset codes") << "&lB&kH&oI&rR" << "§lB§kH§oI§rR" << "BH|I|R";
+    QTest::newRow("letters past f that are no code") << "&g&p&x AT&T" << "&g&p&x AT&T" << "&g&p&x AT&T";
+    QTest::newRow("doubled, and at a line's end") << "&&a a&\r\n&" << "&§a a&\\n\\&" << "&| a&";
+}
+
+void HoverTextTest::onlyCodesTakeTheCodeSign()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    CanvasFixture f;
+    f.prompts().editAnswers = {typed};
+    QTest::mouseClick(f.widgets().hoverText, Qt::LeftButton);
+    QCOMPARE(f.bag(u"hovertext"), stored);
+    QStringList runs;
+    for (const TooltipRun &run : tooltipLines(stored).value(0))
+        runs << run.text;
+    QCOMPARE(runs.join(u'|'), shown);
 }
 
 void HoverTextTest::emptiedTextRemovesTheHoverText()

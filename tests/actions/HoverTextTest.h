@@ -8,6 +8,8 @@ class HoverTextTest : public QObject
 
 private slots:
     void editStoresTheTypedText();
+    void onlyCodesTakeTheCodeSign_data();
+    void onlyCodesTakeTheCodeSign();
     void emptiedTextRemovesTheHoverText();
     void textInputDialog();
     void previewFollowsThePointer();

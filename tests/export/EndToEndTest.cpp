@@ -1,6 +1,7 @@
 #include "EndToEndTest.h"
 
 #include "actions/ClickActionDialog.h"
+#include "actions/TooltipLayout.h"
 #include "canvas/CanvasView.h"
 #include "model/EditHistory.h"
 #include "app/OpenFlow.h"
@@ -349,4 +350,48 @@ void EndToEndTest::openedMenuSavesTheSameBytes()
         }
         QCOMPARE(after, before);
     }
+}
+
+void EndToEndTest::hoverTextKeepsItsSignsWhenSavedOver_data()
+{
+    QTest::addColumn<QByteArray>("lines"); // the hover text's lines in its file
+
+    // "&D" is a colour code as much as "&c"; the file wrote both so, and gets both back.
+    QTest::newRow("codes written with &") << QByteArray("- 'AT&T'\r\n- '&cRed'\r\n- 'R&D'\r\n");
+    QTest::newRow("codes written with §") << QByteArray("- 'AT&T'\r\n- '§cRed'\r\n- '§k'\r\n");
+}
+
+void EndToEndTest::hoverTextKeepsItsSignsWhenSavedOver()
+{
+    QFETCH(QByteArray, lines);
+    EditorFixture f([](EditorOptions &options) { options.savePauseMilliseconds = 0; });
+    f.texture(QStringLiteral("gui/bg.png"), {100, 80});
+    f.texture(QStringLiteral("icons/a.png"), {16, 16});
+    const QString quillon = f.folder() + QStringLiteral("/srv/Quillon");
+    f.file(QStringLiteral("srv/Quillon/gui/m.yml"),
+           "gui: '[local]gui\\bg.png'\nx: -1\ny: -1\nwidth: 50\nhigh: 40\nbuttons:\n- m/b1\n");
+    f.file(QStringLiteral("srv/Quillon/button/m/b1.yml"),
+           "name: 'go'\nurl: '[local]icons\\a.png'\nx: 3\ny: 4\nwidth: 8\nhigh: 8\n"
+           "hovertext: 'hovertext/m/button/1_1'\n");
+    const QByteArray hoverFile = "#此hovertext由Tarnel生成\r\ntext:\r\n" + lines;
+    const QString hoverPath = quillon + QStringLiteral("/text/hovertext/m/button/1_1.yml");
+    f.file(QStringLiteral("srv/Quillon/text/hovertext/m/button/1_1.yml"), hoverFile);
+
+    QVERIFY(f.editor().openFlow().load(quillon + QStringLiteral("/gui/m.yml")));
+    // The preview shows the "&" of a word as text, and takes the code as a colour.
+    const QList<TooltipLine> shown = tooltipLines(bagGet(f.composition().component(1).bag, u"hovertext"));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(0).size(), 1);
+    QCOMPARE(shown.at(0).first().text, QStringLiteral("AT&T"));
+    QCOMPARE(shown.at(1).size(), 1);
+    QCOMPARE(shown.at(1).first().text, QStringLiteral("Red"));
+    QCOMPARE(shown.at(1).first().colour, *gameColour(u'c'));
+
+    f.prompts().saveFolderAnswers << quillon;
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("m");
+    f.prompts().messageAnswers << Prompts::Answer::Ok << Prompts::Answer::Ok; // the name is taken; write over
+    QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    QCOMPARE(readFile(hoverPath), hoverFile);
 }

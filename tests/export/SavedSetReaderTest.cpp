@@ -273,6 +273,13 @@ void SavedSetReaderTest::handWrittenFiles_data()
                        "texts1.caption=标题\r\n\r\n二", "texts1.id=1", "texts1.x=5", "texts1.src=m/t1"}
         << QStringList{};
 
+    QTest::newRow("a hover text with & that starts no code")
+        << QByteArrayList{"gui/m.yml", "text:\n- m/t1\n", "text/m/t1.yml",
+                          "x: 1\ny: 1\ntext:\n- 't'\nhovertext: 'h'\n", "text/h.yml",
+                          "text:\n- 'AT&T Tom & Jerry &p &&a &C &k&O &r &'\n"}
+        << QStringList{"texts1.hovertext=AT&T Tom & Jerry &p &§a §C §k§O §r &", "texts1.hovertext_sign=&"}
+        << QStringList{};
+
     QTest::newRow("GBK bytes")
         << QByteArrayList{"gui/m.yml", gbk(QStringLiteral("gui: '[local]背景.png'\r\ntext:\r\n- m/t1\r\n")),
                           "text/m/t1.yml", gbk(QStringLiteral("x: 1\r\ny: 1\r\ntext:\r\n- '中文标题'\r\n"))}
