@@ -49,12 +49,36 @@ private:
     QString m_text;
 };
 
+/// "…" around the value with YAML's escapes for the backslash, the quote and control characters.
+QString doubleQuoted(QStringView value)
+{
+    QString text = QStringLiteral("\"");
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'"')
+            text += u'\\' + QString(c);
+        else if (c == u'\n')
+            text += QStringLiteral("\\n");
+        else if (c == u'\r')
+            text += QStringLiteral("\\r");
+        else if (c == u'\t')
+            text += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text + u'"';
+}
+
 } // namespace
 
 namespace ConfigText {
 
 QString quoted(QStringView value)
 {
+    // A line break inside single quotes reads back as a space.
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        return doubleQuoted(value);
     QString text = value.toString();
     text.replace(u'\'', QStringLiteral("''"));
     return u'\'' + text + u'\'';

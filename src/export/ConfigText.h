@@ -11,10 +11,12 @@
 using GuiSettingsTexts = GuiValues;
 
 /// The plug-in's YAML files, built line by line. Every line ends with CR LF; the only
-/// escape is YAML's own doubling of a single quote inside a quoted value.
+/// escapes are YAML's own doubling of a single quote inside a quoted value and, for a
+/// value that holds a line break, YAML's double-quoted escapes.
 namespace ConfigText {
 
-/// '…' around the value, each single quote in it doubled.
+/// '…' around the value, each single quote in it doubled; a value that holds a line break
+/// in double quotes instead, its breaks written "\n", so that it reads back as its lines.
 QString quoted(QStringView value);
 
 /// A bag's multi-line value ("\n\" between lines) as its lines; see `lines`.

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -842,4 +843,40 @@ void SavedSetReaderTest::encodingOfTheSet()
         QVERIFY2(problem.message.contains(problem.file), qPrintable(problem.message));
     }
     QCOMPARE(found, problems);
+}
+
+void SavedSetReaderTest::lineBreaksInValuesReadBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line"); // as the button file writes it
+
+    QTest::newRow("a name") << "name" << "第一行\n第二行" << QByteArray("name: \"第一行\\n第二行\"");
+    QTest::newRow("a target, quotes and backslashes")
+        << "to" << "it's \"a\"\n\\b\r" << QByteArray("to: \"it's \\\"a\\\"\\n\\\\b\\r\"");
+    QTest::newRow("a command") << "command" << "say a\nb\\n\\say c" << QByteArray("- \"say a\\nb\"\r\n- 'say c'");
+}
+
+void SavedSetReaderTest::lineBreaksInValuesReadBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quillon")) + u'/';
+    QVERIFY(QDir().mkpath(folder));
+    Composition composition;
+    composition.addComponent({bagSet(bagOf({{"url", "[local]gui\\b.png"}, {"type", "bt"}, {"x", "1"}, {"y", "2"}}),
+                                     key, value),
+                              QRect(8, 8, 10, 10), QImage()});
+    writeSet(composition, folder, ExportEncoding::Utf8);
+    const QMap<QString, QByteArray> files = tree(folder);
+    const QString buttonFile = files.keys().filter(QRegularExpression(QStringLiteral("^button/.*\\.yml$"))).value(0);
+    QVERIFY2(files.value(buttonFile).contains(line + "\r\n"), files.value(buttonFile).constData());
+
+    const SavedSet set = readSavedSet(folder, folder + QStringLiteral("gui/shop/main.yml"));
+    QVERIFY2(set.problems.isEmpty(), qPrintable(set.problems.value(0).message));
+    QCOMPARE(int(set.buttons.size()), 1);
+    QCOMPARE(bagGet(set.buttons.front().bag, key), value);
 }

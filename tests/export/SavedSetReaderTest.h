@@ -26,4 +26,6 @@ private slots:
     void linksOnTheWay();
     void encodingOfTheSet_data();
     void encodingOfTheSet();
+    void lineBreaksInValuesReadBack_data();
+    void lineBreaksInValuesReadBack();
 };
