@@ -410,6 +410,8 @@ struct HoverText
 {
     QString text;
     QString reference;
+    /// The reference of a hover text that could not be read.
+    QString unread;
 };
 
 class SetReader
@@ -499,22 +501,35 @@ private:
         const QString folder = section == u"buttons" ? QStringLiteral("button")
                                : section == u"image" ? QStringLiteral("image")
                                                      : QStringLiteral("text");
-        if (!m_reader.accepts(reference, referencedFile(folder, reference), item, guiRelative))
-            return;
-        if (section == u"buttons")
-            readComponent(reference, true);
-        else if (section == u"image")
-            readComponent(reference, false);
-        else
-            readText(reference);
+        const SetList which = section == u"buttons" ? SetList::Buttons
+                              : section == u"image" ? SetList::Images
+                                                    : SetList::Texts;
+        const qsizetype problemsBefore = m_set.problems.size();
+        const bool read = m_reader.accepts(reference, referencedFile(folder, reference), item, guiRelative)
+                          && (which == SetList::Texts ? readText(reference) : readComponent(reference, which));
+        const std::size_t count = which == SetList::Buttons ? m_set.buttons.size()
+                                  : which == SetList::Images ? m_set.images.size()
+                                                             : m_set.texts.size();
+        m_set.listed.at(std::size_t(which)).append({reference, read ? int(count) - 1 : -1});
+        if (!read)
+            keepAsItIs(problemsBefore);
     }
 
-    void readComponent(const QString &reference, bool isButton)
+    /// The problem that kept a file from being read, when it is listed.
+    void keepAsItIs(qsizetype problem)
     {
+        if (problem < m_set.problems.size())
+            m_set.problems[problem].keptAsItIs = true;
+    }
+
+    /// False when the file could not be read.
+    bool readComponent(const QString &reference, SetList which)
+    {
+        const bool isButton = which == SetList::Buttons;
         const QString relative = referencedFile(isButton ? QStringLiteral("button") : QStringLiteral("image"), reference);
         const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
-            return;
+            return false;
         const Keys buttonKeys{"id", "name", "url", "url2", "x", "y", "width", "high",
                               "commands", "asop", "close", "to", "hovertext"};
         const Keys imageKeys{"image", "x", "y", "width", "high", "xshow", "yshow", "hovertext"};
@@ -564,15 +579,24 @@ private:
         }
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(values.value(QStringLiteral("x"))), unitsAsPixels(values.value(QStringLiteral("y"))));
-        (isButton ? m_set.buttons : m_set.images).push_back({bag, QRect(place, pixels), QImage()});
+        std::vector<ComponentRecord> &records = isButton ? m_set.buttons : m_set.images;
+        records.push_back({bag, QRect(place, pixels), QImage()});
+        keepUnreadHoverText(which, int(records.size()) - 1, hover);
+        return true;
     }
 
-    void readText(const QString &reference)
+    void keepUnreadHoverText(SetList which, int index, const HoverText &hover)
+    {
+        if (!hover.unread.isEmpty())
+            m_set.unreadHoverTexts.append({which, index, hover.unread});
+    }
+
+    bool readText(const QString &reference)
     {
         const QString relative = referencedFile(QStringLiteral("text"), reference);
         const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
-            return;
+            return false;
         QString x;
         QString y;
         QString caption;
@@ -597,6 +621,8 @@ private:
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(x), unitsAsPixels(y));
         m_set.texts.push_back({bag, caption, QRect(place, textBoxSize(caption))});
+        keepUnreadHoverText(SetList::Texts, int(m_set.texts.size()) - 1, hover);
+        return true;
     }
 
     /// The hover text a component or text file refers to; nothing when it cannot be read.
@@ -606,11 +632,14 @@ private:
         if (!reference || reference->isEmpty())
             return {};
         const QString relative = referencedFile(QStringLiteral("text"), *reference);
-        if (!m_reader.accepts(*reference, relative, value, holder))
-            return {};
-        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
-        if (!map)
-            return {};
+        const qsizetype problemsBefore = m_set.problems.size();
+        const std::optional<YAML::Node> map = m_reader.accepts(*reference, relative, value, holder)
+                                                  ? m_reader.load(relative, elementFileSizeLimit)
+                                                  : std::nullopt;
+        if (!map) {
+            keepAsItIs(problemsBefore);
+            return {{}, {}, *reference};
+        }
         QStringList lines;
         const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"text"});
         m_reader.requireKeys(entries, relative, {"text"});
@@ -619,7 +648,7 @@ private:
                 lines = *read;
         }
         // The hover text editor keeps colour codes as "§", whichever sign was typed.
-        return {bagValueFromLines(lines.join(lineEnd)).replace(u'&', u'§'), *reference};
+        return {bagValueFromLines(lines.join(lineEnd)).replace(u'&', u'§'), *reference, {}};
     }
 
     /// The references a save writes over: "src" last, as a save records it.
