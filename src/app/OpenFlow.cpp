@@ -269,7 +269,7 @@ void OpenFlow::keepUnreadReferences(const QString &guiFile, const SavedSet &set)
             unread.list(which).append({file.read < 0 ? 0 : identity(which, file.read), file.reference});
     }
     for (const SavedSet::UnreadHoverText &hover : set.unreadHoverTexts)
-        unread.hoverFiles.insert(identity(hover.list, hover.index), hover.reference);
+        unread.hoverFiles.insert(identity(hover.list, hover.index), {hover.holder, hover.reference});
     m_editor.composition().setUnreadReferences(std::move(unread));
 }
 

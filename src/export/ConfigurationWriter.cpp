@@ -240,13 +240,6 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
     ++m_outcome.components;
     bool written = true;
     const QString hoverText = bagGet(m_composition.elementBag(element), u"hovertext");
-    const QString unreadHover = hoverText.isEmpty() ? unreadHoverFile(element) : QString();
-    if (!unreadHover.isEmpty()) {
-        m_report((m_keepsUnread ? keptUnreadReport : leftOutUnreadReport)
-                     .arg(referencedRelative(QStringLiteral("text"), unreadHover)));
-        if (m_keepsUnread)
-            text += ConfigText::hoverReference(unreadHover);
-    }
     if (!hoverText.isEmpty()) {
         if (kind.reportsBuilding)
             m_report(hoverAnnouncement.arg(kind.word));
@@ -272,6 +265,8 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
                         kind.newFileReport,
                         reusedFileReport};
     const Placement placed = placeFile(element, slot);
+    if (hoverText.isEmpty())
+        text += unreadHoverReference(element, placed.relative);
     const quint64 identity = element.isComponent() ? m_composition.component(element.index).identity
                                                    : m_composition.text(element.index).identity;
     (this->*kind.list).append({identity, placed.reference});
@@ -322,12 +317,11 @@ void ConfigurationWriter::takeUnreadFiles()
     listedFiles.removeDuplicates();
     for (const QString &relative : listedFiles)
         m_report((m_keepsUnread ? keptUnreadReport : leftOutUnreadReport).arg(relative));
-    if (!m_keepsUnread)
-        return;
+    // Reserved whatever the save: only a save into the opened folder can meet them.
     for (const QString &relative : listedFiles)
         m_unreadFiles.insert(pathOf(relative));
-    for (const QString &reference : unread.hoverFiles)
-        m_unreadFiles.insert(pathOf(referencedRelative(QStringLiteral("text"), reference)));
+    for (const UnreadReferences::HoverFile &hover : unread.hoverFiles)
+        m_unreadFiles.insert(pathOf(referencedRelative(QStringLiteral("text"), hover.reference)));
 }
 
 QStringList ConfigurationWriter::listed(SetList which, const QList<UnreadReferences::Entry> &written) const
@@ -340,11 +334,18 @@ QStringList ConfigurationWriter::listed(SetList which, const QList<UnreadReferen
     return references;
 }
 
-QString ConfigurationWriter::unreadHoverFile(ElementRef element) const
+QString ConfigurationWriter::unreadHoverReference(ElementRef element, const QString &relative)
 {
     const quint64 identity = element.isComponent() ? m_composition.component(element.index).identity
                                                    : m_composition.text(element.index).identity;
-    return m_composition.unreadReferences().hoverFiles.value(identity);
+    const UnreadReferences::HoverFile hover = m_composition.unreadReferences().hoverFiles.value(identity);
+    if (hover.reference.isEmpty())
+        return {};
+    // Kept by the file that named it; a file elsewhere does not take it along.
+    const bool kept = sameFile(pathOf(relative), hover.holder);
+    m_report((kept ? keptUnreadReport : leftOutUnreadReport)
+                 .arg(referencedRelative(QStringLiteral("text"), hover.reference)));
+    return kept ? ConfigText::hoverReference(hover.reference) : QString();
 }
 
 bool ConfigurationWriter::writeFile(const QString &relative, const QString &text)

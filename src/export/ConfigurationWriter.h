@@ -81,8 +81,9 @@ private:
     void takeUnreadFiles();
     /// A list's references as the GUI file lists them.
     QStringList listed(SetList which, const QList<UnreadReferences::Entry> &written) const;
-    /// The hover text reference kept for an element that has no hover text of its own.
-    QString unreadHoverFile(ElementRef element) const;
+    /// The hover reference line of an element with no hover text of its own whose file
+    /// named one the open could not read: kept when `relative` is that same file.
+    QString unreadHoverReference(ElementRef element, const QString &relative);
     QString pathOf(const QString &relative) const;
     void pause();
 

@@ -418,7 +418,7 @@ class SetReader
 {
 public:
     SetReader(const QString &root, SavedSet &set, const ReadProgress &progress)
-        : m_set(set), m_reader(root, set), m_progress(progress)
+        : m_root(root), m_set(set), m_reader(root, set), m_progress(progress)
     {
     }
 
@@ -581,14 +581,14 @@ private:
         const QPoint place(unitsAsPixels(values.value(QStringLiteral("x"))), unitsAsPixels(values.value(QStringLiteral("y"))));
         std::vector<ComponentRecord> &records = isButton ? m_set.buttons : m_set.images;
         records.push_back({bag, QRect(place, pixels), QImage()});
-        keepUnreadHoverText(which, int(records.size()) - 1, hover);
+        keepUnreadHoverText(which, int(records.size()) - 1, relative, hover);
         return true;
     }
 
-    void keepUnreadHoverText(SetList which, int index, const HoverText &hover)
+    void keepUnreadHoverText(SetList which, int index, const QString &holder, const HoverText &hover)
     {
         if (!hover.unread.isEmpty())
-            m_set.unreadHoverTexts.append({which, index, hover.unread});
+            m_set.unreadHoverTexts.append({which, index, configFilePath(m_root, holder), hover.unread});
     }
 
     bool readText(const QString &reference)
@@ -621,7 +621,7 @@ private:
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(x), unitsAsPixels(y));
         m_set.texts.push_back({bag, caption, QRect(place, textBoxSize(caption))});
-        keepUnreadHoverText(SetList::Texts, int(m_set.texts.size()) - 1, hover);
+        keepUnreadHoverText(SetList::Texts, int(m_set.texts.size()) - 1, relative, hover);
         return true;
     }
 
@@ -659,6 +659,7 @@ private:
         return bagSet(bag, u"src", reference);
     }
 
+    QString m_root;
     SavedSet &m_set;
     Reader m_reader;
     const ReadProgress &m_progress;

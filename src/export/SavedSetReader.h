@@ -83,6 +83,8 @@ struct SavedSet
     {
         SetList list = SetList::Buttons;
         int index = 0;
+        /// The record's file, absolute.
+        QString holder;
         QString reference;
     };
     QList<UnreadHoverText> unreadHoverTexts;

@@ -27,9 +27,15 @@ struct UnreadReferences
     /// The opened GUI file, absolute, "/" between folders.
     QString guiFile;
     std::array<QList<Entry>, 3> lists;
-    /// A hover text reference that could not be read, by the identity of the record whose
-    /// file names it.
-    QHash<quint64, QString> hoverFiles;
+    /// A hover text reference that could not be read, and the file that names it.
+    struct HoverFile
+    {
+        /// Absolute, "/" between folders: the record's own file as the open read it.
+        QString holder;
+        QString reference;
+    };
+    /// By the identity of the record read from the holder.
+    QHash<quint64, HoverFile> hoverFiles;
 
     const QList<Entry> &list(SetList which) const { return lists.at(std::size_t(which)); }
     QList<Entry> &list(SetList which) { return lists.at(std::size_t(which)); }

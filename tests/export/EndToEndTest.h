@@ -10,4 +10,6 @@ private slots:
     void wholeCompositionIsSavedByteForByte();
     void openedMenuSavesTheSameBytes_data();
     void openedMenuSavesTheSameBytes();
+    void unreadFilesKeepTheirListLines_data();
+    void unreadFilesKeepTheirListLines();
 };
