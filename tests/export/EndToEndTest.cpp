@@ -385,15 +385,19 @@ void EndToEndTest::unreadFilesKeepTheirListLines_data()
     const QString kept = QStringLiteral("保留原样（打开时未读入）：");
     const QString leftOut = QStringLiteral("未列入新配置（打开时未读入，未复制）：");
     QTest::newRow("saved over, no edit")
-        << "" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/bad", "m/b3"} << QStringList{"m/gone", "m/i2"}
+        << "" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/1_1772", "m/b3"} << QStringList{"m/gone", "m/i2"}
         << QStringList{"m/big", "m/t2"} << true << kept;
     QTest::newRow("the button above an unread one deleted")
-        << "delete b1" << "srv/Quillon" << "m" << QStringList{"m/bad", "m/b3"} << QStringList{"m/gone", "m/i2"}
+        << "delete b1" << "srv/Quillon" << "m" << QStringList{"m/1_1772", "m/b3"} << QStringList{"m/gone", "m/i2"}
         << QStringList{"m/big", "m/t2"} << true << kept;
     QTest::newRow("the image below an unread one deleted")
-        << "delete i2" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/bad", "m/b3"} << QStringList{"m/gone"}
+        << "delete i2" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/1_1772", "m/b3"} << QStringList{"m/gone"}
         << QStringList{"m/big", "m/t2"} << true << kept;
     // The files written over are the opened ones, b3's with its hover text reference.
+    // The same GUI file as a new set: new files for every element, the unread ones still listed.
+    QTest::newRow("saved over as a new set")
+        << "new set" << "srv/Quillon" << "m" << QStringList{"m/1_1772_2", "m/1_1772", "m/b3_"} << QStringList{"m/gone", "m/i2_"}
+        << QStringList{"m/big", "m/t2_"} << false << kept;
     QTest::newRow("saved as another name")
         << "" << "srv/Quillon" << "n" << QStringList{"m/b1", "m/b3"} << QStringList{"m/i2"} << QStringList{"m/t2"}
         << true << leftOut;
@@ -422,10 +426,11 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
     const QString quillon = f.folder() + QStringLiteral("/srv/Quillon/");
     f.file(QStringLiteral("srv/Quillon/gui/m.yml"),
            "gui: '[local]gui\\bg.png'\nx: -1\ny: -1\nwidth: 50\nhigh: 40\n"
-           "buttons:\n- m/b1\n- m/bad\n- m/b3\nimage:\n- m/gone\n- m/i2\ntext:\n- m/big\n- m/t2\n");
+           "buttons:\n- m/b1\n- m/1_1772\n- m/b3\nimage:\n- m/gone\n- m/i2\ntext:\n- m/big\n- m/t2\n");
     f.file(QStringLiteral("srv/Quillon/button/m/b1.yml"), "url: '[local]b.png'\nx: 1\ny: 2\nwidth: 8\nhigh: 8\n");
-    // The plug-in may read what the editor cannot; an unquoted "[" is a YAML error here.
-    f.file(QStringLiteral("srv/Quillon/button/m/bad.yml"), "url: [local]b.png\nx: 1\ny: 2\nwidth: 8\nhigh: 8\n");
+    // The plug-in may read what the editor cannot; an unquoted "[" is a YAML error here. Its
+    // name is the one a new set drawn with this seed gives the first button.
+    f.file(QStringLiteral("srv/Quillon/button/m/1_1772.yml"), "url: [local]b.png\nx: 1\ny: 2\nwidth: 8\nhigh: 8\n");
     f.file(QStringLiteral("srv/Quillon/button/m/b3.yml"),
            "url: '[local]b.png'\nx: 3\ny: 4\nwidth: 8\nhigh: 8\nhovertext: 'hovertext/m/button/gone'\n");
     f.file(QStringLiteral("srv/Quillon/image/m/i2.yml"), "image: '[local]b.png'\nx: 5\ny: 6\nwidth: 8\nhigh: 8\n");
@@ -439,7 +444,7 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
     QCOMPARE(f.composition().textCount(), 1);
     // The box names each unread listed file, and the hover text, as kept as it is.
     const QString box = f.prompts().askedOf(QStringLiteral("message")).first().text;
-    for (const QString &unread : {QStringLiteral("button\\m\\bad.yml 第1行"),
+    for (const QString &unread : {QStringLiteral("button\\m\\1_1772.yml 第1行"),
                                   QStringLiteral("无法读取文件：image\\m\\gone.yml（保留原样）"),
                                   QStringLiteral("text\\m\\big.yml 过大（超过4 MiB），未读取（保留原样）"),
                                   QStringLiteral("无法读取文件：text\\hovertext\\m\\button\\gone.yml（保留原样）")})
@@ -457,7 +462,10 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
     f.prompts().saveFolderAnswers << out;
     f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
     f.prompts().textAnswers << name;
-    f.prompts().messageAnswers << Prompts::Answer::Ok << Prompts::Answer::Ok;
+    // Whether to write over the existing GUI file, then over the opened files.
+    if (folder == u"srv/Quillon" && name == u"m")
+        f.prompts().messageAnswers << Prompts::Answer::Ok;
+    f.prompts().messageAnswers << (edit == u"new set" ? Prompts::Answer::Cancel : Prompts::Answer::Ok);
     f.widgets().focusHolder->setFocus();
     QTest::keyClick(f.widgets().focusHolder, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
@@ -481,7 +489,7 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
 
     // The unread files are as they were, and nothing stands where a missing one was.
     const QMap<QString, QByteArray> after = filesBelow(quillon);
-    for (const char *unread : {"button/m/bad.yml", "text/m/big.yml"})
+    for (const char *unread : {"button/m/1_1772.yml", "text/m/big.yml"})
         QCOMPARE(after.value(QString::fromLatin1(unread)), before.value(QString::fromLatin1(unread)));
     QVERIFY(!after.contains(QStringLiteral("image/m/gone.yml")));
     QVERIFY(!after.contains(QStringLiteral("text/hovertext/m/button/gone.yml")));
@@ -490,14 +498,15 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
         QCOMPARE(after.keys(), before.keys());
 
     // The hover text reference stays in the file that had it.
-    const QString b3 = hoverKept ? quillon + QStringLiteral("button/m/b3.yml")
-                                 : out + QStringLiteral("/button/m/") + lists.value(QStringLiteral("buttons")).last().mid(2) + QStringLiteral(".yml");
+    const QString b3 = out + QStringLiteral("/button/") + lists.value(QStringLiteral("buttons")).last() + QStringLiteral(".yml");
+    QCOMPARE(b3 == quillon + QStringLiteral("button/m/b3.yml"), hoverKept);
     QCOMPARE(readFile(b3).endsWith("\r\nhovertext: 'hovertext/m/button/gone'"), hoverKept);
 
     const QString saveLog = f.editor().saveFlow().savingWindow()->logText();
-    for (const char *unread : {"button\\m\\bad.yml", "image\\m\\gone.yml", "text\\m\\big.yml"})
+    for (const char *unread : {"button\\m\\1_1772.yml", "image\\m\\gone.yml", "text\\m\\big.yml"})
         QVERIFY2(saveLog.contains(logged + QString::fromLatin1(unread)), qPrintable(saveLog));
-    QVERIFY2(saveLog.contains((hoverKept ? QStringLiteral("保留原样（打开时未读入）：") : logged)
+    QVERIFY2(saveLog.contains((hoverKept ? QStringLiteral("保留原样（打开时未读入）：")
+                                         : QStringLiteral("未列入新配置（打开时未读入，未复制）："))
                               + QStringLiteral("text\\hovertext\\m\\button\\gone.yml")),
              qPrintable(saveLog));
 
