@@ -393,11 +393,12 @@ void EndToEndTest::unreadFilesKeepTheirListLines_data()
     QTest::newRow("the image below an unread one deleted")
         << "delete i2" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/1_1772", "m/b3"} << QStringList{"m/gone"}
         << QStringList{"m/big", "m/t2"} << true << kept;
-    // The files written over are the opened ones, b3's with its hover text reference.
-    // The same GUI file as a new set: new files for every element, the unread ones still listed.
+    // The same GUI file as a new set: new files for every element, the unread ones still
+    // listed; the first button's new file would have taken the unread one's name.
     QTest::newRow("saved over as a new set")
-        << "new set" << "srv/Quillon" << "m" << QStringList{"m/1_1772_2", "m/1_1772", "m/b3_"} << QStringList{"m/gone", "m/i2_"}
-        << QStringList{"m/big", "m/t2_"} << false << kept;
+        << "new set" << "srv/Quillon" << "m" << QStringList{"m/1_1772_2", "m/1_1772", "m/b3_"}
+        << QStringList{"m/gone", "m/i2_"} << QStringList{"m/big", "m/t2_"} << false << kept;
+    // The files written over are the opened ones, b3's with its hover text reference.
     QTest::newRow("saved as another name")
         << "" << "srv/Quillon" << "n" << QStringList{"m/b1", "m/b3"} << QStringList{"m/i2"} << QStringList{"m/t2"}
         << true << leftOut;
@@ -483,9 +484,12 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
         }
         return true;
     };
-    QVERIFY2(matches(lists.value(QStringLiteral("buttons")), buttons), qPrintable(lists.value(QStringLiteral("buttons")).join(u' ')));
-    QVERIFY2(matches(lists.value(QStringLiteral("image")), images), qPrintable(lists.value(QStringLiteral("image")).join(u' ')));
-    QVERIFY2(matches(lists.value(QStringLiteral("text")), texts), qPrintable(lists.value(QStringLiteral("text")).join(u' ')));
+    const QStringList expected[] = {buttons, images, texts};
+    const char *const headings[] = {"buttons", "image", "text"};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList written = lists.value(QString::fromLatin1(headings[i]));
+        QVERIFY2(matches(written, expected[i]), qPrintable(written.join(u' ')));
+    }
 
     // The unread files are as they were, and nothing stands where a missing one was.
     const QMap<QString, QByteArray> after = filesBelow(quillon);
@@ -498,7 +502,8 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
         QCOMPARE(after.keys(), before.keys());
 
     // The hover text reference stays in the file that had it.
-    const QString b3 = out + QStringLiteral("/button/") + lists.value(QStringLiteral("buttons")).last() + QStringLiteral(".yml");
+    const QString b3 =
+        out + QStringLiteral("/button/") + lists.value(QStringLiteral("buttons")).last() + QStringLiteral(".yml");
     QCOMPARE(b3 == quillon + QStringLiteral("button/m/b3.yml"), hoverKept);
     QCOMPARE(readFile(b3).endsWith("\r\nhovertext: 'hovertext/m/button/gone'"), hoverKept);
 

@@ -125,8 +125,9 @@ void CompositionTest::unreadReferencesKeepTheirPlace()
 
     QList<UnreadReferences::Entry> lines;
     for (const QString &line : original)
-        lines.append(line.startsWith(u'#') ? UnreadReferences::Entry{line.mid(1).toULongLong(), QStringLiteral("r") + line.mid(1)}
-                                           : UnreadReferences::Entry{0, line});
+        lines.append(line.startsWith(u'#')
+                         ? UnreadReferences::Entry{line.mid(1).toULongLong(), QStringLiteral("r") + line.mid(1)}
+                         : UnreadReferences::Entry{0, line});
     QList<UnreadReferences::Entry> saved;
     for (int record : written)
         saved.append({quint64(record), QStringLiteral("r%1").arg(record)});
