@@ -267,6 +267,7 @@ void Editor::emptyDocument()
     m_composition.markBackgroundSet(false);
     m_composition.setBackgroundRect(BackgroundRecord().rect);
     m_composition.setElementFlags(ElementRef::background(), {});
+    m_composition.setUnreadReferences({});
     layoutCanvas(true);
     m_selection = Selection();
     m_groupSelection->announce();

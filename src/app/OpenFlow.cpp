@@ -30,6 +30,7 @@ const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图
 const QString moreMessage = QStringLiteral("另有%1处");
 const QString moreMissingTexturesMessage = QStringLiteral("另有%1处贴图缺失");
 const QString moreFindingsMessage = QStringLiteral("另有%1处插件可能读错的内容");
+const QString keptAsItIsNote = QStringLiteral("（保留原样）");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
 const QString problemsText = QStringLiteral("%1 已打开，但以下内容没有读入：\n\n%2");
 const QString failedTitle = QStringLiteral("打开失败");
@@ -48,11 +49,12 @@ QStringList bounded(const QStringList &lines, int unlisted, int listed, const QS
     return shown;
 }
 
-QStringList problemLines(const SavedSet &set, const QStringList &more = {})
+/// `opened`: the set was opened, so a save over it keeps what it could not read.
+QStringList problemLines(const SavedSet &set, bool opened, const QStringList &more = {})
 {
     QStringList messages;
     for (const ReadProblem &problem : set.problems)
-        messages << problem.message;
+        messages << (opened && problem.keptAsItIs ? problem.message + keptAsItIsNote : problem.message);
     messages << more;
     return bounded(messages, set.unlistedProblems, listedProblemsLimit, moreMessage);
 }
@@ -149,7 +151,7 @@ bool OpenFlow::apply(const Reading &reading)
         return false;
     }
     if (!reading.textures) {
-        reportFailure(path, problemLines(reading.set));
+        reportFailure(path, problemLines(reading.set, false));
         if (!QFileInfo::exists(path)) {
             m_recent.forget(path);
             fillRecentMenu();
@@ -162,6 +164,7 @@ bool OpenFlow::apply(const Reading &reading)
     m_editor.history().changeUnrecorded([&] {
         m_editor.resetDocument();
         loadSet(reading.set, *reading.textures);
+        keepUnreadReferences(reading.path, reading.set);
     });
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
@@ -256,11 +259,32 @@ void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
     m_editor.layers().showTab(ImageTab);
 }
 
+void OpenFlow::keepUnreadReferences(const QString &guiFile, const SavedSet &set)
+{
+    // loadSet adds the images first, then the buttons, then the texts, each in its list's order.
+    const Composition &composition = m_editor.composition();
+    const auto identity = [&](SetList which, int index) {
+        const int images = int(set.images.size());
+        if (which == SetList::Texts)
+            return composition.text(index + 1).identity;
+        return composition.component(which == SetList::Images ? index + 1 : images + index + 1).identity;
+    };
+    UnreadReferences unread;
+    unread.guiFile = guiFile;
+    for (SetList which : {SetList::Buttons, SetList::Images, SetList::Texts}) {
+        for (const SavedSet::ListedFile &file : set.listed.at(std::size_t(which)))
+            unread.list(which).append({file.read < 0 ? 0 : identity(which, file.read), file.reference});
+    }
+    for (const SavedSet::UnreadHoverText &hover : set.unreadHoverTexts)
+        unread.hoverFiles.insert(identity(hover.list, hover.index), {hover.holder, hover.reference});
+    m_editor.composition().setUnreadReferences(std::move(unread));
+}
+
 void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures)
 {
     if (set.problems.isEmpty() && refusedTextures.isEmpty())
         return;
-    const QStringList lines = problemLines(set, refusedTextures);
+    const QStringList lines = problemLines(set, true, refusedTextures);
     for (const QString &line : lines)
         m_editor.logActivity(line);
     m_editor.prompts().showMessage(problemsTitle,

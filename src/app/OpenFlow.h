@@ -64,6 +64,9 @@ private:
     /// Puts what was read into the document, or says why it is not.
     bool apply(const Reading &reading);
     void loadSet(const SavedSet &set, const Textures &textures);
+    /// Records what the set's lists and files name but the open could not read, for a
+    /// save over the same GUI file; right after loadSet.
+    void keepUnreadReferences(const QString &guiFile, const SavedSet &set);
     void reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures);
     void reportFailure(const QString &guiFile, const QStringList &reasons);
 

@@ -38,6 +38,8 @@ const QString incompleteReport = QStringLiteral("保存未完成:%1个文件写�
 const QString summaryReport = QStringLiteral("共生成%1个组件，成功%2个，失败%3个");
 const QString writeFailedReport = QStringLiteral("写出失败：%1");
 const QString linkedOutsideReport = QStringLiteral("写出失败：%1 所在的目录经链接指向保存目录之外，已拒绝");
+const QString keptUnreadReport = QStringLiteral("保留原样（打开时未读入）：%1");
+const QString leftOutUnreadReport = QStringLiteral("未列入新配置（打开时未读入，未复制）：%1");
 const QString unencodableReport = QStringLiteral("%1 含ANSI无法保存的字符“%2”，已写为?，可改用UTF8保存");
 
 const QString guiFolder = QStringLiteral("gui");
@@ -52,6 +54,28 @@ constexpr int highestIdTail = 1008611;
 QString number(int value)
 {
     return QString::number(value);
+}
+
+/// The file a reference names in a kind's folder, as the reports name it.
+QString referencedRelative(const QString &folder, const QString &reference)
+{
+    return folder + u'\\' + QString(reference).replace(u'/', u'\\') + fileSuffix;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+const QString &listFolder(SetList which)
+{
+    static const QString folders[] = {QStringLiteral("button"), QStringLiteral("image"), QStringLiteral("text")};
+    return folders[int(which)];
 }
 
 } // namespace
@@ -81,7 +105,7 @@ struct ConfigurationWriter::Kind
     /// The kind as the reports name it.
     QString word;
     QString newFileReport;
-    QStringList ConfigurationWriter::*list;
+    QList<UnreadReferences::Entry> ConfigurationWriter::*list;
     /// Buttons and images report building their files; texts do not.
     bool reportsBuilding;
 };
@@ -130,6 +154,7 @@ WriteOutcome ConfigurationWriter::write(const SaveTarget &target, const GuiSetti
     m_textList.clear();
     m_written.clear();
     m_outcome = {};
+    takeUnreadFiles();
 
     const QString guiHead = ConfigText::guiHead(gui);
     m_report(guiHeadReport);
@@ -244,7 +269,11 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
                         kind.newFileReport,
                         reusedFileReport};
     const Placement placed = placeFile(element, slot);
-    (this->*kind.list).append(placed.reference);
+    if (hoverText.isEmpty())
+        text += unreadHoverReference(element, placed.relative);
+    const quint64 identity = element.isComponent() ? m_composition.component(element.index).identity
+                                                   : m_composition.text(element.index).identity;
+    (this->*kind.list).append({identity, placed.reference});
     written = writeFile(placed.relative, text) && written;
 
     if (written)
@@ -262,14 +291,65 @@ ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element
         const QString relative = slot.folder + u'\\' + recorded + fileSuffix;
         const QString path = pathOf(relative);
         // A copied component still names its original's file; that one is already taken.
-        if (!m_written.contains(path) && QFileInfo(path).isFile()) {
+        if (!m_written.contains(path) && !m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
             m_report(slot.reusedReport + relative);
             return {relative, recorded};
         }
     }
-    m_composition.setElementBag(element, bagSet(bag, slot.key, slot.freshReference));
-    m_report(slot.newReport + slot.freshRelative);
-    return {slot.freshRelative, slot.freshReference};
+    QString reference = slot.freshReference;
+    QString relative = slot.freshRelative;
+    // A new file never takes the place of one the open could not read.
+    for (int n = 2; m_unreadFiles.contains(pathOf(relative)); ++n) {
+        reference = slot.freshReference + u'_' + number(n);
+        relative = referencedRelative(slot.folder, reference);
+    }
+    m_composition.setElementBag(element, bagSet(bag, slot.key, reference));
+    m_report(slot.newReport + relative);
+    return {relative, reference};
+}
+
+void ConfigurationWriter::takeUnreadFiles()
+{
+    m_unreadFiles.clear();
+    const UnreadReferences &unread = m_composition.unreadReferences();
+    m_keepsUnread = !unread.guiFile.isEmpty() && sameFile(pathOf(guiFileRelative(m_target.guiName)), unread.guiFile);
+    QStringList listedFiles;
+    for (SetList which : {SetList::Buttons, SetList::Images, SetList::Texts}) {
+        for (const QString &reference : unread.unreadIn(which))
+            listedFiles << referencedRelative(listFolder(which), reference);
+    }
+    listedFiles.removeDuplicates();
+    for (const QString &relative : listedFiles)
+        m_report((m_keepsUnread ? keptUnreadReport : leftOutUnreadReport).arg(relative));
+    // Reserved whatever the save: only a save into the opened folder can meet them.
+    for (const QString &relative : listedFiles)
+        m_unreadFiles.insert(pathOf(relative));
+    for (const UnreadReferences::HoverFile &hover : unread.hoverFiles)
+        m_unreadFiles.insert(pathOf(referencedRelative(QStringLiteral("text"), hover.reference)));
+}
+
+QStringList ConfigurationWriter::listed(SetList which, const QList<UnreadReferences::Entry> &written) const
+{
+    if (m_keepsUnread)
+        return withUnreadReferences(m_composition.unreadReferences().list(which), written);
+    QStringList references;
+    for (const UnreadReferences::Entry &entry : written)
+        references << entry.reference;
+    return references;
+}
+
+QString ConfigurationWriter::unreadHoverReference(ElementRef element, const QString &relative)
+{
+    const quint64 identity = element.isComponent() ? m_composition.component(element.index).identity
+                                                   : m_composition.text(element.index).identity;
+    const UnreadReferences::HoverFile hover = m_composition.unreadReferences().hoverFiles.value(identity);
+    if (hover.reference.isEmpty())
+        return {};
+    // Kept by the file that named it; a file elsewhere does not take it along.
+    const bool kept = sameFile(pathOf(relative), hover.holder);
+    m_report((kept ? keptUnreadReport : leftOutUnreadReport)
+                 .arg(referencedRelative(QStringLiteral("text"), hover.reference)));
+    return kept ? ConfigText::hoverReference(hover.reference) : QString();
 }
 
 bool ConfigurationWriter::writeFile(const QString &relative, const QString &text)
@@ -307,15 +387,15 @@ void ConfigurationWriter::finishGui(const QString &guiHead)
         m_report(guiFolderReport);
     }
     QString text = guiHead;
-    const std::pair<QString, const QStringList *> sections[] = {
-        {QStringLiteral("buttons"), &m_buttonList},
-        {QStringLiteral("image"), &m_imageList},
-        {QStringLiteral("text"), &m_textList},
+    const std::pair<QString, QStringList> sections[] = {
+        {QStringLiteral("buttons"), listed(SetList::Buttons, m_buttonList)},
+        {QStringLiteral("image"), listed(SetList::Images, m_imageList)},
+        {QStringLiteral("text"), listed(SetList::Texts, m_textList)},
     };
     for (const auto &[heading, references] : sections) {
-        if (references->isEmpty())
+        if (references.isEmpty())
             continue;
-        text += ConfigText::guiSection(heading, *references);
+        text += ConfigText::guiSection(heading, references);
         m_report(guiSectionReport.arg(heading));
     }
     text.replace(u'\\', u'/');

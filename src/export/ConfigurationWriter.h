@@ -77,6 +77,13 @@ private:
     /// Writes one file and reports a failure; false when it failed or lost characters.
     bool writeFile(const QString &relative, const QString &text);
     void finishGui(const QString &guiHead);
+    /// Notes which unread files this save keeps referring to or, saving elsewhere, leaves out.
+    void takeUnreadFiles();
+    /// A list's references as the GUI file lists them.
+    QStringList listed(SetList which, const QList<UnreadReferences::Entry> &written) const;
+    /// The hover reference line of an element with no hover text of its own whose file
+    /// named one the open could not read: kept when `relative` is that same file.
+    QString unreadHoverReference(ElementRef element, const QString &relative);
     QString pathOf(const QString &relative) const;
     void pause();
 
@@ -91,10 +98,16 @@ private:
     SaveMode m_mode = SaveMode::Undecided;
     int m_buttons = 0;
     int m_images = 0;
-    QStringList m_buttonList;
-    QStringList m_imageList;
-    QStringList m_textList;
+    /// Each list's records as written, by identity and reference.
+    QList<UnreadReferences::Entry> m_buttonList;
+    QList<UnreadReferences::Entry> m_imageList;
+    QList<UnreadReferences::Entry> m_textList;
     /// Paths written in this save; a second element naming one (a copy) gets its own file.
     QSet<QString> m_written;
+    /// The save writes over the GUI file that was opened, and so keeps referring to the
+    /// files the open could not read.
+    bool m_keepsUnread = false;
+    /// Paths of those files: never written, nor taken for a new file.
+    QSet<QString> m_unreadFiles;
     WriteOutcome m_outcome;
 };

@@ -499,13 +499,15 @@ struct HoverText
     QString reference;
     /// The file wrote the codes with "&".
     bool ampersands = false;
+    /// The reference of a hover text that could not be read.
+    QString unread;
 };
 
 class SetReader
 {
 public:
     SetReader(const QString &root, SavedSet &set, SetBytes &bytes, const ReadProgress &progress)
-        : m_set(set), m_reader(root, set, bytes), m_progress(progress)
+        : m_root(root), m_set(set), m_reader(root, set, bytes), m_progress(progress)
     {
     }
 
@@ -588,22 +590,35 @@ private:
         const QString folder = section == u"buttons" ? QStringLiteral("button")
                                : section == u"image" ? QStringLiteral("image")
                                                      : QStringLiteral("text");
-        if (!m_reader.accepts(reference, referencedFile(folder, reference), item, guiRelative))
-            return;
-        if (section == u"buttons")
-            readComponent(reference, true);
-        else if (section == u"image")
-            readComponent(reference, false);
-        else
-            readText(reference);
+        const SetList which = section == u"buttons" ? SetList::Buttons
+                              : section == u"image" ? SetList::Images
+                                                    : SetList::Texts;
+        const qsizetype problemsBefore = m_set.problems.size();
+        const bool read = m_reader.accepts(reference, referencedFile(folder, reference), item, guiRelative)
+                          && (which == SetList::Texts ? readText(reference) : readComponent(reference, which));
+        const std::size_t count = which == SetList::Buttons ? m_set.buttons.size()
+                                  : which == SetList::Images ? m_set.images.size()
+                                                             : m_set.texts.size();
+        m_set.listed.at(std::size_t(which)).append({reference, read ? int(count) - 1 : -1});
+        if (!read)
+            keepAsItIs(problemsBefore);
     }
 
-    void readComponent(const QString &reference, bool isButton)
+    /// The problem that kept a file from being read, when it is listed.
+    void keepAsItIs(qsizetype problem)
     {
+        if (problem < m_set.problems.size())
+            m_set.problems[problem].keptAsItIs = true;
+    }
+
+    /// False when the file could not be read.
+    bool readComponent(const QString &reference, SetList which)
+    {
+        const bool isButton = which == SetList::Buttons;
         const QString relative = referencedFile(isButton ? QStringLiteral("button") : QStringLiteral("image"), reference);
         const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
-            return;
+            return false;
         const Keys buttonKeys{"id", "name", "url", "url2", "x", "y", "width", "high",
                               "commands", "asop", "close", "to", "hovertext"};
         const Keys imageKeys{"image", "x", "y", "width", "high", "xshow", "yshow", "hovertext"};
@@ -655,15 +670,24 @@ private:
         }
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(values.value(QStringLiteral("x"))), unitsAsPixels(values.value(QStringLiteral("y"))));
-        (isButton ? m_set.buttons : m_set.images).push_back({bag, QRect(place, pixels), QImage()});
+        std::vector<ComponentRecord> &records = isButton ? m_set.buttons : m_set.images;
+        records.push_back({bag, QRect(place, pixels), QImage()});
+        keepUnreadHoverText(which, int(records.size()) - 1, relative, hover);
+        return true;
     }
 
-    void readText(const QString &reference)
+    void keepUnreadHoverText(SetList which, int index, const QString &holder, const HoverText &hover)
+    {
+        if (!hover.unread.isEmpty())
+            m_set.unreadHoverTexts.append({which, index, configFilePath(m_root, holder), hover.unread});
+    }
+
+    bool readText(const QString &reference)
     {
         const QString relative = referencedFile(QStringLiteral("text"), reference);
         const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
-            return;
+            return false;
         QString x;
         QString y;
         QString caption;
@@ -690,6 +714,8 @@ private:
         bag = withReferences(bag, reference, hover);
         const QPoint place(unitsAsPixels(x), unitsAsPixels(y));
         m_set.texts.push_back({bag, caption, QRect(place, textBoxSize(caption))});
+        keepUnreadHoverText(SetList::Texts, int(m_set.texts.size()) - 1, relative, hover);
+        return true;
     }
 
     /// The hover text a component or text file refers to; nothing when it cannot be read.
@@ -699,11 +725,14 @@ private:
         if (!reference || reference->isEmpty())
             return {};
         const QString relative = referencedFile(QStringLiteral("text"), *reference);
-        if (!m_reader.accepts(*reference, relative, value, holder))
-            return {};
-        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
-        if (!map)
-            return {};
+        const qsizetype problemsBefore = m_set.problems.size();
+        const std::optional<YAML::Node> map = m_reader.accepts(*reference, relative, value, holder)
+                                                  ? m_reader.load(relative, elementFileSizeLimit)
+                                                  : std::nullopt;
+        if (!map) {
+            keepAsItIs(problemsBefore);
+            return {{}, {}, false, *reference};
+        }
         QStringList lines;
         const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"text"});
         m_reader.requireKeys(entries, relative, {"text"});
@@ -714,7 +743,7 @@ private:
         // The hover text editor keeps colour codes as "§", whichever sign was typed; a
         // save writes them back with the sign the file used.
         const QString text = bagValueFromLines(lines.join(lineEnd));
-        return {HoverCodes::fromAmpersands(text), *reference, HoverCodes::writtenWithAmpersands(text)};
+        return {HoverCodes::fromAmpersands(text), *reference, HoverCodes::writtenWithAmpersands(text), {}};
     }
 
     /// The references a save writes over: "src" last, as a save records it.
@@ -725,6 +754,7 @@ private:
         return bagSet(bag, u"src", reference);
     }
 
+    QString m_root;
     SavedSet &m_set;
     Reader m_reader;
     const ReadProgress &m_progress;

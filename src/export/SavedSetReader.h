@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct ReadProblem
     int column = 0;
     /// What the user is told, with the file, line and subject.
     QString message;
+    /// A listed file, or a hover text, that was not read: a save over the same set keeps
+    /// referring to it and leaves the file as it is.
+    bool keptAsItIs = false;
 };
 
 /// A saved set read back into the values the editor holds. Bags hold what the editor's
@@ -70,6 +74,26 @@ struct SavedSet
     std::vector<ComponentRecord> images;
     /// Rects sized as the Canvas sizes a caption, placed as components are.
     std::vector<TextRecord> texts;
+    /// One line of a GUI file's list: the index of the record read from it in `buttons`,
+    /// `images` or `texts`, or -1 for a file that was not read.
+    struct ListedFile
+    {
+        QString reference;
+        int read = -1;
+    };
+    /// Each list's lines as the GUI file has them, by SetList.
+    std::array<QList<ListedFile>, 3> listed;
+    /// A hover text reference that could not be read, named by the file of the record at
+    /// `index` of its list.
+    struct UnreadHoverText
+    {
+        SetList list = SetList::Buttons;
+        int index = 0;
+        /// The record's file, absolute.
+        QString holder;
+        QString reference;
+    };
+    QList<UnreadHoverText> unreadHoverTexts;
     /// The first `listedProblemsLimit` problems met, in order; the rest are only counted.
     QList<ReadProblem> problems;
     int unlistedProblems = 0;

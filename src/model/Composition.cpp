@@ -14,6 +14,7 @@ std::unique_ptr<Composition> Composition::snapshot() const
     copy->m_rows = m_rows;
     copy->m_nextIdentity = m_nextIdentity;
     copy->m_saveReferences = m_saveReferences;
+    copy->m_unreadReferences = m_unreadReferences;
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "AttributeBag.h"
 #include "GuiValues.h"
 #include "SaveReferenceKeys.h"
+#include "UnreadReferences.h"
 
 #include <QHash>
 #include <QImage>
@@ -184,6 +185,11 @@ public:
     /// Records where a save wrote a record, which may have been removed meanwhile.
     void setSaveReferences(quint64 identity, const SaveReferences &references);
 
+    /// What the open of this document could not read but a save over the same GUI file
+    /// keeps referring to; like the save references, never undone.
+    const UnreadReferences &unreadReferences() const { return m_unreadReferences; }
+    void setUnreadReferences(UnreadReferences unread) { m_unreadReferences = std::move(unread); }
+
     /// Calls `call` once, right before the next mutator changes anything, with the
     /// document still as it was; an empty function cancels a call not yet made. Lets the
     /// history take the document only for edits that change it.
@@ -238,5 +244,6 @@ private:
     std::array<std::vector<quint64>, 2> m_rows;
     quint64 m_nextIdentity = 1;
     QHash<quint64, SaveReferences> m_saveReferences;
+    UnreadReferences m_unreadReferences;
     std::function<void()> m_beforeNextChange;
 };

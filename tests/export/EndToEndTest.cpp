@@ -7,6 +7,7 @@
 #include "app/OpenFlow.h"
 #include "app/UnsavedWorkGuard.h"
 #include "export/SaveFlow.h"
+#include "export/SavingWindow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/TextRow.h"
@@ -394,4 +395,172 @@ void EndToEndTest::hoverTextKeepsItsSignsWhenSavedOver()
     QTest::mouseClick(f.widgets().save, Qt::LeftButton);
     QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
     QCOMPARE(readFile(hoverPath), hoverFile);
+}
+
+namespace {
+
+/// Each list of a GUI file by its heading, as its "- " lines name them.
+QMap<QString, QStringList> guiLists(const QByteArray &bytes)
+{
+    QMap<QString, QStringList> lists;
+    QString heading;
+    for (QString line : QString::fromUtf8(bytes).split(u'\n')) {
+        line = line.trimmed();
+        if (line.endsWith(u':'))
+            heading = line.chopped(1);
+        else if (line.startsWith(QLatin1String("- ")))
+            lists[heading] << line.mid(2);
+    }
+    return lists;
+}
+
+} // namespace
+
+void EndToEndTest::unreadFilesKeepTheirListLines_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("folder"); // below the test folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("images");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("hoverKept");
+    QTest::addColumn<QString>("logged"); // before each unread file in the save log
+
+    const QString kept = QStringLiteral("保留原样（打开时未读入）：");
+    const QString leftOut = QStringLiteral("未列入新配置（打开时未读入，未复制）：");
+    QTest::newRow("saved over, no edit")
+        << "" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/1_1772", "m/b3"} << QStringList{"m/gone", "m/i2"}
+        << QStringList{"m/big", "m/t2"} << true << kept;
+    QTest::newRow("the button above an unread one deleted")
+        << "delete b1" << "srv/Quillon" << "m" << QStringList{"m/1_1772", "m/b3"} << QStringList{"m/gone", "m/i2"}
+        << QStringList{"m/big", "m/t2"} << true << kept;
+    QTest::newRow("the image below an unread one deleted")
+        << "delete i2" << "srv/Quillon" << "m" << QStringList{"m/b1", "m/1_1772", "m/b3"} << QStringList{"m/gone"}
+        << QStringList{"m/big", "m/t2"} << true << kept;
+    // The same GUI file as a new set: new files for every element, the unread ones still
+    // listed; the first button's new file would have taken the unread one's name.
+    QTest::newRow("saved over as a new set")
+        << "new set" << "srv/Quillon" << "m" << QStringList{"m/1_1772_2", "m/1_1772", "m/b3_"}
+        << QStringList{"m/gone", "m/i2_"} << QStringList{"m/big", "m/t2_"} << false << kept;
+    // The files written over are the opened ones, b3's with its hover text reference.
+    QTest::newRow("saved as another name")
+        << "" << "srv/Quillon" << "n" << QStringList{"m/b1", "m/b3"} << QStringList{"m/i2"} << QStringList{"m/t2"}
+        << true << leftOut;
+    QTest::newRow("saved into another folder")
+        << "" << "srv2/Quillon" << "m" << QStringList{"m/b1_", "m/b3_"} << QStringList{"m/i2_"} << QStringList{"m/t2_"}
+        << false << leftOut;
+}
+
+void EndToEndTest::unreadFilesKeepTheirListLines()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, images);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, hoverKept);
+    QFETCH(QString, logged);
+
+    EditorFixture f([](EditorOptions &options) {
+        options.randomSeed = 7;
+        options.savePauseMilliseconds = 0;
+    });
+    f.texture(QStringLiteral("gui/bg.png"), {100, 80});
+    f.texture(QStringLiteral("b.png"), {16, 16});
+    const QString quillon = f.folder() + QStringLiteral("/srv/Quillon/");
+    f.file(QStringLiteral("srv/Quillon/gui/m.yml"),
+           "gui: '[local]gui\\bg.png'\nx: -1\ny: -1\nwidth: 50\nhigh: 40\n"
+           "buttons:\n- m/b1\n- m/1_1772\n- m/b3\nimage:\n- m/gone\n- m/i2\ntext:\n- m/big\n- m/t2\n");
+    f.file(QStringLiteral("srv/Quillon/button/m/b1.yml"), "url: '[local]b.png'\nx: 1\ny: 2\nwidth: 8\nhigh: 8\n");
+    // The plug-in may read what the editor cannot; an unquoted "[" is a YAML error here. Its
+    // name is the one a new set drawn with this seed gives the first button.
+    f.file(QStringLiteral("srv/Quillon/button/m/1_1772.yml"), "url: [local]b.png\nx: 1\ny: 2\nwidth: 8\nhigh: 8\n");
+    f.file(QStringLiteral("srv/Quillon/button/m/b3.yml"),
+           "url: '[local]b.png'\nx: 3\ny: 4\nwidth: 8\nhigh: 8\nhovertext: 'hovertext/m/button/gone'\n");
+    f.file(QStringLiteral("srv/Quillon/image/m/i2.yml"), "image: '[local]b.png'\nx: 5\ny: 6\nwidth: 8\nhigh: 8\n");
+    f.file(QStringLiteral("srv/Quillon/text/m/t2.yml"), "x: 7\ny: 8\ntext:\n- 'hi'\n");
+    const QString big = f.file(QStringLiteral("srv/Quillon/text/m/big.yml"),
+                               "x: 1\ny: 1\ntext:\n- '" + QByteArray(4 * 1024 * 1024, 'a') + "'\n");
+    const QMap<QString, QByteArray> before = filesBelow(quillon);
+
+    QVERIFY(f.editor().openFlow().load(quillon + QStringLiteral("gui/m.yml")));
+    QCOMPARE(f.composition().componentCount(), 3);
+    QCOMPARE(f.composition().textCount(), 1);
+    // The box names each unread listed file, and the hover text, as kept as it is.
+    const QString box = f.prompts().askedOf(QStringLiteral("message")).first().text;
+    for (const QString &unread : {QStringLiteral("button\\m\\1_1772.yml 第1行"),
+                                  QStringLiteral("无法读取文件：image\\m\\gone.yml（保留原样）"),
+                                  QStringLiteral("text\\m\\big.yml 过大（超过4 MiB），未读取（保留原样）"),
+                                  QStringLiteral("无法读取文件：text\\hovertext\\m\\button\\gone.yml（保留原样）")})
+        QVERIFY2(box.contains(unread), qPrintable(box));
+    QCOMPARE(box.count(QStringLiteral("（保留原样）")), 4);
+
+    if (edit == u"delete b1" || edit == u"delete i2") {
+        // Images first, then buttons.
+        selectRow(f, edit == u"delete b1" ? 2 : 1);
+        QTest::keyClick(f.widgets().focusHolder, Qt::Key_Delete);
+        QCOMPARE(f.composition().componentCount(), 2);
+    }
+    const QString out = f.folder() + u'/' + folder;
+    QDir().mkpath(out);
+    f.prompts().saveFolderAnswers << out;
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << name;
+    // Whether to write over the existing GUI file, then over the opened files.
+    if (folder == u"srv/Quillon" && name == u"m")
+        f.prompts().messageAnswers << Prompts::Answer::Ok;
+    f.prompts().messageAnswers << (edit == u"new set" ? Prompts::Answer::Cancel : Prompts::Answer::Ok);
+    f.widgets().focusHolder->setFocus();
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+
+    const QString target = out + QStringLiteral("/gui/") + name + QStringLiteral(".yml");
+    const QMap<QString, QStringList> lists = guiLists(readFile(target));
+    const auto matches = [](const QStringList &written, const QStringList &expected) {
+        // "m/b1_": a new file whose stem the seed draws.
+        if (written.size() != expected.size())
+            return false;
+        for (int i = 0; i < written.size(); ++i) {
+            if (expected.at(i).endsWith(u'_') ? !written.at(i).startsWith(expected.at(i).chopped(3))
+                                              : written.at(i) != expected.at(i))
+                return false;
+        }
+        return true;
+    };
+    const QStringList expected[] = {buttons, images, texts};
+    const char *const headings[] = {"buttons", "image", "text"};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList written = lists.value(QString::fromLatin1(headings[i]));
+        QVERIFY2(matches(written, expected[i]), qPrintable(written.join(u' ')));
+    }
+
+    // The unread files are as they were, and nothing stands where a missing one was.
+    const QMap<QString, QByteArray> after = filesBelow(quillon);
+    for (const char *unread : {"button/m/1_1772.yml", "text/m/big.yml"})
+        QCOMPARE(after.value(QString::fromLatin1(unread)), before.value(QString::fromLatin1(unread)));
+    QVERIFY(!after.contains(QStringLiteral("image/m/gone.yml")));
+    QVERIFY(!after.contains(QStringLiteral("text/hovertext/m/button/gone.yml")));
+    QVERIFY(QFileInfo(big).size() > 4 * 1024 * 1024);
+    if (folder == u"srv/Quillon" && name == u"m" && edit.isEmpty())
+        QCOMPARE(after.keys(), before.keys());
+
+    // The hover text reference stays in the file that had it.
+    const QString b3 =
+        out + QStringLiteral("/button/") + lists.value(QStringLiteral("buttons")).last() + QStringLiteral(".yml");
+    QCOMPARE(b3 == quillon + QStringLiteral("button/m/b3.yml"), hoverKept);
+    QCOMPARE(readFile(b3).endsWith("\r\nhovertext: 'hovertext/m/button/gone'"), hoverKept);
+
+    const QString saveLog = f.editor().saveFlow().savingWindow()->logText();
+    for (const char *unread : {"button\\m\\1_1772.yml", "image\\m\\gone.yml", "text\\m\\big.yml"})
+        QVERIFY2(saveLog.contains(logged + QString::fromLatin1(unread)), qPrintable(saveLog));
+    QVERIFY2(saveLog.contains((hoverKept ? QStringLiteral("保留原样（打开时未读入）：")
+                                         : QStringLiteral("未列入新配置（打开时未读入，未复制）："))
+                              + QStringLiteral("text\\hovertext\\m\\button\\gone.yml")),
+             qPrintable(saveLog));
+
+    // A new document forgets them.
+    f.window().mainMenus().newDocument->trigger();
+    QVERIFY(f.composition().unreadReferences().isEmpty());
 }

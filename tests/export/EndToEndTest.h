@@ -12,4 +12,6 @@ private slots:
     void openedMenuSavesTheSameBytes();
     void hoverTextKeepsItsSignsWhenSavedOver_data();
     void hoverTextKeepsItsSignsWhenSavedOver();
+    void unreadFilesKeepTheirListLines_data();
+    void unreadFilesKeepTheirListLines();
 };

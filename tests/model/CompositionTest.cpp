@@ -94,3 +94,51 @@ void CompositionTest::recordPutBackKeepsWhereTheSaveWroteIt()
     QCOMPARE(bag().text(), expectedBag);
     QCOMPARE(composition.saveReferences(identity), saveReferencesIn(bag()));
 }
+
+void CompositionTest::unreadReferencesKeepTheirPlace_data()
+{
+    // A list as the GUI file had it: "#n" the record n read from it, else an unread reference.
+    QTest::addColumn<QStringList>("original");
+    // The records a save writes, in its order; each is listed as "r" and its number.
+    QTest::addColumn<QList<int>>("written");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("unchanged") << QStringList{"#1", "x", "#2"} << QList<int>{1, 2} << QStringList{"r1", "x", "r2"};
+    QTest::newRow("an unread one first") << QStringList{"x", "#1"} << QList<int>{1} << QStringList{"x", "r1"};
+    QTest::newRow("several after one record keep their order")
+        << QStringList{"#1", "x", "y", "#2"} << QList<int>{1, 2} << QStringList{"r1", "x", "y", "r2"};
+    QTest::newRow("the record above deleted: the next one above it")
+        << QStringList{"#1", "#2", "x", "#3"} << QList<int>{1, 3} << QStringList{"r1", "x", "r3"};
+    QTest::newRow("every record above deleted: first")
+        << QStringList{"#1", "x", "#2"} << QList<int>{2} << QStringList{"x", "r2"};
+    QTest::newRow("records reordered: after its own")
+        << QStringList{"#1", "x", "#2"} << QList<int>{2, 1} << QStringList{"r2", "r1", "x"};
+    QTest::newRow("a record added since") << QStringList{"#1", "x"} << QList<int>{1, 9} << QStringList{"r1", "x", "r9"};
+    QTest::newRow("nothing read") << QStringList{"x", "y"} << QList<int>{} << QStringList{"x", "y"};
+}
+
+void CompositionTest::unreadReferencesKeepTheirPlace()
+{
+    QFETCH(QStringList, original);
+    QFETCH(QList<int>, written);
+    QFETCH(QStringList, listed);
+
+    QList<UnreadReferences::Entry> lines;
+    for (const QString &line : original)
+        lines.append(line.startsWith(u'#')
+                         ? UnreadReferences::Entry{line.mid(1).toULongLong(), QStringLiteral("r") + line.mid(1)}
+                         : UnreadReferences::Entry{0, line});
+    QList<UnreadReferences::Entry> saved;
+    for (int record : written)
+        saved.append({quint64(record), QStringLiteral("r%1").arg(record)});
+    QCOMPARE(withUnreadReferences(lines, saved), listed);
+
+    // A save works on a snapshot, which takes them along.
+    Composition composition;
+    UnreadReferences unread;
+    unread.guiFile = QStringLiteral("/q/gui/m.yml");
+    unread.list(SetList::Images) = lines;
+    composition.setUnreadReferences(unread);
+    QCOMPARE(composition.snapshot()->unreadReferences().list(SetList::Images).size(), lines.size());
+    QCOMPARE(composition.snapshot()->unreadReferences().guiFile, unread.guiFile);
+}

@@ -11,4 +11,6 @@ private slots:
     void snapshotKeepsItsRecords();
     void recordPutBackKeepsWhereTheSaveWroteIt_data();
     void recordPutBackKeepsWhereTheSaveWroteIt();
+    void unreadReferencesKeepTheirPlace_data();
+    void unreadReferencesKeepTheirPlace();
 };
