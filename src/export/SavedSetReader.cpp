@@ -6,6 +6,7 @@
 #include "ConfigurationWriter.h"
 #include "model/HoverCodes.h"
 #include "model/Numbers.h"
+#include "model/RegularFile.h"
 #include "model/ResolvedPath.h"
 #include "model/TextSizing.h"
 
@@ -255,23 +256,24 @@ public:
     {
         const SetBytes::File *known = m_bytes.find(relative);
         if (!known) {
-            QFile file(configFilePath(m_root, relative));
-            // Never opened: a FIFO would block the read until someone writes to it.
-            const QFileInfo info(file.fileName());
-            if (info.exists() && !info.isFile()) {
+            // Never opened unless regular: a FIFO would block the read until written to.
+            RegularFileBytes file = readRegularFile(configFilePath(m_root, relative), maxBytes);
+            switch (file.refusal) {
+            case RegularFileBytes::Refusal::None:
+                break;
+            case RegularFileBytes::Refusal::NotRegular:
                 report(ReadProblem::Kind::Unreadable, relative, 0, 0, notRegularMessage.arg(relative));
                 return std::nullopt;
-            }
-            if (info.size() > maxBytes) {
+            case RegularFileBytes::Refusal::TooLarge:
                 report(ReadProblem::Kind::TooLarge, relative, 0, 0,
                        tooLargeMessage.arg(relative).arg(maxBytes / (1024 * 1024)));
                 return std::nullopt;
-            }
-            if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+            case RegularFileBytes::Refusal::Missing:
+            case RegularFileBytes::Refusal::Unreadable:
                 report(ReadProblem::Kind::Unreadable, relative, 0, 0, unreadableMessage.arg(relative));
                 return std::nullopt;
             }
-            known = &m_bytes.add(relative, file.readAll());
+            known = &m_bytes.add(relative, std::move(file.bytes));
         }
         const TextEncoding encoding = m_bytes.read(relative);
         const DecodedText decoded = decodeText(known->bytes, encoding);
