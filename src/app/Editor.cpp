@@ -268,6 +268,7 @@ void Editor::emptyDocument()
     m_composition.setBackgroundRect(BackgroundRecord().rect);
     m_composition.setElementFlags(ElementRef::background(), {});
     m_composition.setUnreadReferences({});
+    m_composition.setKeptFiles({});
     layoutCanvas(true);
     m_selection = Selection();
     m_groupSelection->announce();

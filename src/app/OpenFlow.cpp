@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "OpenProgress.h"
 #include "UnsavedWorkGuard.h"
+#include "export/OpenedSetFiles.h"
 #include "export/SaveFlow.h"
 #include "import/PlaceholderPicture.h"
 #include "import/TextureFile.h"
@@ -165,6 +166,7 @@ bool OpenFlow::apply(const Reading &reading)
         m_editor.resetDocument();
         loadSet(reading.set, *reading.textures);
         keepUnreadReferences(reading.path, reading.set);
+        keepReadFiles(reading);
     });
     m_editor.unsavedWorkGuard().markSaved();
     m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
@@ -278,6 +280,20 @@ void OpenFlow::keepUnreadReferences(const QString &guiFile, const SavedSet &set)
     for (const SavedSet::UnreadHoverText &hover : set.unreadHoverTexts)
         unread.hoverFiles.insert(identity(hover.list, hover.index), {hover.holder, hover.reference});
     m_editor.composition().setUnreadReferences(std::move(unread));
+}
+
+void OpenFlow::keepReadFiles(const Reading &reading)
+{
+    Composition &composition = m_editor.composition();
+    // loadSet adds the images first, then the buttons.
+    const int images = int(reading.set.images.size());
+    QHash<quint64, QString> buttonIds;
+    for (int i = 0; i < reading.set.buttonIds.size(); ++i)
+        buttonIds.insert(composition.component(images + i + 1).identity, reading.set.buttonIds.at(i));
+    const QString guiRelative =
+        QDir(reading.quillonFolder).relativeFilePath(reading.path).replace(u'/', u'\\');
+    composition.setKeptFiles(
+        keptFilesOf(composition, reading.quillonFolder, guiRelative, reading.set.files, buttonIds));
 }
 
 void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures)

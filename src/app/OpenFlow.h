@@ -67,6 +67,9 @@ private:
     /// Records what the set's lists and files name but the open could not read, for a
     /// save over the same GUI file; right after loadSet.
     void keepUnreadReferences(const QString &guiFile, const SavedSet &set);
+    /// The files read, so that a save over them changes only what was edited; after
+    /// keepUnreadReferences.
+    void keepReadFiles(const Reading &reading);
     void reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures);
     void reportFailure(const QString &guiFile, const QStringList &reasons);
 

@@ -2,6 +2,8 @@
 
 #include "ConfigFile.h"
 #include "EventPause.h"
+#include "OpenedSetFiles.h"
+#include "SplicedFile.h"
 #include "SaveReferences.h"
 #include "app/Prompts.h"
 #include "app/Random.h"
@@ -40,6 +42,8 @@ const QString writeFailedReport = QStringLiteral("写出失败：%1");
 const QString linkedOutsideReport = QStringLiteral("写出失败：%1 所在的目录经链接指向保存目录之外，已拒绝");
 const QString keptUnreadReport = QStringLiteral("保留原样（打开时未读入）：%1");
 const QString leftOutUnreadReport = QStringLiteral("未列入新配置（打开时未读入，未复制）：%1");
+const QString notKeptReport = QStringLiteral("%1 无法逐值保留原样，已按编辑器的格式整份写出");
+const QString otherEncodingReport = QStringLiteral("%1 按所选编码整份转写，其余内容不变");
 const QString unencodableReport = QStringLiteral("%1 含ANSI无法保存的字符“%2”，已写为?，可改用UTF8保存");
 
 const QString guiFolder = QStringLiteral("gui");
@@ -50,6 +54,11 @@ constexpr int lowestIdHead = 100;
 constexpr int highestIdHead = 1000;
 constexpr int lowestIdTail = 10086;
 constexpr int highestIdTail = 1008611;
+
+bool writesGbk(ExportEncoding encoding)
+{
+    return encoding != ExportEncoding::Utf8;
+}
 
 QString number(int value)
 {
@@ -78,7 +87,42 @@ const QString &listFolder(SetList which)
     return folders[int(which)];
 }
 
+const QString &listHeading(SetList which)
+{
+    static const QString headings[] = {QStringLiteral("buttons"), QStringLiteral("image"), QStringLiteral("text")};
+    return headings[int(which)];
+}
+
 } // namespace
+
+QString baseFileText(const Composition &composition, ElementRef element, const QString &buttonId)
+{
+    if (!element.isComponent()) {
+        const TextRecord &record = composition.text(element.index);
+        return ConfigText::textFile(record.bag, record.caption);
+    }
+    const ComponentRecord &record = composition.component(element.index);
+    if (bagGet(record.bag, u"type") == u"bt")
+        return ConfigText::buttonFile(record.bag, buttonId, record.rect.size());
+    return ConfigText::imageFile(record.bag, record.rect.size());
+}
+
+QString hoverTextToWrite(const AttributeBag &bag)
+{
+    const QString hoverText = bagGet(bag, u"hovertext");
+    return bagGet(bag, HoverCodes::signKey) == HoverCodes::ampersand ? HoverCodes::toAmpersands(hoverText) : hoverText;
+}
+
+QString guiFileText(const QString &guiHead, const std::array<QStringList, 3> &lists)
+{
+    QString text = guiHead;
+    for (SetList which : {SetList::Buttons, SetList::Images, SetList::Texts}) {
+        const QStringList &references = lists.at(std::size_t(which));
+        if (!references.isEmpty())
+            text += ConfigText::guiSection(listHeading(which), references);
+    }
+    return text.replace(u'\\', u'/');
+}
 
 QString configFilePath(const QString &saveFolder, const QString &relative)
 {
@@ -207,17 +251,15 @@ void ConfigurationWriter::writeComponent(int index, const QString &random)
     const Kind &kind = isButton ? button : image;
     const QString ordinal = number(isButton ? ++m_buttons : ++m_images);
     m_report(beginReport.arg(ordinal, kind.word, number(index)));
-    QString text;
+    QString id;
     if (isButton) {
         m_report(buttonIdReport.arg(ordinal));
         // Two statements: the order of the draws must not be left to the compiler.
         const int idHead = m_random.between(lowestIdHead, highestIdHead);
         const int idTail = m_random.between(lowestIdTail, highestIdTail);
-        const QString id = number(idHead) + number(idTail);
-        text = ConfigText::buttonFile(record.bag, id, record.rect.size());
-    } else {
-        text = ConfigText::imageFile(record.bag, record.rect.size());
+        id = number(idHead) + number(idTail);
     }
+    const QString text = baseFileText(m_composition, ElementRef::component(index), id);
     m_report(baseReport.arg(kind.word));
     writeElement(ElementRef::component(index), kind, ordinal, ordinal, random, text);
 }
@@ -230,7 +272,7 @@ void ConfigurationWriter::writeText(int id)
     const TextRecord &record = m_composition.text(id);
     const QString ordinal = number(id);
     m_report(beginReport.arg(ordinal, textKind.word, ordinal));
-    const QString text = ConfigText::textFile(record.bag, record.caption);
+    const QString text = baseFileText(m_composition, ElementRef::text(id), {});
     const QString random = number(m_random.between(0, highestStemNumber));
     writeElement(ElementRef::text(id), textKind, ordinal, bagGet(record.bag, u"id"), random, text);
 }
@@ -241,9 +283,7 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
     ++m_outcome.components;
     bool written = true;
     const AttributeBag &bag = m_composition.elementBag(element);
-    QString hoverText = bagGet(bag, u"hovertext");
-    if (bagGet(bag, HoverCodes::signKey) == HoverCodes::ampersand)
-        hoverText = HoverCodes::toAmpersands(hoverText);
+    const QString hoverText = hoverTextToWrite(bag);
     if (!hoverText.isEmpty()) {
         if (kind.reportsBuilding)
             m_report(hoverAnnouncement.arg(kind.word));
@@ -362,19 +402,45 @@ bool ConfigurationWriter::writeFile(const QString &relative, const QString &text
         ++m_outcome.failedFiles;
         return false;
     }
-    const EncodedText encoded = encodeConfigText(text, m_target.encoding);
+    const EncodedText encoded = bytesFor(relative, text);
     if (!writeConfigFile(path, encoded.bytes)) {
         m_report(writeFailedReport.arg(relative));
         ++m_outcome.failedFiles;
         return false;
     }
     m_written.insert(path);
+    m_composition.keepFile(keptFileKey(path), {encoded.bytes, writesGbk(m_target.encoding), text});
     if (!encoded.unencodable.isEmpty()) {
         m_report(unencodableReport.arg(relative, encoded.unencodable));
         ++m_outcome.failedFiles;
         return false;
     }
     return true;
+}
+
+EncodedText ConfigurationWriter::bytesFor(const QString &relative, const QString &text)
+{
+    const KeptFiles &kept = m_composition.keptFiles();
+    const auto file = kept.files.constFind(keptFileKey(pathOf(relative)));
+    if (file == kept.files.cend())
+        return encodeConfigText(text, m_target.encoding);
+    const TextEncoding encoding = file->gbk ? TextEncoding::Gbk : TextEncoding::Utf8;
+    const DecodedText decoded = decodeText(file->bytes, encoding);
+    // A file as the writer wrote it is written as the writer writes it now.
+    const bool writersOwn = decoded.strays.isEmpty() && decoded.text == file->rendered
+                            && !file->bytes.startsWith("\xEF\xBB\xBF");
+    if (writersOwn)
+        return encodeConfigText(text, m_target.encoding);
+    const std::optional<SplicedFile> spliced = splicedFile(file->bytes, encoding, file->rendered, text);
+    if (!spliced) {
+        m_report(notKeptReport.arg(relative));
+        return encodeConfigText(text, m_target.encoding);
+    }
+    if (file->gbk == writesGbk(m_target.encoding))
+        return {spliced->bytes, spliced->unencodable};
+    // Saved in the other encoding: the same text, every byte of it new.
+    m_report(otherEncodingReport.arg(relative));
+    return encodeConfigText(decodeText(spliced->bytes, encoding).text, m_target.encoding);
 }
 
 void ConfigurationWriter::finishGui(const QString &guiHead)
@@ -386,19 +452,14 @@ void ConfigurationWriter::finishGui(const QString &guiHead)
         QDir().mkpath(folder); // a failure shows when the GUI file is written
         m_report(guiFolderReport);
     }
-    QString text = guiHead;
-    const std::pair<QString, QStringList> sections[] = {
-        {QStringLiteral("buttons"), listed(SetList::Buttons, m_buttonList)},
-        {QStringLiteral("image"), listed(SetList::Images, m_imageList)},
-        {QStringLiteral("text"), listed(SetList::Texts, m_textList)},
-    };
-    for (const auto &[heading, references] : sections) {
-        if (references.isEmpty())
-            continue;
-        text += ConfigText::guiSection(heading, references);
-        m_report(guiSectionReport.arg(heading));
+    const std::array<QStringList, 3> lists{listed(SetList::Buttons, m_buttonList),
+                                           listed(SetList::Images, m_imageList),
+                                           listed(SetList::Texts, m_textList)};
+    for (SetList which : {SetList::Buttons, SetList::Images, SetList::Texts}) {
+        if (!lists.at(std::size_t(which)).isEmpty())
+            m_report(guiSectionReport.arg(listHeading(which)));
     }
-    text.replace(u'\\', u'/');
+    const QString text = guiFileText(guiHead, lists);
 
     pause();
     const QString relative = guiFileRelative(m_target.guiName);

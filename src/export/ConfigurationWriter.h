@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class Prompts;
@@ -29,6 +30,14 @@ QString guiFileRelative(const QString &guiName);
 /// The longest path a save under a name can write to, as the reports name it: a button's
 /// hover text with the longest stem.
 QString deepestFileRelative(const QString &guiName);
+
+/// An element's own file as the writer renders it, before any hover reference; `buttonId`
+/// is the id a button's file carries.
+QString baseFileText(const Composition &composition, ElementRef element, const QString &buttonId);
+/// A bag's hover text as its file holds it: with the sign the user's file used for codes.
+QString hoverTextToWrite(const AttributeBag &bag);
+/// The GUI file: its head, then each list that has references, by SetList.
+QString guiFileText(const QString &guiHead, const std::array<QStringList, 3> &lists);
 
 /// What a save achieved. A component counts as failed when one of its files could not
 /// be written or lost characters to the encoding.
@@ -76,6 +85,9 @@ private:
     Placement placeFile(ElementRef element, const FileSlot &slot);
     /// Writes one file and reports a failure; false when it failed or lost characters.
     bool writeFile(const QString &relative, const QString &text);
+    /// The bytes of a file: a file the open read, or an earlier save wrote, as it was with
+    /// only the values that changed replaced; any other as the writer renders `text`.
+    EncodedText bytesFor(const QString &relative, const QString &text);
     void finishGui(const QString &guiHead);
     /// Notes which unread files this save keeps referring to or, saving elsewhere, leaves out.
     void takeUnreadFiles();

@@ -148,6 +148,8 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
         m_settings.pauseMilliseconds);
     const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
     keepSaveReferences(*saved, m_editor.composition());
+    // What this save wrote is what the next one writes over.
+    m_editor.composition().setKeptFiles(saved->keptFiles());
     if (outcome.failedFiles == 0 && outcome.failedComponents == 0)
         emit savedWhole(savedContent(*saved, gui));
     m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));

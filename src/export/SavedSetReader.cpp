@@ -152,6 +152,8 @@ public:
         EncodingEvidence evidence;
         /// The encoding the latest read took; nothing when it did not meet the file.
         std::optional<TextEncoding> readAs;
+        /// The latest read took it as a mapping.
+        bool parsed = false;
     };
 
     const File *find(const QString &relative) const
@@ -163,7 +165,7 @@ public:
     const File &add(const QString &relative, const QByteArray &bytes)
     {
         m_index.insert(relative, m_files.size());
-        m_files.push_back({relative, bytes, weighEncoding(bytes), std::nullopt});
+        m_files.push_back({relative, bytes, weighEncoding(bytes), std::nullopt, false});
         return m_files.back();
     }
 
@@ -199,8 +201,23 @@ public:
 
     void startRead()
     {
-        for (File &file : m_files)
+        for (File &file : m_files) {
             file.readAs.reset();
+            file.parsed = false;
+        }
+    }
+
+    void parsed(const QString &relative) { m_files[m_index.value(relative)].parsed = true; }
+
+    /// The files the latest read took as mappings, with the encoding it read them in.
+    QHash<QString, SavedSet::ReadFile> parsedFiles() const
+    {
+        QHash<QString, SavedSet::ReadFile> found;
+        for (const File &file : m_files) {
+            if (file.parsed && file.readAs)
+                found.insert(file.relative, {file.bytes, *file.readAs});
+        }
+        return found;
     }
 
     TextEncoding decided() const { return m_decided.value_or(TextEncoding::Utf8); }
@@ -299,12 +316,15 @@ public:
                    syntaxMessage.arg(relative).arg(line).arg(column).arg(syntaxCategory(error.msg), fromStd(error.msg)));
             return std::nullopt;
         }
-        if (root.IsNull())
+        if (root.IsNull()) {
+            m_bytes.parsed(relative);
             return YAML::Node(YAML::NodeType::Map);
+        }
         if (!root.IsMap()) {
             report(ReadProblem::Kind::BadValue, relative, lineOf(root), 0, notMappingMessage.arg(relative));
             return std::nullopt;
         }
+        m_bytes.parsed(relative);
         return root;
     }
 
@@ -628,6 +648,7 @@ private:
         QMap<QString, QString> values{{QStringLiteral("type"), isButton ? QStringLiteral("bt") : QStringLiteral("img")}};
         QSize pixels(0, 0);
         HoverText hover;
+        QString buttonId;
         const QList<std::pair<QString, YAML::Node>> entries =
             m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys);
         if (isButton)
@@ -651,8 +672,11 @@ private:
             } else if (key == u"xshow" || key == u"yshow") {
                 // The shown size follows the size; only its type is checked.
                 m_reader.value(value, relative, key);
-            } else if (key != u"id") {
-                // The id is drawn anew by every save.
+            } else if (key == u"id") {
+                // Drawn anew by every save; kept only to tell the file from one the writer wrote.
+                if (value.IsScalar())
+                    buttonId = fromStd(value.Scalar());
+            } else {
                 if (const std::optional<QString> text = m_reader.value(value, relative, key)) {
                     values.insert(key == u"image" ? QStringLiteral("url") : key, *text);
                     if (key == u"to")
@@ -674,6 +698,8 @@ private:
         const QPoint place(unitsAsPixels(values.value(QStringLiteral("x"))), unitsAsPixels(values.value(QStringLiteral("y"))));
         std::vector<ComponentRecord> &records = isButton ? m_set.buttons : m_set.images;
         records.push_back({bag, QRect(place, pixels), QImage()});
+        if (isButton)
+            m_set.buttonIds << buttonId;
         keepUnreadHoverText(which, int(records.size()) - 1, relative, hover);
         return true;
     }
@@ -801,6 +827,7 @@ SavedSet readSavedSet(const QString &quillonFolder, const QString &guiFile, cons
         SetReader(root, set, bytes, progress).readGui(guiRelative);
     }
     set.encoding = bytes.decided();
+    set.files = bytes.parsedFiles();
     set.readOtherwise = bytes.readOtherwise();
     return set;
 }

@@ -4,6 +4,7 @@
 #include "SetEncoding.h"
 #include "model/Composition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,6 +107,16 @@ struct SavedSet
     /// The encoding of the set as a whole, and the files read in the other one.
     TextEncoding encoding = TextEncoding::Utf8;
     QStringList readOtherwise;
+    /// Each file read as a mapping, by its name as the reports give it, with the bytes
+    /// and encoding it was read in: what a save over the set keeps.
+    struct ReadFile
+    {
+        QByteArray bytes;
+        TextEncoding encoding = TextEncoding::Utf8;
+    };
+    QHash<QString, ReadFile> files;
+    /// The id each button's file had, by the index of its record in `buttons`.
+    QStringList buttonIds;
 };
 
 /// Past this many problems a read only counts them: a file of thousands of unknown keys

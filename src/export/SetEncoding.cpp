@@ -186,3 +186,22 @@ DecodedText decodeText(const QByteArray &bytes, TextEncoding encoding)
     decoded.text += decode(runStart, bytes.size());
     return decoded;
 }
+
+QList<qsizetype> unitOffsets(const QByteArray &bytes, TextEncoding encoding)
+{
+    const bool utf8 = encoding == TextEncoding::Utf8;
+    const qsizetype from = utf8 && bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    QList<qsizetype> offsets;
+    offsets.reserve(bytes.size() - from + 1);
+    walk(
+        bytes, from, utf8 ? utf8Length : gbkLength,
+        [&](qsizetype at, int length) {
+            offsets << at;
+            // Past U+FFFF a character takes two units; GBK has none there.
+            if (length == 4)
+                offsets << at;
+        },
+        [&](qsizetype at) { offsets << at; });
+    offsets << bytes.size();
+    return offsets;
+}

@@ -57,3 +57,7 @@ struct DecodedText
 
 /// The bytes as text in `encoding`, a leading byte-order mark dropped.
 DecodedText decodeText(const QByteArray &bytes, TextEncoding encoding);
+
+/// Where each UTF-16 unit of `decodeText`'s text starts in the bytes, and the bytes' size
+/// last: how a place in the text is found again in the file.
+QList<qsizetype> unitOffsets(const QByteArray &bytes, TextEncoding encoding);

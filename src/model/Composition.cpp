@@ -15,6 +15,7 @@ std::unique_ptr<Composition> Composition::snapshot() const
     copy->m_nextIdentity = m_nextIdentity;
     copy->m_saveReferences = m_saveReferences;
     copy->m_unreadReferences = m_unreadReferences;
+    copy->m_keptFiles = m_keptFiles;
     return copy;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AttributeBag.h"
 #include "GuiValues.h"
+#include "KeptFiles.h"
 #include "SaveReferenceKeys.h"
 #include "UnreadReferences.h"
 
@@ -190,6 +191,12 @@ public:
     const UnreadReferences &unreadReferences() const { return m_unreadReferences; }
     void setUnreadReferences(UnreadReferences unread) { m_unreadReferences = std::move(unread); }
 
+    /// The opened set's files and those saves of this run wrote; like the unread
+    /// references, never undone.
+    const KeptFiles &keptFiles() const { return m_keptFiles; }
+    void setKeptFiles(KeptFiles kept) { m_keptFiles = std::move(kept); }
+    void keepFile(const QString &path, KeptFiles::File file) { m_keptFiles.files.insert(path, std::move(file)); }
+
     /// Calls `call` once, right before the next mutator changes anything, with the
     /// document still as it was; an empty function cancels a call not yet made. Lets the
     /// history take the document only for edits that change it.
@@ -245,5 +252,6 @@ private:
     quint64 m_nextIdentity = 1;
     QHash<quint64, SaveReferences> m_saveReferences;
     UnreadReferences m_unreadReferences;
+    KeptFiles m_keptFiles;
     std::function<void()> m_beforeNextChange;
 };

@@ -550,7 +550,10 @@ void EndToEndTest::unreadFilesKeepTheirListLines()
     const QString b3 =
         out + QStringLiteral("/button/") + lists.value(QStringLiteral("buttons")).last() + QStringLiteral(".yml");
     QCOMPARE(b3 == quillon + QStringLiteral("button/m/b3.yml"), hoverKept);
-    QCOMPARE(readFile(b3).endsWith("\r\nhovertext: 'hovertext/m/button/gone'"), hoverKept);
+    QCOMPARE(readFile(b3).contains("\nhovertext: 'hovertext/m/button/gone'"), hoverKept);
+    // Saved over with no edit, every file is as it was.
+    if (folder == u"srv/Quillon" && name == u"m" && edit.isEmpty())
+        QCOMPARE(after, before);
 
     const QString saveLog = f.editor().saveFlow().savingWindow()->logText();
     for (const char *unread : {"button\\m\\1_1772.yml", "image\\m\\gone.yml", "text\\m\\big.yml"})

@@ -6,11 +6,13 @@
 #include "SaveFlowTest.h"
 #include "SavedSetReaderTest.h"
 #include "SavingWindowTest.h"
+#include "SplicedFileTest.h"
 #include "Yaml11ScalarTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
-                          EndToEndTest, SavedSetReaderTest, LayerOrderTest, Yaml11ScalarTest>(argc, argv);
+                          EndToEndTest, SavedSetReaderTest, LayerOrderTest, Yaml11ScalarTest,
+                          SplicedFileTest>(argc, argv);
 }
