@@ -2,6 +2,7 @@
 #include "ConfigWriterTest.h"
 #include "EndToEndTest.h"
 #include "GuiNameCheckTest.h"
+#include "HandEditedSetTest.h"
 #include "LayerOrderTest.h"
 #include "SaveFlowTest.h"
 #include "SavedSetReaderTest.h"
@@ -14,5 +15,5 @@ int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
                           EndToEndTest, SavedSetReaderTest, LayerOrderTest, Yaml11ScalarTest,
-                          SplicedFileTest>(argc, argv);
+                          SplicedFileTest, HandEditedSetTest>(argc, argv);
 }
