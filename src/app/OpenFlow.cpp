@@ -34,6 +34,7 @@ const QString moreFindingsMessage = QStringLiteral("另有%1处插件可能读�
 const QString keptAsItIsNote = QStringLiteral("（保留原样）");
 const QString problemsTitle = QStringLiteral("打开时跳过的内容");
 const QString problemsText = QStringLiteral("%1 已打开，但以下内容没有读入：\n\n%2");
+const QString findingsText = QStringLiteral("以下内容已读入，但插件可能读错：\n%1");
 const QString failedTitle = QStringLiteral("打开失败");
 const QString failedText = QStringLiteral("%1 打开失败，当前内容未改动：\n\n%2");
 const QString guiFolderName = QStringLiteral("gui");
@@ -58,6 +59,15 @@ QStringList problemLines(const SavedSet &set, bool opened, const QStringList &mo
         messages << (opened && problem.keptAsItIs ? problem.message + keptAsItIsNote : problem.message);
     messages << more;
     return bounded(messages, set.unlistedProblems, listedProblemsLimit, moreMessage);
+}
+
+/// What was read as it stood but may trip the plug-in.
+QStringList findingLines(const SavedSet &set)
+{
+    QStringList findings;
+    for (const ReadProblem &finding : set.findings)
+        findings << finding.message;
+    return bounded(findings, set.unlistedFindings, listedProblemsLimit, moreFindingsMessage);
 }
 
 } // namespace
@@ -178,10 +188,7 @@ bool OpenFlow::apply(const Reading &reading)
         m_editor.logActivity(readOtherwiseMessage.arg(file, encodingName(other)));
     // Read as they stand, so they are named in the log, where the box's list of what was
     // not read in does not take them.
-    QStringList findings;
-    for (const ReadProblem &finding : reading.set.findings)
-        findings << finding.message;
-    for (const QString &line : bounded(findings, reading.set.unlistedFindings, listedProblemsLimit, moreFindingsMessage))
+    for (const QString &line : findingLines(reading.set))
         m_editor.logActivity(line);
     QStringList missing;
     for (const QString &reference : reading.textures->missing)
@@ -303,9 +310,12 @@ void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const
     const QStringList lines = problemLines(set, true, refusedTextures);
     for (const QString &line : lines)
         m_editor.logActivity(line);
-    m_editor.prompts().showMessage(problemsTitle,
-                                   problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
-                                   Prompts::Buttons::Ok);
+    // Logged already; a box shown anyway names them in its details, while they alone
+    // never stop an open.
+    const QStringList findings = findingLines(set);
+    m_editor.prompts().showReport(problemsTitle,
+                                  problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
+                                  findings.isEmpty() ? QString() : findingsText.arg(findings.join(u'\n')));
 }
 
 void OpenFlow::reportFailure(const QString &guiFile, const QStringList &reasons)

@@ -21,6 +21,13 @@ public:
     /// A message box with the information icon.
     virtual Answer showMessage(const QString &title, const QString &text, Buttons buttons) = 0;
 
+    /// A message box with an OK button whose details, shown when asked for, say more.
+    virtual void showReport(const QString &title, const QString &text, const QString &details)
+    {
+        (void)details;
+        showMessage(title, text, Buttons::Ok);
+    }
+
     /// The folder browser with a prompt; an empty text when nothing was chosen.
     virtual QString chooseFolder(const QString &prompt) = 0;
 

@@ -48,6 +48,15 @@ Prompts::Answer QtPrompts::showMessageOver(QWidget *owner, const QString &title,
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
+void QtPrompts::showReport(const QString &title, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
+    showLongListScrolled(box, text);
+    box.exec();
+}
+
 QString QtPrompts::chooseFolder(const QString &prompt)
 {
     return QFileDialog::getExistingDirectory(m_window, prompt, QString(), QFileDialog::ShowDirsOnly);

@@ -11,6 +11,7 @@ public:
     explicit QtPrompts(QWidget *window) : m_window(window) {}
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
+    void showReport(const QString &title, const QString &text, const QString &details) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
     Answer showMessageOver(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;

@@ -6,6 +6,14 @@ Prompts::Answer ScriptedPrompts::showMessage(const QString &title, const QString
     return messageAnswers.isEmpty() ? Answer::Cancel : messageAnswers.takeFirst();
 }
 
+void ScriptedPrompts::showReport(const QString &title, const QString &text, const QString &details)
+{
+    // Asked as a message is; its only button needs no answer.
+    asked.append({QStringLiteral("message"), title, text, Buttons::Ok, details});
+    if (!messageAnswers.isEmpty())
+        messageAnswers.takeFirst();
+}
+
 QString ScriptedPrompts::chooseFolder(const QString &prompt)
 {
     asked.append({QStringLiteral("folder"), QString(), prompt, Buttons::Ok});

@@ -18,6 +18,8 @@ public:
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
+        /// A report's details, shown when asked for.
+        QString details{};
     };
 
     QList<Answer> messageAnswers;
@@ -39,6 +41,7 @@ public:
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
+    void showReport(const QString &title, const QString &text, const QString &details) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
     /// Recorded with the start folder as its text.
