@@ -23,6 +23,7 @@
 namespace {
 const QString textureChangedMessage = QStringLiteral("已更换组件图片");
 const QString outOfCanvasMessage = QStringLiteral("输入无效:%1 超出画布范围(-%2~%2)");
+const QString notNumberMessage = QStringLiteral("输入无效:%1 不是数字");
 const QString buttonType = QStringLiteral("bt");
 const QString imageType = QStringLiteral("img");
 
@@ -47,8 +48,8 @@ PropertyPanel::PropertyPanel(Editor &editor)
                             m_edits.path2, m_edits.x, m_edits.y, m_edits.width, m_edits.height, m_edits.name}) {
         connect(edit, &QLineEdit::returnPressed, w.focusHolder, [holder = w.focusHolder] { holder->setFocus(); });
     }
-    for (QLineEdit *edit : {w.gui.width, w.gui.height, m_edits.path, m_edits.path2, m_edits.x, m_edits.y,
-                            m_edits.width, m_edits.height, m_edits.name})
+    for (QLineEdit *edit : {w.gui.x, w.gui.y, w.gui.width, w.gui.height, m_edits.path, m_edits.path2, m_edits.x,
+                            m_edits.y, m_edits.width, m_edits.height, m_edits.name})
         edit->installEventFilter(this);
 }
 
@@ -71,12 +72,18 @@ bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool PropertyPanel::refusedOutsideTheCanvas(QLineEdit *edit)
+bool PropertyPanel::refusedNumber(QLineEdit *edit)
 {
-    if (fitsTheCanvas(edit->text()))
+    const QString typed = edit->text();
+    QString message;
+    if (!isTypedNumber(typed))
+        message = notNumberMessage.arg(typed);
+    else if (!fitsTheCanvas(typed))
+        message = outOfCanvasMessage.arg(typed).arg(largestCanvasUnits);
+    else
         return false;
     // Drawn, shown and saved must agree, so the box gets back what it held.
-    m_editor.logActivity(outOfCanvasMessage.arg(edit->text()).arg(largestCanvasUnits));
+    m_editor.logActivity(message);
     edit->setText(m_rememberedNumber);
     return true;
 }
@@ -85,7 +92,10 @@ void PropertyPanel::apply(QLineEdit *edit)
 {
     const MainWindowWidgets &w = m_editor.window().widgets();
     const bool numberBox = edit != m_edits.path && edit != m_edits.path2 && edit != m_edits.name;
-    if (numberBox && refusedOutsideTheCanvas(edit))
+    if (numberBox && refusedNumber(edit))
+        return;
+    // The GUI place boxes are stored as they are typed; nothing is left to apply.
+    if (edit == w.gui.x || edit == w.gui.y)
         return;
     const bool guiBox = edit == w.gui.width || edit == w.gui.height;
     // Applying a GUI box joins the step its typing made.

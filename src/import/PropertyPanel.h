@@ -9,9 +9,10 @@ class Editor;
 class QLineEdit;
 struct ComponentEdits;
 
-/// The component settings of the right column and the GUI size boxes: shows the selected
+/// The component settings of the right column and the GUI number boxes: shows the selected
 /// component and applies every box when it loses the keyboard focus. Enter in any box
-/// hands the focus to the focus holder, which applies the box the same way.
+/// hands the focus to the focus holder, which applies the box the same way. A number box
+/// refuses a text that is no number or lies beyond the Canvas, and shows its value back.
 class PropertyPanel : public QObject
 {
     Q_OBJECT
@@ -53,8 +54,9 @@ private:
     void apply(QLineEdit *edit);
     /// What the undo history calls an edit made in a box.
     QString editLabel(const QLineEdit *edit) const;
-    /// Logs a number beyond the Canvas and puts back the box's text from its focus-in.
-    bool refusedOutsideTheCanvas(QLineEdit *edit);
+    /// Logs a text that is no number, or a number beyond the Canvas, and puts back the
+    /// box's text from its focus-in; true when it did.
+    bool refusedNumber(QLineEdit *edit);
     void applyGuiSize(Axis axis);
     void applyTexture(QLineEdit *edit, const QString &remembered);
     void applyName();

@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -59,6 +60,34 @@ bool fitsTheCanvas(QStringView text)
 {
     // readWholeNumber saturates at the int range, far beyond the bound, so nothing wraps.
     return qAbs(qint64(readWholeNumber(text))) <= largestCanvasUnits;
+}
+
+bool isTypedNumber(QStringView text)
+{
+    QString ascii;
+    ascii.reserve(text.size());
+    for (const QChar c : text)
+        ascii.append(asciiForm(c));
+    const QStringView number = QStringView(ascii).trimmed();
+    if (number.isEmpty())
+        return false;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (std::none_of(number.begin(), number.end(), isDigit))
+        return std::any_of(number.begin(), number.end(), [](QChar c) { return c.isLetter(); });
+
+    qsizetype i = number.front() == u'+' || number.front() == u'-' ? 1 : 0;
+    const qsizetype wholeStart = i;
+    while (i < number.size() && isDigit(number[i]))
+        ++i;
+    const qsizetype wholeDigits = i - wholeStart;
+    if (i == number.size())
+        return wholeDigits == 1 || number[wholeStart] != u'0';
+    if (number[i] != u'.')
+        return false;
+    const qsizetype fractionStart = ++i;
+    while (i < number.size() && isDigit(number[i]))
+        ++i;
+    return i == number.size() && wholeDigits + (i - fractionStart) > 0;
 }
 
 QString formatNumber(double value)

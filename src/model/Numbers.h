@@ -22,6 +22,12 @@ constexpr int largestCanvasUnits = 1000000;
 /// Whether a typed number, read as readWholeNumber reads it, lies within the Canvas.
 bool fitsTheCanvas(QStringView text);
 
+/// Whether a number box may take `text`: a decimal number such as "12", "-3", "12.5" or
+/// ".5", with the full-width forms and the spaces around it that readWholeNumber takes. A
+/// whole number with a leading zero is refused: the plug-in reads "010" as octal. A word
+/// without any digit ("abc") still passes and counts as 0.
+bool isTypedNumber(QStringView text);
+
 /// Writes a number as printf's "%.13g" does: whole numbers plain, halves as ".5".
 QString formatNumber(double value);
 

@@ -5,6 +5,8 @@
 #include "import/PropertyPanel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
+#include "model/EditHistory.h"
+#include "model/Numbers.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
 #include "widgets/FocusHolder.h"
@@ -20,6 +22,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QUndoStack>
+#include <map>
 
 namespace {
 
@@ -283,6 +287,113 @@ void PropertyPanelTest::numbersBeyondTheCanvas()
     QCOMPARE(f.composition().backgroundRect(), background);
     QCOMPARE(f.composition().component(1).bag.text(), bagBefore);
     QCOMPARE(f.editor().canvasView().picture(1)->geometry(), component);
+}
+
+void PropertyPanelTest::textsThatAreNoNumber_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // what the document holds for the box afterwards; empty: refused
+
+    QTest::newRow("x, letter o for a zero") << "x" << "4o" << "";
+    QTest::newRow("y, letter before the digits") << "y" << "x5" << "";
+    QTest::newRow("width, two dots") << "width" << "1.2.3" << "";
+    QTest::newRow("height, emptied") << "height" << "" << "";
+    QTest::newRow("x, exponent") << "x" << "1e3" << "";
+    QTest::newRow("y, leading zero") << "y" << "010" << "";
+    QTest::newRow("width, a sign alone") << "width" << "-" << "";
+    QTest::newRow("x, full-width letter o") << "x" << "２ｏ" << "";
+    QTest::newRow("GUI x, unit after the digits") << "gui x" << "12px" << "";
+    QTest::newRow("GUI y, emptied") << "gui y" << "" << "";
+    QTest::newRow("GUI width, two dots") << "gui width" << "3.0.1" << "";
+    QTest::newRow("GUI height, hexadecimal") << "gui height" << "0x40" << "";
+    QTest::newRow("x, a half") << "x" << "12.5" << "12.5";
+    QTest::newRow("width, plus sign") << "width" << "+8" << "8";
+    QTest::newRow("GUI x, negative") << "gui x" << "-3" << "-3";
+    QTest::newRow("GUI width, spaces around") << "gui width" << " 30 " << " 30 ";
+}
+
+void PropertyPanelTest::textsThatAreNoNumber()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    OneComponent f;
+    const MainWindowWidgets &w = f.widgets();
+    const std::map<QString, QLineEdit *> boxes{{QStringLiteral("x"), w.component.x},
+                                               {QStringLiteral("y"), w.component.y},
+                                               {QStringLiteral("width"), w.component.width},
+                                               {QStringLiteral("height"), w.component.height},
+                                               {QStringLiteral("gui x"), w.gui.x},
+                                               {QStringLiteral("gui y"), w.gui.y},
+                                               {QStringLiteral("gui width"), w.gui.width},
+                                               {QStringLiteral("gui height"), w.gui.height}};
+    QLineEdit *edit = boxes.at(box);
+    // What the document holds for each box.
+    const auto held = [&f, &box]() -> QString {
+        const GuiValues gui = f.composition().guiValues();
+        const std::map<QString, QString> values{{QStringLiteral("x"), f.bag(u"x")},
+                                                {QStringLiteral("y"), f.bag(u"y")},
+                                                {QStringLiteral("width"), pixelsAsUnits(f.rect().width())},
+                                                {QStringLiteral("height"), pixelsAsUnits(f.rect().height())},
+                                                {QStringLiteral("gui x"), gui.x},
+                                                {QStringLiteral("gui y"), gui.y},
+                                                {QStringLiteral("gui width"), gui.width},
+                                                {QStringLiteral("gui height"), gui.height}};
+        return values.at(box);
+    };
+    const QString before = edit->text();
+    const QString heldBefore = held();
+    const QRect component = f.rect();
+    const QRect background = f.composition().backgroundRect();
+    const QString bagBefore = f.composition().component(1).bag.text();
+    const GuiValues guiBefore = f.composition().guiValues();
+    const QSize canvasBefore = w.canvas->size();
+    const QUndoStack &stack = f.editor().history().stack();
+    const int steps = stack.count();
+    const int logged = f.log().size();
+    f.enter(edit, typed);
+
+    if (!stored.isEmpty()) {
+        QCOMPARE(f.log().size(), logged);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(held(), stored);
+        QCOMPARE(stack.count(), steps + 1);
+        return;
+    }
+    QCOMPARE(f.log().size(), logged + 1);
+    QCOMPARE(f.log().first(), QStringLiteral("输入无效:%1 不是数字").arg(typed));
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(held(), heldBefore);
+    QCOMPARE(f.rect(), component);
+    QCOMPARE(f.composition().backgroundRect(), background);
+    QCOMPARE(f.composition().component(1).bag.text(), bagBefore);
+    QCOMPARE(f.composition().guiValues(), guiBefore);
+    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), component);
+    QCOMPARE(w.canvas->size(), canvasBefore);
+    QCOMPARE(stack.count(), steps);
+    QCOMPARE(stack.index(), steps);
+}
+
+void PropertyPanelTest::refusedGuiTypingKeepsTheBoxsLastStep()
+{
+    // A GUI box stores while it is typed in, so the refused typing joins the box's last step.
+    OneComponent f;
+    QLineEdit *guiX = f.widgets().gui.x;
+    const QString was = guiX->text();
+    QUndoStack &stack = f.editor().history().stack();
+    f.enter(guiX, QStringLiteral("12"));
+    const int steps = stack.count();
+    f.enter(guiX, QStringLiteral("1.2.3"));
+    QCOMPARE(f.log().first(), QStringLiteral("输入无效:1.2.3 不是数字"));
+    QCOMPARE(guiX->text(), QStringLiteral("12"));
+    QCOMPARE(f.composition().guiValues().x, QStringLiteral("12"));
+    QCOMPARE(stack.count(), steps);
+    QCOMPARE(stack.undoText(), QStringLiteral("修改GUI坐标"));
+    stack.undo();
+    QCOMPARE(guiX->text(), was);
+    QCOMPARE(f.composition().guiValues().x, was);
 }
 
 void PropertyPanelTest::enterInEveryBoxMovesTheFocus()

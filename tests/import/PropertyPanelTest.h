@@ -20,6 +20,9 @@ private slots:
     void guiSizeBoxesRelayTheCanvas();
     void numbersBeyondTheCanvas_data();
     void numbersBeyondTheCanvas();
+    void textsThatAreNoNumber_data();
+    void textsThatAreNoNumber();
+    void refusedGuiTypingKeepsTheBoxsLastStep();
     void enterInEveryBoxMovesTheFocus();
     void rowPressShowsTheComponent_data();
     void rowPressShowsTheComponent();

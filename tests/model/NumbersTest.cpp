@@ -55,6 +55,47 @@ void NumbersTest::readWholeNumber()
     QCOMPARE(::readWholeNumber(text), expected);
 }
 
+void NumbersTest::isTypedNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("whole") << "12" << true;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("minus one") << "-1" << true;
+    QTest::newRow("plus sign") << "+8" << true;
+    QTest::newRow("half") << "12.5" << true;
+    QTest::newRow("zero point five") << "-0.5" << true;
+    QTest::newRow("point, no fraction") << "12." << true;
+    QTest::newRow("fraction only") << ".5" << true;
+    QTest::newRow("spaces around") << " 7 " << true;
+    QTest::newRow("full-width") << "　－１２　" << true;
+    QTest::newRow("word without digits counts as 0") << "abc" << true;
+    QTest::newRow("letter o for a zero") << "4o" << false;
+    QTest::newRow("full-width letter o") << "４ｏ" << false;
+    QTest::newRow("letter before digits") << "x5" << false;
+    QTest::newRow("unit after digits") << "42px" << false;
+    QTest::newRow("two dots") << "1.2.3" << false;
+    QTest::newRow("point alone") << "." << false;
+    QTest::newRow("sign alone") << "-" << false;
+    QTest::newRow("two signs") << "--5" << false;
+    QTest::newRow("sign then space") << "- 5" << false;
+    QTest::newRow("digits apart") << "1 2" << false;
+    QTest::newRow("exponent") << "1e3" << false;
+    QTest::newRow("hexadecimal") << "0x10" << false;
+    QTest::newRow("leading zero, octal to the plug-in") << "010" << false;
+    QTest::newRow("underscore") << "1_000" << false;
+    QTest::newRow("comma") << "1,5" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces only") << "   " << false;
+}
+
+void NumbersTest::isTypedNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(::isTypedNumber(text), expected);
+}
+
 void NumbersTest::formatNumber_data()
 {
     QTest::addColumn<double>("value");

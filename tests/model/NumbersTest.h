@@ -11,6 +11,8 @@ private slots:
     void evenUpRaisesOddValues();
     void readWholeNumber_data();
     void readWholeNumber();
+    void isTypedNumber_data();
+    void isTypedNumber();
     void formatNumber_data();
     void formatNumber();
     void gbkByteLength_data();
