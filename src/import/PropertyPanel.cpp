@@ -75,6 +75,9 @@ bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
 bool PropertyPanel::refusedNumber(QLineEdit *edit)
 {
     const QString typed = edit->text();
+    // A value an opened file held is the file's; a box left as it was refuses nothing.
+    if (typed == m_rememberedNumber)
+        return false;
     QString message;
     if (!isTypedNumber(typed))
         message = notNumberMessage.arg(typed);
