@@ -57,7 +57,7 @@ CrashRecovery::~CrashRecovery()
     endRun();
 }
 
-bool CrashRecovery::offerLeftSnapshot(Prompts &prompts, const std::function<void(const DocumentState &)> &restore)
+bool CrashRecovery::offerLeftSnapshot(Prompts &prompts, const std::function<void(const RecoverySnapshot &)> &restore)
 {
     std::vector<LeftSnapshot> left = m_files.leftSnapshots();
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -84,7 +84,7 @@ bool CrashRecovery::offerLeftSnapshot(Prompts &prompts, const std::function<void
         const bool restored = prompts.offerRecovery(questionTitle, offerText(reading.snapshot, m_texturesRoot));
         bool keepLeft = false;
         if (restored) {
-            restore(reading.snapshot.state);
+            restore(reading.snapshot);
             // The work is this run's now; the left file goes only once this run's holds it.
             keepLeft = !writeNow();
             m_log(restoredMessage);
@@ -105,10 +105,18 @@ bool CrashRecovery::writeNow()
     m_timer.stop();
     if (m_ended)
         return false;
-    const RecoverySnapshot snapshot{captureState(m_composition, selectionState(m_composition, m_selection)),
-                                    m_texturesRoot, QDateTime::currentDateTimeUtc()};
+    RecoverySnapshot snapshot{captureState(m_composition, selectionState(m_composition, m_selection)),
+                              m_texturesRoot, QDateTime::currentDateTimeUtc(), m_composition.unreadReferences(),
+                              m_composition.keptFiles()};
+    QByteArray bytes = m_encoder.encode(snapshot);
+    // The document comes first: without the kept files a save over the set writes each
+    // file anew, but nothing of the menu is lost.
+    if (bytes.size() > largestSnapshotBytes && !snapshot.kept.files.isEmpty()) {
+        snapshot.kept = {};
+        bytes = m_encoder.encode(snapshot);
+    }
     QString error;
-    if (!m_files.write(m_encoder.encode(snapshot), error)) {
+    if (!m_files.write(bytes, error)) {
         // Once a run: the next write, a second later, would most likely fail the same way.
         if (!m_failureReported)
             m_log(writeFailedMessage.arg(error));

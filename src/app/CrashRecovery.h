@@ -34,10 +34,11 @@ public:
     void setTexturesRoot(const QString &root) { m_texturesRoot = root; }
 
     /// Asks whether to restore the newest snapshot a run left behind; `restore` brings
-    /// the document to its state. It is removed whatever the answer. Damaged snapshots
-    /// are reported and removed, those of a later version reported and kept; older ones
-    /// wait for the next start. True when the document was restored.
-    bool offerLeftSnapshot(Prompts &prompts, const std::function<void(const DocumentState &)> &restore);
+    /// the document and its save bookkeeping to the snapshot's. It is removed whatever the
+    /// answer. Damaged snapshots are reported and removed, those of a later version
+    /// reported and kept; older ones wait for the next start. True when the document was
+    /// restored.
+    bool offerLeftSnapshot(Prompts &prompts, const std::function<void(const RecoverySnapshot &)> &restore);
 
     /// Writes the snapshot of the document as it is now.
     bool writeNow();

@@ -197,7 +197,8 @@ bool Editor::start()
     logActivity(loadedMessage);
     // After markSaved: restored work is work that no save has written.
     m_recovery->setTexturesRoot(m_texturesRoot);
-    m_recovery->offerLeftSnapshot(*m_prompts, [this](const DocumentState &state) { restoreLeftWork(state); });
+    m_recovery->offerLeftSnapshot(*m_prompts,
+                                  [this](const RecoverySnapshot &snapshot) { restoreLeftWork(snapshot); });
     if (!m_options.openFile.isEmpty())
         m_openFlow->open(m_options.openFile);
 
@@ -285,11 +286,13 @@ void Editor::endedBySignal()
         m_recovery->keepForNextStart();
 }
 
-void Editor::restoreLeftWork(const DocumentState &state)
+void Editor::restoreLeftWork(const RecoverySnapshot &snapshot)
 {
     // As a restore, the drop hint follows the background. The notice panel needs nothing:
     // it is still on its way, and is not shown once a background is set.
-    m_history->restore(wholeSide(state));
+    m_history->restore(wholeSide(snapshot.state));
+    m_composition.setUnreadReferences(snapshot.unread);
+    m_composition.setKeptFiles(snapshot.kept);
 }
 
 void Editor::presentSelection()

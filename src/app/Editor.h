@@ -13,6 +13,7 @@
 #include <memory>
 
 class Alignment;
+struct RecoverySnapshot;
 class GroupSelection;
 class MemberOutlines;
 class ClickActionEditor;
@@ -134,8 +135,9 @@ private:
     void presentSelection();
     void wireEditMenu();
     void emptyDocument();
-    /// Brings the empty document to the state a killed run left, as if it had been built.
-    void restoreLeftWork(const DocumentState &state);
+    /// Brings the empty document to the state a killed run left, as if it had been built,
+    /// with what it knew of the set it would save over.
+    void restoreLeftWork(const RecoverySnapshot &snapshot);
 
     EditorOptions m_options;
     Random m_random;

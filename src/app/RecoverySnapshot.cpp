@@ -1,5 +1,7 @@
 #include "RecoverySnapshot.h"
 
+#include "SnapshotBookkeeping.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QSet>
@@ -10,12 +12,12 @@ namespace {
 
 constexpr quint32 magic = 0x54524E52; // "TRNR"
 // 2 added, at the end, the selection's members, then the elements' lock and hide and the
-// background's lock.
-constexpr quint16 formatVersion = 2;
+// background's lock. 3 added, after the document's block, the unread references' and the
+// kept files' blocks.
+constexpr quint16 formatVersion = 3;
 constexpr quint8 lockedBit = 1;
 constexpr quint8 hiddenBit = 2;
-// Fixed, so that a newer Qt writes and reads the same bytes.
-constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
+constexpr QDataStream::Version streamVersion = snapshotStreamVersion;
 constexpr qint32 noPicture = -1;
 // Pictures are written every second: the quickest compression is worth most.
 constexpr int compressionLevel = 1;
@@ -319,11 +321,19 @@ QByteArray SnapshotEncoder::encode(const RecoverySnapshot &snapshot)
         out << qint32(member.kind) << member.identity;
     writeFlags(out, state);
 
+    if (m_keptBlock.isNull() || !sameKeptFiles(snapshot.kept, m_keptEncoded)) {
+        m_keptBlock = checkedBlock(keptPayload(snapshot.kept));
+        m_keptEncoded = snapshot.kept;
+    }
+
     QByteArray bytes;
-    QDataStream file(&bytes, QIODevice::WriteOnly);
-    file << magic << formatVersion;
-    file.setVersion(streamVersion);
-    file << payload << qChecksum(payload);
+    {
+        QDataStream file(&bytes, QIODevice::WriteOnly);
+        file << magic << formatVersion;
+    }
+    bytes += checkedBlock(payload);
+    bytes += checkedBlock(unreadPayload(snapshot.unread));
+    bytes += m_keptBlock;
     return bytes;
 }
 
@@ -341,16 +351,23 @@ SnapshotReading readSnapshot(const QByteArray &bytes)
         return reading;
     }
     file.setVersion(streamVersion);
-    QByteArray payload;
-    quint16 checksum = 0;
-    file >> payload >> checksum;
-    if (file.status() != QDataStream::Ok || !file.atEnd() || checksum != qChecksum(payload))
-        return reading;
-    if (!readPayload(payload, version, reading)) {
+    const std::optional<QByteArray> payload = readCheckedBlock(file);
+    // Earlier versions kept no save bookkeeping: their documents restore without it.
+    std::optional<UnreadReferences> unread = UnreadReferences();
+    std::optional<KeptFiles> kept = KeptFiles();
+    if (payload && version >= 3) {
+        const std::optional<QByteArray> unreadBlock = readCheckedBlock(file);
+        const std::optional<QByteArray> keptBlock = readCheckedBlock(file);
+        unread = unreadBlock ? unreadFromPayload(*unreadBlock) : std::nullopt;
+        kept = keptBlock ? keptFromPayload(*keptBlock) : std::nullopt;
+    }
+    if (!payload || !unread || !kept || !file.atEnd() || !readPayload(*payload, version, reading)) {
         reading.snapshot = {};
         reading.pictureCount = 0;
         return reading;
     }
+    reading.snapshot.unread = std::move(*unread);
+    reading.snapshot.kept = std::move(*kept);
     reading.outcome = SnapshotReading::Outcome::Read;
     return reading;
 }

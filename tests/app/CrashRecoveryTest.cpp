@@ -2,6 +2,7 @@
 
 #include "app/CanvasLayout.h"
 #include "app/CrashRecovery.h"
+#include "app/OpenFlow.h"
 #include "model/EditHistory.h"
 #include "app/RecoverySnapshot.h"
 #include "app/UnsavedWorkGuard.h"
@@ -166,7 +167,192 @@ std::unique_ptr<EditorFixture> restoring(const QString &snapshotPath,
         [](ScriptedPrompts &prompts) { prompts.recoveryAnswers << true; }, beforeShow);
 }
 
+
+/// The file as the version before the save bookkeeping wrote it: its document block alone.
+QByteArray withoutSaveBookkeeping(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    quint32 magic = 0;
+    quint16 version = 0;
+    QByteArray payload;
+    quint16 checksum = 0;
+    in >> magic >> version;
+    in.setVersion(QDataStream::Qt_6_0);
+    in >> payload >> checksum;
+    QByteArray previous;
+    QDataStream out(&previous, QIODevice::WriteOnly);
+    out << magic << quint16(2);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << payload << checksum;
+    return previous;
+}
+
+bool sameUnread(const UnreadReferences &a, const UnreadReferences &b)
+{
+    const auto sameEntries = [](const QList<UnreadReferences::Entry> &x, const QList<UnreadReferences::Entry> &y) {
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            if (x.at(i).identity != y.at(i).identity || x.at(i).reference != y.at(i).reference)
+                return false;
+        }
+        return true;
+    };
+    for (SetList which : {SetList::Buttons, SetList::Images, SetList::Texts}) {
+        if (!sameEntries(a.list(which), b.list(which)))
+            return false;
+    }
+    if (a.guiFile != b.guiFile || a.hoverFiles.keys() != b.hoverFiles.keys())
+        return false;
+    for (auto hover = a.hoverFiles.cbegin(); hover != a.hoverFiles.cend(); ++hover) {
+        const UnreadReferences::HoverFile other = b.hoverFiles.value(hover.key());
+        if (other.holder != hover->holder || other.reference != hover->reference)
+            return false;
+    }
+    return true;
+}
+
+bool sameKept(const KeptFiles &a, const KeptFiles &b)
+{
+    QStringList paths = a.files.keys();
+    QStringList otherPaths = b.files.keys();
+    paths.sort();
+    otherPaths.sort();
+    if (paths != otherPaths)
+        return false;
+    for (const QString &path : paths) {
+        const KeptFiles::File x = a.files.value(path);
+        const KeptFiles::File y = b.files.value(path);
+        if (x.bytes != y.bytes || x.gbk != y.gbk || x.rendered != y.rendered)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void CrashRecoveryTest::restoredWorkSavesOverItsSet()
+{
+    EditorFixture original;
+    original.texture(QStringLiteral("gui/bg.png"), {100, 80});
+    original.texture(QStringLiteral("b.png"), {16, 16});
+    const QString quillon = original.folder() + QStringLiteral("/srv/Quillon");
+    // Written by hand: comments, LF line ends, and a listed file that is not there.
+    const QByteArray guiFile = "# 主菜单\ngui: '[local]gui\\bg.png'\nx: -1\ny: -1\nwidth: 50\nhigh: 40\n"
+                               "image:\n- m/i1\n- m/gone   # 服务器上另有\n- m/i2\n";
+    const QByteArray moved = "# 图标，手工调过\nimage: '[local]b.png'\nx: 1   # 左边\ny: 2\nwidth: 8\nhigh: 8\n";
+    const QByteArray still = "image: \"[local]b.png\"\nx: 5\ny: 6\nwidth: 8\nhigh: 8\nextra: keep\n";
+    const QMap<QString, QByteArray> set{{QStringLiteral("gui/m.yml"), guiFile},
+                                        {QStringLiteral("image/m/i1.yml"), moved},
+                                        {QStringLiteral("image/m/i2.yml"), still}};
+    const auto writeSet = [&] {
+        for (auto file = set.cbegin(); file != set.cend(); ++file)
+            QVERIFY(writeFile(quillon + u'/' + file.key(), file.value()));
+    };
+    writeSet();
+    QVERIFY(original.editor().openFlow().load(quillon + QStringLiteral("/gui/m.yml")));
+    QCOMPARE(original.composition().componentCount(), 2);
+    QCOMPARE(original.composition().unreadReferences().unreadIn(SetList::Images), QStringList{"m/gone"});
+    selectRow(original, 1);
+    original.enter(original.widgets().component.x, QStringLiteral("4"));
+    QVERIFY(original.editor().recovery().writeNow());
+    const QByteArray snapshot = readFile(original.editor().recovery().snapshotPath());
+
+    const std::unique_ptr<EditorFixture> restored = restoring(original.editor().recovery().snapshotPath());
+    QCOMPARE(restored->log().first(), restoredLine);
+    const auto saveOverSet = [&](EditorFixture &f) {
+        f.prompts().saveFolderAnswers << quillon;
+        f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+        f.prompts().textAnswers << QStringLiteral("m");
+        // Over the existing GUI file, then over the opened files.
+        f.prompts().messageAnswers << Prompts::Answer::Ok << Prompts::Answer::Ok;
+        f.editor().saveFlow().saveComposition();
+        QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    };
+    saveOverSet(*restored);
+
+    // The unread file is still listed, every comment is where it was, and only the moved
+    // value changed.
+    QMap<QString, QByteArray> expected = set;
+    expected[QStringLiteral("image/m/i1.yml")].replace("x: 1   ", "x: 4   ");
+    const QMap<QString, QByteArray> saved = filesBelow(quillon);
+    QCOMPARE(saved, expected);
+
+    // As the run before the crash would have saved it.
+    writeSet();
+    saveOverSet(original);
+    QCOMPARE(filesBelow(quillon), saved);
+
+    // A snapshot of the version before restores the document as it did, without them.
+    const QString previous = original.folder() + QStringLiteral("/previous.snapshot");
+    QVERIFY(writeFile(previous, withoutSaveBookkeeping(snapshot)));
+    const std::unique_ptr<EditorFixture> fromPrevious = restoring(previous);
+    QCOMPARE(fromPrevious->log().first(), restoredLine);
+    QCOMPARE(fromPrevious->composition().componentCount(), 2);
+    QCOMPARE(fromPrevious->composition().component(1).bag, restored->composition().component(1).bag);
+    QVERIFY(fromPrevious->composition().unreadReferences().isEmpty());
+    QVERIFY(fromPrevious->composition().keptFiles().files.isEmpty());
+}
+
+void CrashRecoveryTest::saveBookkeepingIsKept_data()
+{
+    QTest::addColumn<QString>("form"); // how the written file is changed before it is read
+    QTest::addColumn<int>("outcome");  // SnapshotReading::Outcome
+    QTest::addColumn<bool>("kept");    // the save bookkeeping came back
+
+    const int read = int(SnapshotReading::Outcome::Read);
+    const int damaged = int(SnapshotReading::Outcome::Damaged);
+    QTest::newRow("as written") << QString() << read << true;
+    // Restores as that version restored it: the document without the bookkeeping.
+    QTest::newRow("the version before") << QStringLiteral("previous") << read << false;
+    QTest::newRow("a kept byte changed") << QStringLiteral("changed") << damaged << false;
+    QTest::newRow("cut short") << QStringLiteral("cut") << damaged << false;
+    QTest::newRow("a byte after the end") << QStringLiteral("longer") << damaged << false;
+}
+
+void CrashRecoveryTest::saveBookkeepingIsKept()
+{
+    QFETCH(QString, form);
+    QFETCH(int, outcome);
+    QFETCH(bool, kept);
+
+    Composition composition;
+    composition.addComponent({bagSet({}, u"src", u"m/i1"), QRect(1, 2, 8, 8), {}, 0, QStringLiteral("i1.png")});
+    const quint64 identity = composition.component(1).identity;
+    const QString i1 = QStringLiteral("/srv/Quillon/image/m/i1.yml");
+    RecoverySnapshot snapshot{captureState(composition, {}), QStringLiteral("/textures/"),
+                              QDateTime::currentDateTimeUtc()};
+    snapshot.unread.guiFile = QStringLiteral("/srv/Quillon/gui/m.yml");
+    snapshot.unread.list(SetList::Images) = {{identity, QStringLiteral("m/i1")}, {0, QStringLiteral("m/gone")}};
+    snapshot.unread.list(SetList::Texts) = {{0, QStringLiteral("m/big")}};
+    snapshot.unread.hoverFiles.insert(identity, {i1, QStringLiteral("hovertext/m/gone")});
+    snapshot.kept.files.insert(i1, {"# 手写\nx: 1\n", false, QStringLiteral("x: 1\r\n")});
+    snapshot.kept.files.insert(snapshot.unread.guiFile, {"\xD6\xF7: 1\n", true, QStringLiteral("主: 1\r\n")});
+
+    SnapshotEncoder encoder;
+    encoder.encode(snapshot);
+    // A save since wrote a file again: the next snapshot holds it as written then.
+    snapshot.kept.files[i1].bytes = "# 手写\nx: 4\n";
+    snapshot.kept.files[i1].rendered = QStringLiteral("x: 4\r\n");
+    QByteArray bytes = encoder.encode(snapshot);
+    if (form == u"previous")
+        bytes = withoutSaveBookkeeping(bytes);
+    else if (form == u"changed")
+        bytes[bytes.indexOf("x: 4")] = 'y';
+    else if (form == u"cut")
+        bytes.chop(1);
+    else if (form == u"longer")
+        bytes.append('\0');
+
+    const SnapshotReading reading = readSnapshot(bytes);
+    QCOMPARE(int(reading.outcome), outcome);
+    if (reading.outcome != SnapshotReading::Outcome::Read)
+        return;
+    QCOMPARE(reading.snapshot.state.components.size(), std::size_t(1));
+    QCOMPARE(reading.snapshot.state.components.front().identity, identity);
+    QVERIFY(sameUnread(reading.snapshot.unread, kept ? snapshot.unread : UnreadReferences()));
+    QVERIFY(sameKept(reading.snapshot.kept, kept ? snapshot.kept : KeptFiles()));
+}
 
 void CrashRecoveryTest::restoredWorkSavesAsTheOriginal()
 {

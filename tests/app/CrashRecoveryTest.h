@@ -22,6 +22,9 @@ private slots:
     void signalKeepsUnsavedWork_data();
     void signalKeepsUnsavedWork();
     void selectedMembersAreKept();
+    void restoredWorkSavesOverItsSet();
+    void saveBookkeepingIsKept_data();
+    void saveBookkeepingIsKept();
     void snapshotsAreTheUsersAlone_data();
     void snapshotsAreTheUsersAlone();
     void anotherUsersSnapshotIsNotOffered();
