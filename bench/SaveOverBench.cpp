@@ -4,7 +4,11 @@
 // with no pause between components: opening it, saving over it with no edit (every file
 // compared and kept as it was), saving over it after every element moved (one value of
 // every element's file replaced), and, to compare, saving it into a new folder, where the
-// writer writes every file in its own form.
+// writer writes every file in its own form, and saving over that new set as it is.
+//
+// The file system of the temporary folder (TMPDIR) counts: ext4 writes out a file's data
+// as soon as it is renamed over an existing one, which every save over a set pays once
+// per file, spliced or not.
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
@@ -244,6 +248,13 @@ void saveOverUnchanged(benchmark::State &state)
         state.SkipWithError("a save with no edit changed a file");
 }
 
+QByteArray withoutXLine(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("x:"); });
+    return lines.join('\n');
+}
+
 /// Every element two pixels, one unit, to the right: one recorded edit from the keyboard.
 void moveEverything()
 {
@@ -265,14 +276,16 @@ void saveOverMoved(benchmark::State &state)
         if (!savedWhole())
             state.SkipWithError("the save did not end whole");
     }
-    // Each element's file changed; the GUI file and the hover texts did not; the comments stayed.
+    // Each element's file changed in its "x" line alone; the GUI file and the hover texts did not change.
     const QMap<QString, QByteArray> now = filesBelow(quillonFolder);
     int changed = 0;
     for (auto file = now.cbegin(); file != now.cend(); ++file) {
-        if (file.value() != writtenByHand.value(file.key()))
-            ++changed;
-        if (!file.value().startsWith('#'))
-            state.SkipWithError("a file lost its first comment");
+        const QByteArray &before = writtenByHand.value(file.key());
+        if (file.value() == before)
+            continue;
+        ++changed;
+        if (withoutXLine(file.value()) != withoutXLine(before))
+            state.SkipWithError("a moved save changed more than the place");
     }
     if (now.keys() != writtenByHand.keys() || changed != componentCount + textCount)
         state.SkipWithError("the moved save did not change exactly the elements' files");
