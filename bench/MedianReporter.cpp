@@ -18,6 +18,12 @@ bool MedianReporter::ReportContext(const Context &context)
 void MedianReporter::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
+        // A check of the figure failed: the figure is not what it claims to measure.
+        if (run.error_occurred) {
+            std::printf("%-34s failed: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
+            std::fflush(stdout);
+            continue;
+        }
         // A figure run once has no median: its one run stands for it.
         const bool shown = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions == 1;
         if (!shown)

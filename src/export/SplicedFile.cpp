@@ -334,7 +334,8 @@ std::optional<SplicedFile> splicedFile(const QByteArray &bytes, TextEncoding enc
     const QString text = decodeText(bytes, encoding).text;
     const std::optional<QList<YamlEntry>> file = topLevelEntries(text);
     const std::optional<QList<YamlEntry>> beforeEntries = topLevelEntries(before);
-    const std::optional<QList<YamlEntry>> afterEntries = topLevelEntries(after);
+    // Most files of a save are unchanged: one text, read once.
+    const std::optional<QList<YamlEntry>> afterEntries = after == before ? beforeEntries : topLevelEntries(after);
     if (!file || !beforeEntries || !afterEntries)
         return std::nullopt;
     const std::optional<QList<Edit>> edits =
