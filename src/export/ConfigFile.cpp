@@ -63,10 +63,24 @@ bool keepPermissions(const QByteArray &target, int handle)
 }
 #endif
 
+/// A regular file, not reached through a link, that holds these very bytes.
+bool holdsAlready(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 } // namespace
 
 bool writeConfigFile(const QString &path, const QByteArray &bytes)
 {
+    // Left as it is, a file keeps its time and its links, and the file system is spared
+    // the flush a replaced file costs it: most files of a save over a set did not change.
+    if (holdsAlready(path, bytes))
+        return true;
     const QString folder = QFileInfo(path).absolutePath();
     // A folder that cannot be made shows as the failed open below.
     QDir().mkpath(folder);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,4 +126,43 @@ void ConfigFileTest::permissions()
     QVERIFY(writeConfigFile(path, "new\r\n"));
     QCOMPARE(readFile(path), QByteArray("new\r\n"));
     QCOMPARE(modeOf(path), expected);
+}
+
+void ConfigFileTest::fileHoldingTheBytesIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("place"); // what stands at the path
+    QTest::addColumn<bool>("leftAlone");
+
+    QTest::newRow("the same bytes") << "same" << true;
+    QTest::newRow("other bytes of the same length") << "other" << false;
+    QTest::newRow("a link to the same bytes") << "link" << false;
+}
+
+void ConfigFileTest::fileHoldingTheBytesIsLeftAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("inode numbers tell a replaced file only on Unix");
+#else
+    QFETCH(QString, place);
+    QFETCH(bool, leftAlone);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("menu.yml"));
+    const QByteArray bytes("x: 1\r\n");
+    if (place == u"link") {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("elsewhere.yml")), bytes));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere.yml")), path));
+    } else {
+        QVERIFY(writeFile(path, place == u"same" ? bytes : QByteArray("x: 2\r\n")));
+    }
+    struct stat before;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    QVERIFY(writeConfigFile(path, bytes));
+    struct stat after;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino == before.st_ino, leftAlone);
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(!QFileInfo(path).isSymLink());
+#endif
 }

@@ -11,4 +11,6 @@ private slots:
     void plantedLinkIsNotFollowed();
     void permissions_data();
     void permissions();
+    void fileHoldingTheBytesIsLeftAlone_data();
+    void fileHoldingTheBytesIsLeftAlone();
 };
