@@ -331,11 +331,13 @@ QByteArray encoded(const QString &text, TextEncoding encoding, QString &unencoda
 std::optional<SplicedFile> splicedFile(const QByteArray &bytes, TextEncoding encoding, const QString &before,
                                        const QString &after)
 {
+    // Most files of a save are unchanged, and stay as they are without being taken apart.
+    if (after == before)
+        return SplicedFile{bytes, {}};
     const QString text = decodeText(bytes, encoding).text;
     const std::optional<QList<YamlEntry>> file = topLevelEntries(text);
     const std::optional<QList<YamlEntry>> beforeEntries = topLevelEntries(before);
-    // Most files of a save are unchanged: one text, read once.
-    const std::optional<QList<YamlEntry>> afterEntries = after == before ? beforeEntries : topLevelEntries(after);
+    const std::optional<QList<YamlEntry>> afterEntries = topLevelEntries(after);
     if (!file || !beforeEntries || !afterEntries)
         return std::nullopt;
     const std::optional<QList<Edit>> edits =

@@ -151,8 +151,13 @@ void SplicedFileTest::writersOwnFormFollowsTheWriter()
 
 void SplicedFileTest::whatLibyamlCannotReadIsNotSpliced()
 {
-    const QString writer = QStringLiteral("x: 1\r\n");
-    QVERIFY(!splicedFile("x: [1\n", TextEncoding::Utf8, writer, writer));
-    QVERIFY(!splicedFile("- a\n- b\n", TextEncoding::Utf8, writer, writer));
-    QVERIFY(!splicedFile("x: 1\n---\nx: 2\n", TextEncoding::Utf8, writer, writer));
+    const QString before = QStringLiteral("x: 1\r\n");
+    const QString after = QStringLiteral("x: 2\r\n");
+    for (const QByteArray &file : {QByteArray("x: [1\n"), QByteArray("- a\n- b\n"), QByteArray("x: 1\n---\nx: 2\n")}) {
+        QVERIFY(!splicedFile(file, TextEncoding::Utf8, before, after));
+        // Nothing changed: the file stays as it is, whatever it holds.
+        const std::optional<SplicedFile> kept = splicedFile(file, TextEncoding::Utf8, before, before);
+        QVERIFY(kept);
+        QCOMPARE(kept->bytes, file);
+    }
 }
