@@ -7,8 +7,6 @@
 #include "UnsavedWorkGuard.h"
 #include "export/OpenedSetFiles.h"
 #include "export/SaveFlow.h"
-#include "import/PlaceholderPicture.h"
-#include "import/TextureFile.h"
 #include "import/TextureReference.h"
 #include "layers/LayersPanel.h"
 #include "model/Numbers.h"
@@ -27,7 +25,6 @@ const QString openedMessage = QStringLiteral("已打开 %1");
 const QString openFailedMessage = QStringLiteral("打开失败:%1");
 const QString openCancelledMessage = QStringLiteral("已取消打开 %1，当前内容未改动");
 const QString missingTextureMessage = QStringLiteral("贴图缺失,以占位图显示:%1");
-const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外，已拒绝，以占位图显示");
 const QString moreMessage = QStringLiteral("另有%1处");
 const QString moreMissingTexturesMessage = QStringLiteral("另有%1处贴图缺失");
 const QString moreFindingsMessage = QStringLiteral("另有%1处插件可能读错的内容");
@@ -142,7 +139,7 @@ OpenFlow::Reading OpenFlow::read(const QString &guiFile, const ReadProgress &pro
                              && set.texts.empty();
     if (set.cancelled || (nothingRead && !set.problems.isEmpty()))
         return reading;
-    reading.textures = readTextures(set, [&](int done, int known) {
+    reading.textures = readSetTextures(set, m_editor.texturesRoot(), [&](int done, int known) {
         return !progress || progress(fileSteps + done, fileSteps + known);
     });
     reading.set.cancelled = !reading.textures;
@@ -200,41 +197,8 @@ bool OpenFlow::apply(const Reading &reading)
     return true;
 }
 
-std::optional<OpenFlow::Textures> OpenFlow::readTextures(const SavedSet &set, const ReadProgress &progress) const
-{
-    // A set shows a few textures many times: each is read once, and its elements share it.
-    QStringList references{set.gui.path};
-    for (const std::vector<ComponentRecord> *kind : {&set.images, &set.buttons}) {
-        for (const ComponentRecord &record : *kind)
-            references << bagGet(record.bag, u"url");
-    }
-    references.removeDuplicates();
-    Textures textures;
-    for (int i = 0; i < references.size(); ++i) {
-        const QString &reference = references.at(i);
-        const QString file = textureFilePath(reference, m_editor.texturesRoot());
-        // Shown as a placeholder, and kept as it is in the bag so a save writes it back unchanged.
-        const bool inside = staysInTexturesFolder(file, m_editor.texturesRoot());
-        const Texture texture = inside ? readTexture(file) : Texture();
-        if (!inside)
-            textures.refused << refusedTextureMessage.arg(reference);
-        else if (!isReadable(texture))
-            textures.missing << reference;
-        textures.pictures.insert(reference, isReadable(texture) ? texture.picture : QImage());
-        if (progress && !progress(i + 1, int(references.size())))
-            return std::nullopt;
-    }
-    return textures;
-}
-
 void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
 {
-    // The element's texture, or a placeholder of its size when it is missing or broken.
-    const auto pictureFor = [&textures](const QString &reference, QSize size) {
-        const QImage picture = textures.pictures.value(reference);
-        return picture.isNull() ? placeholderPicture(size, textureFileName(reference)) : picture;
-    };
-
     Composition &composition = m_editor.composition();
     const MainWindowWidgets &w = m_editor.window().widgets();
 
@@ -243,7 +207,7 @@ void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
     const QSize backgroundSize(2 * readWholeNumber(set.gui.width), 2 * readWholeNumber(set.gui.height));
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), backgroundSize});
     m_editor.layoutCanvas(false);
-    composition.setBackgroundPicture(pictureFor(set.gui.path, backgroundSize));
+    composition.setBackgroundPicture(textures.pictureFor(set.gui.path, backgroundSize));
     composition.markBackgroundSet();
     w.noticeFrame->hide();
 
@@ -253,7 +217,7 @@ void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
     for (const std::vector<ComponentRecord> *kind : {&set.images, &set.buttons}) {
         for (ComponentRecord record : *kind) {
             const QString url = bagGet(record.bag, u"url");
-            record.picture = pictureFor(url, record.rect.size());
+            record.picture = textures.pictureFor(url, record.rect.size());
             record.rect.translate(origin);
             record.rowTitle = textureFileName(url);
             composition.addComponent(std::move(record));

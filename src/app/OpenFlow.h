@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecentSets.h"
+#include "SetTextures.h"
 #include "export/SavedSetReader.h"
 
 #include <QHash>
@@ -41,13 +42,7 @@ private:
     void fillRecentMenu();
     /// The textures a set shows, each read once, by reference; a null picture for a
     /// missing one, and the missing references in the order the set shows them.
-    struct Textures
-    {
-        QHash<QString, QImage> pictures;
-        QStringList missing;
-        /// What the open refused of the textures, as the problems list says it.
-        QStringList refused;
-    };
+    using Textures = SetTextures;
     /// Everything an open reads before it replaces anything.
     struct Reading
     {
@@ -59,8 +54,6 @@ private:
         std::optional<Textures> textures;
     };
     Reading read(const QString &guiFile, const ReadProgress &progress) const;
-    /// Nothing when `progress` stopped the reading.
-    std::optional<Textures> readTextures(const SavedSet &set, const ReadProgress &progress) const;
     /// Puts what was read into the document, or says why it is not.
     bool apply(const Reading &reading);
     void loadSet(const SavedSet &set, const Textures &textures);

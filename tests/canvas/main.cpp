@@ -10,11 +10,12 @@
 #include "SnappingTest.h"
 #include "ViewScaleTest.h"
 #include "ZoomTest.h"
+#include "MenuPictureTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
                           SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
-                          LockHideTest, ViewScaleTest, ZoomTest>(argc, argv);
+                          LockHideTest, ViewScaleTest, ZoomTest, MenuPictureTest>(argc, argv);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class MenuPictureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawnAsTheCanvasDrawsIt_data();
+    void drawnAsTheCanvasDrawsIt();
+    void paintedReference_data();
+    void paintedReference();
+};
