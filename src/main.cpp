@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
 #include "app/SetCheck.h"
+#include "app/SetPicture.h"
+#include "canvas/TextLabel.h"
 #include "app/TexturesRootFinder.h"
 #include "app/IniFile.h"
 #include "app/Prompts.h"
@@ -42,19 +44,23 @@ public:
     std::optional<int> askGridSize(int) override { return std::nullopt; }
 };
 
+/// The textures folder given, or found as at start; where a start would ask, none.
+QString texturesRootWithoutQuestions(const QString &given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    NoQuestions prompts;
+    return findTexturesRoot(programFolder, IniFile::read(settingsFilePath(programFolder)),
+                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), prompts,
+                            [](const QString &) {})
+        .value_or(QString());
+}
+
 /// `--check`: the problems on standard output, the exit status as the worst file's.
 int runCheck(const CommandLine::Check &request)
 {
-    QString texturesRoot = request.texturesRoot;
-    if (texturesRoot.isEmpty()) {
-        // Found as at start, but where a start would ask, the check goes without.
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        NoQuestions prompts;
-        texturesRoot = findTexturesRoot(programFolder, IniFile::read(settingsFilePath(programFolder)),
-                                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), prompts,
-                                        [](const QString &) {})
-                           .value_or(QString());
-    }
+    const QString texturesRoot = texturesRootWithoutQuestions(request.texturesRoot);
     const SetCheckOutcome outcome = checkSets(request.files, QDir::fromNativeSeparators(texturesRoot));
     for (const QString &line : outcome.lines)
         std::fputs((line + u'\n').toLocal8Bit().constData(), stdout);
@@ -63,9 +69,28 @@ int runCheck(const CommandLine::Check &request)
     return outcome.exitStatus;
 }
 
-/// The options of a run, or the exit status when the command line ends it (--help,
-/// --version, a mistake). Needs no window system, so it works without a display too.
-std::variant<EditorOptions, int> readOptions(int argc, char *argv[])
+/// `--render`: the picture written, what was not read on standard error.
+int runRender(int argc, char *argv[], CommandLine::Render request)
+{
+    // Drawing needs the faces of a window system, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(interfaceFont());
+    request.texturesRoot = texturesRootWithoutQuestions(request.texturesRoot);
+    const SetPictureOutcome outcome =
+        renderSetPicture(request, {QApplication::font(), canvasTextFont(), QApplication::palette()});
+    for (const QString &note : outcome.notes)
+        std::fputs((note + u'\n').toLocal8Bit().constData(), stderr);
+    if (!outcome.error.isEmpty())
+        std::fputs((outcome.error + u'\n').toLocal8Bit().constData(), stderr);
+    return outcome.exitStatus;
+}
+
+/// The options of a run, the exit status when the command line ends it (--help,
+/// --version, a mistake), or a picture to render once the reading application is gone.
+/// Needs no window system, so it works without a display too.
+std::variant<EditorOptions, int, CommandLine::Render> readOptions(int argc, char *argv[])
 {
     QCoreApplication reader(argc, argv);
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
@@ -73,6 +98,8 @@ std::variant<EditorOptions, int> readOptions(int argc, char *argv[])
     std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
     if (commandLine.check)
         return runCheck(*commandLine.check);
+    if (commandLine.render)
+        return *commandLine.render;
     if (!commandLine.options)
         return commandLine.exitStatus;
     return *commandLine.options;
@@ -84,9 +111,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
-    const std::variant<EditorOptions, int> options = readOptions(argc, argv);
+    const std::variant<EditorOptions, int, CommandLine::Render> options = readOptions(argc, argv);
     if (const int *exitStatus = std::get_if<int>(&options))
         return *exitStatus;
+    if (const CommandLine::Render *render = std::get_if<CommandLine::Render>(&options))
+        return runRender(argc, argv, *render);
 
     QApplication app(argc, argv);
     QApplication::setFont(interfaceFont());

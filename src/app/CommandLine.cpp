@@ -40,6 +40,17 @@ CommandLine readCommandLine(const QStringList &arguments)
                        "checked in the --textures folder, or the one found at start when no question is needed. "
                        "Exit status: 0 clean, 1 problems found, 2 a file could not be read."));
     parser.addOption(check);
+    const QCommandLineOption render(
+        QStringLiteral("render"),
+        QStringLiteral("Write a PNG picture of the GUI file given to <picture>, without a window: the background with "
+                       "the components and texts over it, as the Canvas draws them."),
+        QStringLiteral("picture"));
+    parser.addOption(render);
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Pixels a unit of the --render picture: 1, 2 (the Canvas at 100%, "
+                                                  "the default) or 4."),
+                                   QStringLiteral("N"), QStringLiteral("2"));
+    parser.addOption(scale);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A GUI file (.yml) to open; with --check, the files to check."),
                                  QStringLiteral("[FILE.yml…]"));
@@ -73,6 +84,24 @@ CommandLine readCommandLine(const QStringList &arguments)
             request.texturesRoot = *folder + u'/';
         }
         result.check = request;
+        return result;
+    }
+    if (parser.isSet(render)) {
+        const QString pixels = parser.value(scale);
+        if (files.size() != 1 || (pixels != u"1" && pixels != u"2" && pixels != u"4")) {
+            result.exitStatus = 2;
+            result.error = files.size() != 1 ? QStringLiteral("--render needs one GUI file\n")
+                                             : QStringLiteral("--scale takes 1, 2 or 4\n");
+            return result;
+        }
+        CommandLine::Render request{files.first(), parser.value(render), pixels.toInt(), {}};
+        if (parser.isSet(textures)) {
+            const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
+            if (!folder)
+                return result;
+            request.texturesRoot = *folder + u'/';
+        }
+        result.render = request;
         return result;
     }
     if (files.size() > 1) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #ifdef Q_OS_UNIX
@@ -503,6 +504,62 @@ void StartupTest::checkRunsWithoutADisplay()
     QCOMPARE(program.exitCode(), exitStatus);
 }
 
+void StartupTest::renderRunsWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("scale"); // as given; empty: the default
+    QTest::addColumn<int>("pixelsPerUnit");
+
+    QTest::newRow("default") << QString() << 2;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("4") << "4" << 4;
+}
+
+void StartupTest::renderRunsWithoutADisplay()
+{
+    QFETCH(QString, scale);
+    QFETCH(int, pixelsPerUnit);
+
+    const QString textures = path(QStringLiteral("textures"));
+    QVERIFY(QDir().mkpath(textures));
+    QImage grey(QSize(6, 6), QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    QVERIFY(grey.save(textures + QStringLiteral("/bg.png")));
+    QImage green(QSize(8, 8), QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(textures + QStringLiteral("/a.png")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Quillon/gui"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Quillon/image/m"))));
+    writeFile(path(QStringLiteral("Quillon/gui/m.yml")), "gui: '[local]bg.png'\nx: 1\ny: 1\nwidth: 12\nhigh: 10\nimage:\n- m/i1\n");
+    // Half of it beyond the background's right edge.
+    writeFile(path(QStringLiteral("Quillon/image/m/i1.yml")), "image: '[local]a.png'\nx: 8\ny: 2\nwidth: 8\nhigh: 4\n");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    const QString picture = path(QStringLiteral("m.png"));
+    QStringList arguments{QStringLiteral("--textures"), textures, QStringLiteral("--render"), picture,
+                          path(QStringLiteral("Quillon/gui/m.yml"))};
+    if (!scale.isEmpty())
+        arguments << QStringLiteral("--scale") << scale;
+    program.start(QStringLiteral(TARNEL_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    // Painted by hand: the background's box in units, the image cut at its edge.
+    QImage reference(QSize(12, 10) * pixelsPerUnit, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&reference);
+        painter.scale(pixelsPerUnit, pixelsPerUnit);
+        painter.fillRect(QRect(0, 0, 12, 10), Qt::gray);
+        painter.fillRect(QRect(8, 2, 4, 4), Qt::green);
+    }
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied), reference);
+}
+
 void StartupTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -518,6 +575,9 @@ void StartupTest::commandLine_data()
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "colour";
     QTest::newRow("help names the check") << QStringList{"--help"} << 0 << "--check";
     QTest::newRow("check without a file") << QStringList{"--check"} << 2 << "--check needs at least one GUI file";
+    QTest::newRow("render with a scale it does not take")
+        << QStringList{"--render", "m.png", "--scale", "3", "m.yml"} << 2 << "--scale takes 1, 2 or 4";
+    QTest::newRow("render without a GUI file") << QStringList{"--render", "m.png"} << 2 << "--render needs one GUI file";
     QTest::newRow("check with a missing textures folder")
         << QStringList{"--check", "--textures", "{dir}/nowhere", "m.yml"} << 2 << "The textures folder does not exist";
 }

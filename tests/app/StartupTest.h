@@ -29,6 +29,8 @@ private slots:
     void terminationSignalsCleanUp();
     void checkRunsWithoutADisplay_data();
     void checkRunsWithoutADisplay();
+    void renderRunsWithoutADisplay_data();
+    void renderRunsWithoutADisplay();
     void commandLine_data();
     void commandLine();
 
