@@ -3,6 +3,7 @@
 #include "CanvasLayout.h"
 #include "CrashRecovery.h"
 #include "OpenFlow.h"
+#include "PictureExport.h"
 #include "model/EditHistory.h"
 #include "IniFile.h"
 #include "LayerCommands.h"
@@ -142,6 +143,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
     connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
     connect(m_dropImport, &DropImport::guiFileDropped, m_openFlow, &OpenFlow::open);
+    auto *pictureExport = new PictureExport(m_composition, *m_prompts, *w.canvas,
+                                            [this](const QString &line) { logActivity(line); }, this);
+    connect(menus.exportPicture, &QAction::triggered, pictureExport, &PictureExport::exportPicture);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }

@@ -51,6 +51,8 @@ MainMenus buildMainMenus(QMenuBar *bar)
 
     menus.save = addKeyShownItem(menus.file, QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),
                                  QStringLiteral("保存当前GUI"));
+    menus.exportPicture = menus.file->addAction(QStringLiteral("导出图片…"));
+    menus.exportPicture->setToolTip(QStringLiteral("把GUI连同组件和文本画成一张PNG图片"));
     menus.file->addSeparator();
     menus.texturesFolder = menus.file->addAction(QStringLiteral("贴图目录："));
     menus.texturesFolder->setToolTip(QStringLiteral("在文件管理器中打开贴图目录"));

@@ -15,6 +15,8 @@ struct MainMenus
     QMenu *recent = nullptr;
     /// Shows its key, which the Canvas's keyboard serves, as for the save button.
     QAction *save = nullptr;
+    /// A PNG of the menu as the Canvas draws it.
+    QAction *exportPicture = nullptr;
     /// "贴图目录：<folder>", opening the textures folder in use in the file manager.
     QAction *texturesFolder = nullptr;
     QAction *quit = nullptr;

@@ -7,6 +7,14 @@
 
 class QWidget;
 
+/// Where a picture of the menu goes and how large it is drawn.
+struct PictureExportChoice
+{
+    QString path;
+    /// Pixels a unit: 1, 2 (the Canvas at 100 %) or 4.
+    int pixelsPerUnit = 2;
+};
+
 /// Every modal question the editor asks. The editor shows real dialogs through the Qt
 /// implementation; tests answer from a script and read back what was asked.
 class Prompts
@@ -26,6 +34,14 @@ public:
     {
         (void)details;
         showMessage(title, text, Buttons::Ok);
+    }
+
+    /// The file a picture of the menu is written to, offered as `suggestedPath`, and its
+    /// scale; nothing when cancelled.
+    virtual std::optional<PictureExportChoice> choosePictureExport(const QString &suggestedPath)
+    {
+        (void)suggestedPath;
+        return std::nullopt;
     }
 
     /// The folder browser with a prompt; an empty text when nothing was chosen.

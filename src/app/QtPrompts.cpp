@@ -1,5 +1,6 @@
 #include "QtPrompts.h"
 
+#include "PictureExportDialog.h"
 #include "actions/TextInputDialog.h"
 #include "canvas/SnapMath.h"
 #include "export/EncodingDialog.h"
@@ -55,6 +56,11 @@ void QtPrompts::showReport(const QString &title, const QString &text, const QStr
     box.setDetailedText(details);
     showLongListScrolled(box, text);
     box.exec();
+}
+
+std::optional<PictureExportChoice> QtPrompts::choosePictureExport(const QString &suggestedPath)
+{
+    return PictureExportDialog::choose(m_window, suggestedPath);
 }
 
 QString QtPrompts::chooseFolder(const QString &prompt)

@@ -12,6 +12,7 @@ public:
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     void showReport(const QString &title, const QString &text, const QString &details) override;
+    std::optional<PictureExportChoice> choosePictureExport(const QString &suggestedPath) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
     Answer showMessageOver(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;

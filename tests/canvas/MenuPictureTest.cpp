@@ -3,8 +3,12 @@
 #include "canvas/CanvasZoom.h"
 #include "canvas/MenuPicture.h"
 #include "canvas/TextLabel.h"
+#include "app/MainMenus.h"
+#include "app/MainWindow.h"
 #include "support/CanvasFixture.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFrame>
 #include <QPainter>
 #include <QTest>
@@ -92,4 +96,66 @@ void MenuPictureTest::paintedReference()
         painter.fillRect(QRect(2, 2, 8, 8), Qt::blue);
     }
     QCOMPARE(drawn, reference);
+}
+
+void MenuPictureTest::exportFromTheMenu_data()
+{
+    QTest::addColumn<QString>("answer"); // the file name typed; empty: the dialog is cancelled
+    QTest::addColumn<int>("pixelsPerUnit");
+    QTest::addColumn<QString>("written"); // the file that holds the picture; empty: none
+    QTest::addColumn<QString>("logged"); // the log's newest line; empty: nothing logged
+
+    QTest::newRow("at 100 %") << "menu.png" << 2 << "menu.png" << "已导出图片：{dir}/menu.png（100×100像素）";
+    QTest::newRow("at 200 %, the suffix added") << "big" << 4 << "big.png" << "已导出图片：{dir}/big.png（200×200像素）";
+    QTest::newRow("half") << "small.png" << 1 << "small.png" << "已导出图片：{dir}/small.png（50×50像素）";
+    QTest::newRow("cancelled") << "" << 2 << "" << "";
+    QTest::newRow("into a folder that is not there") << "nowhere/menu.png" << 2 << "" << "图片无法写出：{dir}/nowhere/menu.png";
+}
+
+void MenuPictureTest::exportFromTheMenu()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, pixelsPerUnit);
+    QFETCH(QString, written);
+    QFETCH(QString, logged);
+
+    CanvasFixture f;
+    f.makeButton(1);
+    f.setBag(u"name", QStringLiteral("Go"));
+    f.addText(QStringLiteral("hi"));
+    const QString dir = f.folder();
+    const QStringList logBefore = f.log();
+    if (answer.isEmpty())
+        f.prompts().pictureExportAnswers << std::nullopt;
+    else
+        f.prompts().pictureExportAnswers << PictureExportChoice{dir + u'/' + answer, pixelsPerUnit};
+    f.window().mainMenus().exportPicture->trigger();
+
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("picture")).size(), 1);
+    if (logged.isEmpty())
+        QCOMPARE(f.log(), logBefore);
+    else
+        QCOMPARE(f.log().first(), QString(logged).replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir)));
+    if (written.isEmpty()) {
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files), QStringList());
+        return;
+    }
+    // Selected, the button shows its handles on the Canvas; the picture has none.
+    const QImage picture(dir + u'/' + written);
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             menuPicture(menuSceneOf(f.composition()), pixelsPerUnit, canvasLook(f)));
+    if (pixelsPerUnit == 2) {
+        f.clickEmptyCanvas();
+        const QRect background = f.composition().background().rect;
+        QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 f.widgets().canvas->grab(background).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
+void MenuPictureTest::nothingToExportWithoutABackground()
+{
+    EditorFixture f;
+    f.window().mainMenus().exportPicture->trigger();
+    QVERIFY(f.prompts().askedOf(QStringLiteral("picture")).isEmpty());
+    QCOMPARE(f.log().first(), QStringLiteral("还未设置GUI，没有可导出的图片"));
 }

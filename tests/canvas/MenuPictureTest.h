@@ -11,4 +11,7 @@ private slots:
     void drawnAsTheCanvasDrawsIt();
     void paintedReference_data();
     void paintedReference();
+    void exportFromTheMenu_data();
+    void exportFromTheMenu();
+    void nothingToExportWithoutABackground();
 };

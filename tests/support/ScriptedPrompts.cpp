@@ -14,6 +14,12 @@ void ScriptedPrompts::showReport(const QString &title, const QString &text, cons
         messageAnswers.takeFirst();
 }
 
+std::optional<PictureExportChoice> ScriptedPrompts::choosePictureExport(const QString &suggestedPath)
+{
+    asked.append({QStringLiteral("picture"), QString(), suggestedPath, Buttons::OkCancel});
+    return pictureExportAnswers.isEmpty() ? std::nullopt : pictureExportAnswers.takeFirst();
+}
+
 QString ScriptedPrompts::chooseFolder(const QString &prompt)
 {
     asked.append({QStringLiteral("folder"), QString(), prompt, Buttons::Ok});

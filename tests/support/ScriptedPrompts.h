@@ -38,10 +38,12 @@ public:
     QList<bool> recoveryAnswers;
     /// Without an answer the grid question is cancelled.
     QList<std::optional<int>> gridAnswers;
+    QList<std::optional<PictureExportChoice>> pictureExportAnswers;
     QList<Question> asked;
 
     Answer showMessage(const QString &title, const QString &text, Buttons buttons) override;
     void showReport(const QString &title, const QString &text, const QString &details) override;
+    std::optional<PictureExportChoice> choosePictureExport(const QString &suggestedPath) override;
     QString chooseFolder(const QString &prompt) override;
     QString editText(const QString &text) override;
     /// Recorded with the start folder as its text.
