@@ -445,7 +445,7 @@ void growTo(int count)
 /// A save as users get it: 100 components, the default pause before each one.
 void saveWithTheDefaultPause(benchmark::State &state)
 {
-    EditorFixture small([](EditorOptions &options) { options.savePauseMilliseconds = EditorOptions().savePauseMilliseconds; });
+    EditorFixture small([](EditorOptions &options) { options.savePauseMilliseconds = SaveFlowSettings().pauseMilliseconds; });
     small.drop({small.texture(QStringLiteral("gui/chest.png"), {176, 166})});
     const QString part = small.texture(QStringLiteral("parts/part.png"), {16, 16});
     for (int i = 0; i < 100; ++i)

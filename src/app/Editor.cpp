@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "QtPrompts.h"
 #include "RunFolder.h"
+#include "SavePauseSetting.h"
 #include "TexturesRootFinder.h"
 #include "UnsavedWorkGuard.h"
 #include "ViewMenu.h"
@@ -125,7 +126,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
     m_zoom = new CanvasZoom(*this);
     connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
-    m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, m_options.savePauseMilliseconds});
+    m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, savePauseMilliseconds()});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();
     connect(menus.save, &QAction::triggered, m_saveFlow, &SaveFlow::saveComposition);
@@ -208,6 +209,18 @@ bool Editor::start()
 
     startUsagePing(m_remote, startedPing, m_options.remoteBounds);
     return true;
+}
+
+int Editor::savePauseMilliseconds()
+{
+    // A value the run was given (a test, a benchmark) is meant, whatever the user's file says.
+    if (m_options.savePauseMilliseconds)
+        return *m_options.savePauseMilliseconds;
+    const IniFile userSettings = m_options.userSettingsFolder.isEmpty()
+                                     ? IniFile()
+                                     : IniFile::read(settingsFilePath(m_options.userSettingsFolder));
+    return savePauseFromSettings(userSettings, SaveFlowSettings().pauseMilliseconds,
+                                 [this](const QString &message) { logActivity(message); });
 }
 
 void Editor::logActivity(const QString &message)

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class Alignment;
 struct RecoverySnapshot;
@@ -51,7 +52,8 @@ struct EditorOptions
     QString systemTempFolder;
     quint32 randomSeed = Random::freshSeed();
     /// The save's pause before each component, which lets the SaveLog show its progress.
-    int savePauseMilliseconds = 50;
+    /// When unset, as in a real run, the user's settings file may set it; else 50 ms.
+    std::optional<int> savePauseMilliseconds{};
     /// How long the notice requests and usage pings may wait for their servers.
     HttpBounds remoteBounds{};
     /// Where links clicked in a notice go; the default browser when empty.
@@ -131,6 +133,8 @@ public:
 
 private:
     void onWindowResized();
+    /// The pause each save of this run makes before each component; read once.
+    int savePauseMilliseconds();
     /// Shows the selection an undo or redo brought back, as a press on its row would.
     void presentSelection();
     void wireEditMenu();

@@ -173,12 +173,13 @@ struct ConfigurationWriter::Placement
 };
 
 ConfigurationWriter::ConfigurationWriter(Composition &composition, Prompts &prompts, Random &random,
-                                         Report report, int pauseMilliseconds)
+                                         Report report, int pauseMilliseconds, PauseFunction pauseFunction)
     : m_composition(composition),
       m_prompts(prompts),
       m_random(random),
       m_report(std::move(report)),
-      m_pauseMilliseconds(pauseMilliseconds)
+      m_pauseMilliseconds(pauseMilliseconds),
+      m_pause(pauseFunction ? std::move(pauseFunction) : letEventsRunAndPause)
 {
 }
 
@@ -477,5 +478,5 @@ QString ConfigurationWriter::pathOf(const QString &relative) const
 
 void ConfigurationWriter::pause()
 {
-    letEventsRunAndPause(m_pauseMilliseconds);
+    m_pause(m_pauseMilliseconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigText.h"
+#include "EventPause.h"
 #include "ExportEncoding.h"
 #include "model/Composition.h"
 
@@ -58,8 +59,9 @@ class ConfigurationWriter
 public:
     using Report = std::function<void(const QString &line)>;
 
+    /// Each pause goes through `pauseFunction`, letEventsRunAndPause when none is given.
     ConfigurationWriter(Composition &composition, Prompts &prompts, Random &random, Report report,
-                        int pauseMilliseconds = 50);
+                        int pauseMilliseconds = 50, PauseFunction pauseFunction = {});
 
     /// Writes every file; the last report line is the summary of components saved.
     WriteOutcome write(const SaveTarget &target, const GuiSettingsTexts &gui);
@@ -104,6 +106,7 @@ private:
     Random &m_random;
     Report m_report;
     int m_pauseMilliseconds;
+    PauseFunction m_pause;
 
     // State of the save in progress.
     SaveTarget m_target;

@@ -145,7 +145,7 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
     const std::unique_ptr<Composition> saved = m_editor.composition().snapshot();
     ConfigurationWriter writer(
         *saved, m_editor.prompts(), m_random, [this](const QString &line) { m_savingWindow->appendLog(line); },
-        m_settings.pauseMilliseconds);
+        m_settings.pauseMilliseconds, m_pause);
     const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
     keepSaveReferences(*saved, m_editor.composition());
     // What this save wrote is what the next one writes over.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigText.h"
+#include "EventPause.h"
 #include "ExportEncoding.h"
 
 #include <QObject>
@@ -52,6 +53,8 @@ public:
     bool remembersEncoding() const { return m_rememberEncoding; }
 
     void setInstanceControl(InstanceControl control) { m_instances = std::move(control); }
+    /// Replaces the wait between files; tests see each pause's length without waiting.
+    void setPauseFunction(PauseFunction pause) { m_pause = std::move(pause); }
 
     /// The GUI settings as the document holds them now, which a save writes.
     GuiSettingsTexts guiSettingsTexts() const;
@@ -85,4 +88,5 @@ private:
     bool m_rememberEncoding = false;
     bool m_saving = false;
     InstanceControl m_instances;
+    PauseFunction m_pause;
 };

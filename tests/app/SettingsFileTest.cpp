@@ -2,6 +2,7 @@
 
 #include "app/IniFile.h"
 #include "app/MainMenus.h"
+#include "export/SaveFlow.h"
 #include "remote/RemoteSettings.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
@@ -170,4 +171,66 @@ void SettingsFileTest::userFilesThatAreNotRead()
     QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     untouched();
+}
+
+void SettingsFileTest::savePause_data()
+{
+    QTest::addColumn<QByteArray>("ini");     // the user's Tarnel.ini; none when null
+    QTest::addColumn<int>("given");          // the run's own value; none when negative
+    QTest::addColumn<int>("expected");       // the length of every pause of a save
+    QTest::addColumn<QString>("complaint");  // the value the log names; none when empty
+
+    const auto pause = [](const char *value) {
+        return "[config]\r\nx=1\r\n[Save]\r\npause_ms=" + QByteArray(value) + "\r\n";
+    };
+    QTest::newRow("no file") << QByteArray() << -1 << 50 << QString();
+    QTest::newRow("no [save] section") << QByteArray("[config]\r\npause_ms=250\r\n") << -1 << 50 << QString();
+    QTest::newRow("0") << pause("0") << -1 << 0 << QString();
+    QTest::newRow("1000") << pause("1000") << -1 << 1000 << QString();
+    QTest::newRow("250") << pause("250") << -1 << 250 << QString();
+    QTest::newRow("-1") << pause("-1") << -1 << 50 << QStringLiteral("-1");
+    QTest::newRow("1001") << pause("1001") << -1 << 50 << QStringLiteral("1001");
+    QTest::newRow("abc") << pause("abc") << -1 << 50 << QStringLiteral("abc");
+    QTest::newRow("not whole") << pause("2.5") << -1 << 50 << QStringLiteral("2.5");
+    QTest::newRow("the run's own value over the file's") << pause("250") << 0 << 0 << QString();
+    QTest::newRow("the run's own value, the file's not looked at") << pause("abc") << 20 << 20 << QString();
+}
+
+void SettingsFileTest::savePause()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, given);
+    QFETCH(int, expected);
+    QFETCH(QString, complaint);
+
+    QTemporaryDir user;
+    if (!ini.isNull())
+        iniOf(user.filePath(QStringLiteral("Tarnel.ini")), ini);
+    EditorFixture f([&](EditorOptions &options) {
+        options.userSettingsFolder = user.path();
+        options.savePauseMilliseconds.reset();
+        if (given >= 0)
+            options.savePauseMilliseconds = given;
+    });
+    QList<int> pauses;
+    f.editor().saveFlow().setPauseFunction([&](int milliseconds) { pauses << milliseconds; });
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {40, 40})});
+    f.drop({f.texture(QStringLiteral("parts/a.png"), {8, 8})});
+    f.drop({f.texture(QStringLiteral("parts/b.png"), {8, 8})});
+    f.prompts().saveFolderAnswers << f.folder() + QStringLiteral("/out");
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("m");
+    QTest::mouseClick(f.widgets().save, Qt::LeftButton);
+    QCOMPARE(f.log().first(), QStringLiteral("已全部保存完毕"));
+    // Before each of the two components and before the GUI file.
+    QCOMPARE(pauses, QList<int>(3, expected));
+
+    const QStringList told = f.log().filter(QStringLiteral("pause_ms"));
+    if (complaint.isEmpty()) {
+        QCOMPARE(told, QStringList());
+    } else {
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first(), QStringLiteral("配置项[save]pause_ms=%1无效(应为0到1000的整数)，保存间隔使用默认值50毫秒")
+                                   .arg(complaint));
+    }
 }

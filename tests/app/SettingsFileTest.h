@@ -13,6 +13,8 @@ private slots:
     void refusedFileIsNotWrittenOver();
     void userFilesThatAreNotRead_data();
     void userFilesThatAreNotRead();
+    void savePause_data();
+    void savePause();
 
 private:
     QTemporaryDir m_dir;
