@@ -602,6 +602,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     editorFixture = std::make_unique<EditorFixture>();
+    // The tests' check for unrecorded changes takes the whole document at every edit,
+    // undo and redo: a cost users never pay.
+    f().reportUnrecordedChanges({});
     const double startedMiB = ownResidentMiB();
     QElapsedTimer loading;
     loading.start();
