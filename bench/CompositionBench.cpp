@@ -1,10 +1,13 @@
 // The editor with a large composition: 1,000 components (every other one a button) and
 // 200 texts, spread over the Canvas as a user would place them, then the same grown to
 // 16,000 components through the document, on the offscreen platform. Each figure times one event or command as a user
-// triggers it, until the window has been repainted: what the user waits for.
+// triggers it, until the window has been repainted: what the user waits for. Among them
+// the undo and redo of one move of every element (all selected, one of them dragged), and
+// the drag frames, where the pointer stays where the user's would and every frame moves.
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
+#include "app/MainMenus.h"
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
@@ -17,6 +20,7 @@
 #include "model/DocumentState.h"
 #include "support/EditorFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -131,6 +135,17 @@ void sendToOverlay(int index, QEvent::Type type, QPointF local, Qt::MouseButton 
     QApplication::sendEvent(overlay, &event);
 }
 
+/// Sends a mouse event with the pointer at `global` on the screen to the overlay that
+/// grabbed it: the overlay follows the element, the pointer does not.
+void sendToGrabbingOverlay(int index, QEvent::Type type, QPoint global, Qt::MouseButton button,
+                           Qt::MouseButtons buttons)
+{
+    ComponentOverlay *overlay = f().editor().canvasView().overlay(index);
+    QMouseEvent event(type, QPointF(overlay->mapFromGlobal(global)), QPointF(global), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(overlay, &event);
+}
+
 /// A left click on a component on the Canvas.
 void clickOnCanvas(int index)
 {
@@ -169,6 +184,32 @@ void zoomChange(benchmark::State &state)
     timeAlternately(state, 4, 1, [](int factor) { f().editor().zoom().zoomTo(factor); });
 }
 
+/// Presses on a component, moves the pointer back and forth by `stride` pixels and
+/// releases it where it was pressed, timing each move until repainted. Each move has to
+/// shift the dragged component, else the figure would time moves that do nothing.
+void timeDragSteps(benchmark::State &state, int index, int stride, int companion = 0)
+{
+    const QPoint press = f().editor().canvasView().overlay(index)->mapToGlobal(QPoint(4, 4));
+    sendToGrabbingOverlay(index, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    const Composition &composition = f().composition();
+    int step = 0;
+    int still = 0;
+    for (auto _ : state) {
+        const QPoint pointer = press + QPoint(++step % 2 ? stride : 0, 0);
+        const QRect before = composition.component(index).rect;
+        const QRect companionBefore = companion ? composition.component(companion).rect : QRect();
+        timeUntilPainted(state, [&] {
+            sendToGrabbingOverlay(index, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+        });
+        if (composition.component(index).rect == before
+            || (companion && composition.component(companion).rect == companionBefore))
+            ++still;
+    }
+    sendToGrabbingOverlay(index, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
+    if (still)
+        state.SkipWithError((std::to_string(still) + " drag steps moved nothing").c_str());
+}
+
 /// Mouse moves on a dragged component, with snapping on or off; the press that collects
 /// the lines to snap to is outside the timing.
 void timeDragSteps(benchmark::State &state, bool snapping)
@@ -176,15 +217,11 @@ void timeDragSteps(benchmark::State &state, bool snapping)
     Snapping &snap = f().editor().snapping();
     const bool wasSnapping = snap.enabled();
     snap.setEnabled(snapping);
-    const int index = componentCount / 2;
-    const QPointF inside(4, 4);
-    sendToOverlay(index, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
-    int step = 0;
-    for (auto _ : state) {
-        const QPointF pointer = inside + QPointF(++step % 2 ? 6 : 0, 0);
-        timeUntilPainted(state, [&] { sendToOverlay(index, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton); });
-    }
-    sendToOverlay(index, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    const int commands = undoStack().index();
+    timeDragSteps(state, componentCount / 2, 6);
+    // Released where it was pressed, the drag normally records nothing; if it did, it goes.
+    if (undoStack().index() > commands)
+        undoStack().undo();
     snap.setEnabled(wasSnapping);
 }
 
@@ -196,6 +233,31 @@ void dragStep(benchmark::State &state)
 void dragStepSnapping(benchmark::State &state)
 {
     timeDragSteps(state, true);
+}
+
+void selectAll()
+{
+    f().window().mainMenus().selectAll->trigger();
+    settle();
+}
+
+/// A click on a member that moves nothing leaves it selected alone.
+void selectOne()
+{
+    clickOnCanvas(componentCount / 2);
+    settle();
+}
+
+/// One frame of dragging every element: all selected, one member under the pointer, the
+/// first component following it.
+void dragFrameAllSelected(benchmark::State &state)
+{
+    selectAll();
+    const int commands = undoStack().index();
+    timeDragSteps(state, componentCount / 2, 6, 1);
+    if (undoStack().index() > commands)
+        undoStack().undo();
+    selectOne();
 }
 
 void selectFromLayerRow(benchmark::State &state)
@@ -282,6 +344,52 @@ void redoMove(benchmark::State &state)
         undoStack().undo();
 }
 
+/// Selects every element and drags one of them by six pixels: one command that moves
+/// them all, checked to have moved the first and the last component too.
+bool recordMoveOfAll(benchmark::State &state)
+{
+    selectAll();
+    const Composition &composition = f().composition();
+    const QRect first = composition.component(1).rect;
+    const QRect last = composition.component(componentCount).rect;
+    const int before = undoStack().index();
+    const int index = componentCount / 2;
+    const QPoint press = f().editor().canvasView().overlay(index)->mapToGlobal(QPoint(4, 4));
+    sendToGrabbingOverlay(index, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    sendToGrabbingOverlay(index, QEvent::MouseMove, press + QPoint(6, 0), Qt::NoButton, Qt::LeftButton);
+    sendToGrabbingOverlay(index, QEvent::MouseButtonRelease, press + QPoint(6, 0), Qt::LeftButton, Qt::NoButton);
+    settle();
+    if (undoStack().index() == before + 1 && composition.component(1).rect != first
+        && composition.component(componentCount).rect != last)
+        return true;
+    state.SkipWithError("the drag of every element did not move them all in one command");
+    return false;
+}
+
+void undoMoveOfAll(benchmark::State &state)
+{
+    const bool recorded = recordMoveOfAll(state);
+    for (auto _ : state) {
+        timeUntilPainted(state, [&] { undoStack().undo(); });
+        undoStack().redo();
+    }
+    if (recorded)
+        undoStack().undo();
+    selectOne();
+}
+
+void redoMoveOfAll(benchmark::State &state)
+{
+    const bool recorded = recordMoveOfAll(state);
+    for (auto _ : state) {
+        undoStack().undo();
+        timeUntilPainted(state, [&] { undoStack().redo(); });
+    }
+    if (recorded)
+        undoStack().undo();
+    selectOne();
+}
+
 void undoDeleteFirstComponent(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -364,6 +472,9 @@ void addScalingFigures()
     add("undo_move", undoMove, 10, benchmark::kMillisecond);
     add("redo_move", redoMove, 10, benchmark::kMillisecond);
     add("undo_delete_component_1", undoDeleteFirstComponent, 5, benchmark::kMillisecond);
+    add("drag_frame_all_selected", dragFrameAllSelected, 10, benchmark::kMillisecond);
+    add("undo_move_of_all", undoMoveOfAll, 3, benchmark::kMillisecond);
+    add("redo_move_of_all", redoMoveOfAll, 3, benchmark::kMillisecond);
     add("record_edit", recordEdit, 20, benchmark::kMillisecond);
 }
 
@@ -387,6 +498,7 @@ std::map<std::string, std::string> goals()
     goals["composition/undo_move"] = "< 16 ms";
     goals["composition/redo_move"] = "< 16 ms";
     goals["composition/undo_delete_component_1"] = "< 20 ms";
+    goals["composition/drag_frame_all_selected"] = "< 16 ms";
     goals["composition/write_new_files"] = "< 1 s, pause 0";
     goals["composition/write_over_last_files"] = "< 1 s, pause 0";
     goals["save/100_components_default_pause"] = "about 5 s, 50 ms a component";
@@ -490,6 +602,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     editorFixture = std::make_unique<EditorFixture>();
+    // The tests' check for unrecorded changes takes the whole document at every edit,
+    // undo and redo: a cost users never pay.
+    f().reportUnrecordedChanges({});
     const double startedMiB = ownResidentMiB();
     QElapsedTimer loading;
     loading.start();

@@ -9,6 +9,8 @@ std::unique_ptr<Composition> Composition::snapshot() const
     auto copy = std::make_unique<Composition>();
     copy->m_components = m_components;
     copy->m_texts = m_texts;
+    copy->m_componentPlaces = m_componentPlaces;
+    copy->m_textPlaces = m_textPlaces;
     copy->m_background = m_background;
     copy->m_gui = m_gui;
     copy->m_rows = m_rows;
@@ -22,11 +24,22 @@ std::unique_ptr<Composition> Composition::snapshot() const
 namespace {
 
 template <class Record>
-int positionOf(const std::vector<Record> &records, quint64 identity)
+int positionOf(const std::vector<Record> &records, const QHash<quint64, int> &places, quint64 identity)
 {
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [identity](const Record &record) { return record.identity == identity; });
-    return found == records.end() ? 0 : int(found - records.begin()) + 1;
+    const auto found = places.constFind(identity);
+    if (found == places.constEnd())
+        return 0;
+    Q_ASSERT(records.at(*found).identity == identity);
+    return *found + 1;
+}
+
+/// Gives the records from `first` to `last` (0-based, both included) their places anew,
+/// after an insertion, a removal or a move shifted them.
+template <class Record>
+void renumberPlaces(const std::vector<Record> &records, QHash<quint64, int> &places, int first, int last)
+{
+    for (int place = std::max(first, 0); place <= last && place < int(records.size()); ++place)
+        places.insert(records[place].identity, place);
 }
 
 /// A record put back keeps where the last save wrote it, whatever its bag held when it
@@ -58,12 +71,12 @@ int kindTab(const AttributeBag &bag)
 
 int Composition::componentIndexOf(quint64 identity) const
 {
-    return positionOf(m_components, identity);
+    return positionOf(m_components, m_componentPlaces, identity);
 }
 
 int Composition::textIdOf(quint64 identity) const
 {
-    return positionOf(m_texts, identity);
+    return positionOf(m_texts, m_textPlaces, identity);
 }
 
 int Composition::addComponent(ComponentRecord record)
@@ -72,6 +85,7 @@ int Composition::addComponent(ComponentRecord record)
     record.identity = m_nextIdentity++;
     m_saveReferences.insert(record.identity, saveReferencesIn(record.bag));
     m_rows[kindTab(record.bag)].push_back(record.identity);
+    m_componentPlaces.insert(record.identity, componentCount());
     m_components.push_back(std::move(record));
     const int index = componentCount();
     emit componentAdded(index);
@@ -86,6 +100,7 @@ void Composition::insertComponent(int index, ComponentRecord record, RowPlace ro
     std::vector<quint64> &rows = m_rows.at(row.tab);
     rows.insert(rows.begin() + std::clamp(row.position - 1, 0, int(rows.size())), record.identity);
     m_components.insert(m_components.begin() + (index - 1), std::move(record));
+    renumberPlaces(m_components, m_componentPlaces, index - 1, componentCount() - 1);
     emit componentAdded(index);
 }
 
@@ -97,17 +112,21 @@ void Composition::moveComponent(int from, int to)
     ComponentRecord moved = std::move(m_components[from - 1]);
     m_components.erase(m_components.begin() + (from - 1));
     m_components.insert(m_components.begin() + (to - 1), std::move(moved));
+    renumberPlaces(m_components, m_componentPlaces, std::min(from, to) - 1, std::max(from, to) - 1);
     emit componentMoved(from, to);
 }
 
 RowPlace Composition::rowPlace(int index) const
 {
     const quint64 identity = component(index).identity;
-    for (int tab = 0; tab < 2; ++tab) {
+    // The tab of its kind first, from the bottom: the row asked for most is that of a
+    // component just added.
+    const int kind = kindTab(component(index).bag);
+    for (int tab : {kind, 1 - kind}) {
         const std::vector<quint64> &rows = m_rows[tab];
-        const auto found = std::find(rows.begin(), rows.end(), identity);
-        if (found != rows.end())
-            return {tab, int(found - rows.begin()) + 1};
+        const auto found = std::find(rows.rbegin(), rows.rend(), identity);
+        if (found != rows.rend())
+            return {tab, int(rows.rend() - found)};
     }
     return {};
 }
@@ -170,6 +189,8 @@ void Composition::removeComponent(int index)
     for (std::vector<quint64> &rows : m_rows)
         rows.erase(std::remove(rows.begin(), rows.end(), identity), rows.end());
     m_components.erase(m_components.begin() + (index - 1));
+    m_componentPlaces.remove(identity);
+    renumberPlaces(m_components, m_componentPlaces, index - 1, componentCount() - 1);
     emit componentRemoved(index);
 }
 
@@ -178,6 +199,7 @@ int Composition::addText(TextRecord record)
     aboutToChange();
     record.identity = m_nextIdentity++;
     m_saveReferences.insert(record.identity, saveReferencesIn(record.bag));
+    m_textPlaces.insert(record.identity, textCount());
     m_texts.push_back(std::move(record));
     const int id = textCount();
     emit textAdded(id);
@@ -190,6 +212,7 @@ void Composition::insertText(int id, TextRecord record)
     m_nextIdentity = std::max(m_nextIdentity, record.identity + 1);
     putBackSaveReferences(m_saveReferences, record.identity, record.bag);
     m_texts.insert(m_texts.begin() + (id - 1), std::move(record));
+    renumberPlaces(m_texts, m_textPlaces, id - 1, textCount() - 1);
     renumberTextsFrom(m_texts, id + 1);
     emit textAdded(id);
 }
@@ -224,7 +247,9 @@ void Composition::setTextCaption(int id, const QString &caption)
 void Composition::removeText(int id)
 {
     aboutToChange();
+    m_textPlaces.remove(text(id).identity);
     m_texts.erase(m_texts.begin() + (id - 1));
+    renumberPlaces(m_texts, m_textPlaces, id - 1, textCount() - 1);
     renumberTextsFrom(m_texts, id);
     emit textRemoved(id);
 }

@@ -246,6 +246,11 @@ private:
 
     std::vector<ComponentRecord> m_components;
     std::vector<TextRecord> m_texts;
+    /// Each record's place in its list (0-based) by identity, so that an undo, which names
+    /// every record it restores by identity, finds each without a search. Every mutator
+    /// that adds, removes or reorders records renumbers the places it shifted.
+    QHash<quint64, int> m_componentPlaces;
+    QHash<quint64, int> m_textPlaces;
     BackgroundRecord m_background;
     GuiValues m_gui;
     std::array<std::vector<quint64>, 2> m_rows;

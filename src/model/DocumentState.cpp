@@ -116,20 +116,16 @@ void applyComponents(Composition &composition, const DocumentSide &side, QPoint 
 
     // The rows the change touched leave their lists and go back in, top first, so that
     // each lands at its place among the rows that did not move.
-    std::array<std::vector<quint64>, 2> rows{composition.rowOrder(0), composition.rowOrder(1)};
-    std::vector<const DocumentSide::Component *> placed;
+    QSet<quint64> touched;
+    touched.reserve(int(side.components.size()));
+    std::vector<std::pair<RowPlace, quint64>> placed;
     for (const DocumentSide::Component &entry : side.components) {
-        for (std::vector<quint64> &tab : rows)
-            tab.erase(std::remove(tab.begin(), tab.end(), entry.identity), tab.end());
+        touched.insert(entry.identity);
         if (entry.record)
-            placed.push_back(&entry);
+            placed.emplace_back(entry.row, entry.identity);
     }
-    std::sort(placed.begin(), placed.end(), [](auto *a, auto *b) { return a->row.position < b->row.position; });
-    for (const DocumentSide::Component *entry : placed) {
-        std::vector<quint64> &tab = rows.at(entry->row.tab);
-        const int at = std::clamp(entry->row.position - 1, 0, int(tab.size()));
-        tab.insert(tab.begin() + at, entry->identity);
-    }
+    const std::array<std::vector<quint64>, 2> rows =
+        rowsWithPlaced({composition.rowOrder(0), composition.rowOrder(1)}, touched, std::move(placed));
     composition.setRowOrders(side.rows ? rowsOf(*side.rows, rows) : rows);
 }
 

@@ -1,6 +1,5 @@
 #include "OrderChange.h"
 
-#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -63,4 +62,34 @@ std::array<std::vector<quint64>, 2> rowsOf(const std::array<std::vector<quint64>
         }
     }
     return rows;
+}
+
+std::array<std::vector<quint64>, 2> rowsWithPlaced(const std::array<std::vector<quint64>, 2> &rows,
+                                                   const QSet<quint64> &touched,
+                                                   std::vector<std::pair<RowPlace, quint64>> placed)
+{
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto &a, const auto &b) { return a.first.position < b.first.position; });
+    std::array<std::vector<quint64>, 2> result;
+    for (int tab = 0; tab < 2; ++tab) {
+        std::vector<quint64> kept;
+        std::copy_if(rows[tab].begin(), rows[tab].end(), std::back_inserter(kept),
+                     [&](quint64 id) { return !touched.contains(id); });
+        // `merged` and the rest of `kept` together are the tab as it stands after each
+        // row put back, so a row goes in where inserting it one by one would put it.
+        std::vector<quint64> &merged = result[tab];
+        merged.reserve(kept.size() + placed.size());
+        std::size_t next = 0;
+        for (const auto &[row, identity] : placed) {
+            if (row.tab != tab)
+                continue;
+            const int total = int(merged.size() + (kept.size() - next));
+            const int at = std::clamp(row.position - 1, 0, total);
+            while (int(merged.size()) < at)
+                merged.push_back(kept[next++]);
+            merged.insert(merged.begin() + at, identity);
+        }
+        merged.insert(merged.end(), kept.begin() + long(next), kept.end());
+    }
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "Composition.h"
 
+#include <QSet>
 #include <array>
 #include <vector>
 
@@ -19,3 +20,10 @@ void applyComponentOrder(Composition &composition, const std::vector<quint64> &o
 /// name keeps the tab `fallback` gives it, at the end.
 std::array<std::vector<quint64>, 2> rowsOf(const std::array<std::vector<quint64>, 2> &wanted,
                                            const std::array<std::vector<quint64>, 2> &fallback);
+
+/// `rows` without the `touched` identities, then each of `placed` put back at its place,
+/// top first, so that each lands among the rows that stayed. Linear in the rows: an undo
+/// may put back every one of them.
+std::array<std::vector<quint64>, 2> rowsWithPlaced(const std::array<std::vector<quint64>, 2> &rows,
+                                                   const QSet<quint64> &touched,
+                                                   std::vector<std::pair<RowPlace, quint64>> placed);

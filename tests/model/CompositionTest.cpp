@@ -3,6 +3,7 @@
 #include "model/Composition.h"
 
 #include <QTest>
+#include <vector>
 
 void CompositionTest::identitiesOutliveIndices()
 {
@@ -37,6 +38,95 @@ void CompositionTest::snapshotKeepsItsRecords()
     QCOMPARE(snapshot->component(1).bag.text(), QStringLiteral("x:1\r\n"));
     QCOMPARE(snapshot->component(1).rect, QRect(2, 4, 6, 8));
     QCOMPARE(snapshot->component(1).identity, composition.component(1).identity);
+}
+
+namespace {
+
+/// The index of the record with `identity` found the slow way, by looking at each.
+int searchedComponent(const Composition &composition, quint64 identity)
+{
+    for (int index = 1; index <= composition.componentCount(); ++index) {
+        if (composition.component(index).identity == identity)
+            return index;
+    }
+    return 0;
+}
+
+int searchedText(const Composition &composition, quint64 identity)
+{
+    for (int id = 1; id <= composition.textCount(); ++id) {
+        if (composition.text(id).identity == identity)
+            return id;
+    }
+    return 0;
+}
+
+} // namespace
+
+void CompositionTest::identityLookupsFollowEveryMutation_data()
+{
+    // c / t: add a component / text; r2 / R2: remove component 2 / text 2; i2 / I2: put
+    // the last removed component / text back at 2; m1-3: move component 1 to 3; s: go on
+    // with a snapshot, the composition it was taken of kept and checked too.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("adds") << QStringLiteral("c c t c t");
+    QTest::newRow("removals first, middle, last") << QStringLiteral("c c c c c c r1 r3 r4 r1 r2 r1");
+    QTest::newRow("put back at the front and between") << QStringLiteral("c c c c r1 r2 i1 i2 r4 i4");
+    QTest::newRow("moves down, up and nowhere") << QStringLiteral("c c c c c m1-5 m5-1 m2-4 m4-2 m3-3 m5-4");
+    QTest::newRow("texts removed and put back") << QStringLiteral("t t t t R2 R1 I1 I3 R4 I4 t");
+    QTest::newRow("components and texts mixed") << QStringLiteral("c t c t c r2 m1-2 t R1 i3 c I1 m4-1 r4 R3");
+    QTest::newRow("snapshot, then changes to it") << QStringLiteral("c c c t t s r1 m1-2 R1 i1 c I2 s m3-1 r2");
+}
+
+void CompositionTest::identityLookupsFollowEveryMutation()
+{
+    QFETCH(QString, steps);
+    std::vector<std::unique_ptr<Composition>> compositions;
+    compositions.push_back(std::make_unique<Composition>());
+    std::vector<ComponentRecord> removedComponents;
+    std::vector<TextRecord> removedTexts;
+    quint64 highest = 0;
+    for (const QString &step : steps.split(u' ')) {
+        Composition &composition = *compositions.back();
+        const QStringList numbers = step.mid(1).split(u'-');
+        const int first = numbers.at(0).toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'c': composition.addComponent({AttributeBag(QStringLiteral("x:1\r\n")), {}, {}}); break;
+        case 't': composition.addText({AttributeBag(QStringLiteral("id:1\r\n")), QStringLiteral("t"), {}}); break;
+        case 'r':
+            removedComponents.push_back(composition.component(first));
+            composition.removeComponent(first);
+            break;
+        case 'R':
+            removedTexts.push_back(composition.text(first));
+            composition.removeText(first);
+            break;
+        case 'i':
+            composition.insertComponent(first, removedComponents.back(), {0, 1});
+            removedComponents.pop_back();
+            break;
+        case 'I':
+            composition.insertText(first, removedTexts.back());
+            removedTexts.pop_back();
+            break;
+        case 'm': composition.moveComponent(first, numbers.at(1).toInt()); break;
+        case 's': compositions.push_back(composition.snapshot()); break;
+        default: QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        for (int index = 1; index <= composition.componentCount(); ++index)
+            highest = std::max(highest, composition.component(index).identity);
+        for (int id = 1; id <= composition.textCount(); ++id)
+            highest = std::max(highest, composition.text(id).identity);
+        // Every identity ever given, and one never given, in every composition.
+        for (const auto &checked : compositions) {
+            for (quint64 identity = 0; identity <= highest + 1; ++identity) {
+                const QString where = QStringLiteral("after %1, identity %2").arg(step).arg(identity);
+                QVERIFY2(checked->componentIndexOf(identity) == searchedComponent(*checked, identity),
+                         qPrintable(where));
+                QVERIFY2(checked->textIdOf(identity) == searchedText(*checked, identity), qPrintable(where));
+            }
+        }
+    }
 }
 
 void CompositionTest::recordPutBackKeepsWhereTheSaveWroteIt_data()

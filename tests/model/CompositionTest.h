@@ -9,6 +9,8 @@ class CompositionTest : public QObject
 private slots:
     void identitiesOutliveIndices();
     void snapshotKeepsItsRecords();
+    void identityLookupsFollowEveryMutation_data();
+    void identityLookupsFollowEveryMutation();
     void recordPutBackKeepsWhereTheSaveWroteIt_data();
     void recordPutBackKeepsWhereTheSaveWroteIt();
     void unreadReferencesKeepTheirPlace_data();

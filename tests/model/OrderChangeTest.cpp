@@ -106,3 +106,67 @@ void OrderChangeTest::reorderIsToldFromAddingAndRemoving()
     QFETCH(bool, reorder);
     QCOMPARE(reordered(before, after), reorder);
 }
+
+namespace {
+
+/// "123|45": the identities of both tabs' rows, one digit each.
+std::array<Ids, 2> rowsFrom(const QString &text)
+{
+    std::array<Ids, 2> rows;
+    const QStringList tabs = text.split(u'|');
+    for (int tab = 0; tab < 2; ++tab) {
+        for (QChar digit : tabs.at(tab))
+            rows[tab].push_back(quint64(digit.digitValue()));
+    }
+    return rows;
+}
+
+QString textOf(const std::array<Ids, 2> &rows)
+{
+    QString text;
+    for (int tab = 0; tab < 2; ++tab) {
+        if (tab)
+            text += u'|';
+        for (quint64 identity : rows[tab])
+            text += QString::number(identity);
+    }
+    return text;
+}
+
+} // namespace
+
+void OrderChangeTest::rowsPutBackLandAtTheirPlaces_data()
+{
+    // placed: "tab:position:identity" for each row put back, in the change's order.
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("touched");
+    QTest::addColumn<QString>("placed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing touched") << "123|45" << "" << "" << "123|45";
+    QTest::newRow("put back where they were") << "123|45" << "24" << "1:1:4 0:2:2" << "123|45";
+    QTest::newRow("to the top of its tab") << "123|45" << "3" << "0:1:3" << "312|45";
+    QTest::newRow("into the other tab") << "123|45" << "1" << "1:2:1" << "23|415";
+    QTest::newRow("past the end lands at the end") << "123|45" << "2" << "0:99:2" << "132|45";
+    QTest::newRow("removed, not put back") << "123|45" << "2" << "" << "13|45";
+    QTest::newRow("new row") << "123|45" << "6" << "1:1:6" << "123|645";
+    // Top first: 3 at 1 before 5 at 3 before 1 at 5, each among the rows then there.
+    QTest::newRow("several, top first") << "12345|" << "135" << "0:5:1 0:1:3 0:3:5" << "32541|";
+    QTest::newRow("whole tab put back in another order") << "123|" << "123" << "0:3:1 0:1:2 0:2:3" << "231|";
+}
+
+void OrderChangeTest::rowsPutBackLandAtTheirPlaces()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, touched);
+    QFETCH(QString, placed);
+    QFETCH(QString, expected);
+    QSet<quint64> touchedIds;
+    for (QChar digit : touched)
+        touchedIds.insert(quint64(digit.digitValue()));
+    std::vector<std::pair<RowPlace, quint64>> placedRows;
+    for (const QString &entry : placed.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(u':');
+        placedRows.emplace_back(RowPlace{parts.at(0).toInt(), parts.at(1).toInt()}, parts.at(2).toULongLong());
+    }
+    QCOMPARE(textOf(rowsWithPlaced(rowsFrom(rows), touchedIds, placedRows)), expected);
+}

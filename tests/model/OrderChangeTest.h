@@ -11,4 +11,6 @@ private slots:
     void editsUndoThroughTheirChange();
     void reorderIsToldFromAddingAndRemoving_data();
     void reorderIsToldFromAddingAndRemoving();
+    void rowsPutBackLandAtTheirPlaces_data();
+    void rowsPutBackLandAtTheirPlaces();
 };
