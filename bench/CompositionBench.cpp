@@ -12,6 +12,8 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/ComponentWidgets.h"
+#include "canvas/MenuPicture.h"
+#include "canvas/TextLabel.h"
 #include "canvas/Snapping.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
@@ -444,6 +446,19 @@ void saveOverTheLastFiles(benchmark::State &state)
     save(state, Prompts::Answer::Ok);
 }
 
+/// A picture of the whole menu at the Canvas's 100 % scale, as 文件 › 导出图片… draws it.
+void menuPictureOfAll(benchmark::State &state)
+{
+    const MenuLook look{f().widgets().canvas->font(), canvasTextFont(), f().widgets().canvas->palette()};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const QImage picture = menuPicture(menuSceneOf(f().composition()), 2, look);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
 std::string prefix = "composition/";
 
 void add(const char *name, void (*function)(benchmark::State &), int iterations, benchmark::TimeUnit unit)
@@ -476,6 +491,7 @@ void addScalingFigures()
     add("undo_move_of_all", undoMoveOfAll, 3, benchmark::kMillisecond);
     add("redo_move_of_all", redoMoveOfAll, 3, benchmark::kMillisecond);
     add("record_edit", recordEdit, 20, benchmark::kMillisecond);
+    add("menu_picture", menuPictureOfAll, 5, benchmark::kMillisecond);
 }
 
 std::map<std::string, std::string> goals()
