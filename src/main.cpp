@@ -4,6 +4,7 @@
 #include "app/QuitOnSignals.h"
 #include "app/SetCheck.h"
 #include "app/SetPicture.h"
+#include "app/StackRoom.h"
 #include "canvas/TextLabel.h"
 #include "app/TexturesRootFinder.h"
 #include "app/IniFile.h"
@@ -109,6 +110,7 @@ std::variant<EditorOptions, int, CommandLine::Render> readOptions(int argc, char
 
 int main(int argc, char *argv[])
 {
+    makeRoomForDeepPainting();
     QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
     const std::variant<EditorOptions, int, CommandLine::Render> options = readOptions(argc, argv);

@@ -10,6 +10,7 @@
 #include "SnappingTest.h"
 #include "ViewScaleTest.h"
 #include "ZoomTest.h"
+#include "ManyElementsTest.h"
 #include "MenuPictureTest.h"
 #include "support/TestMain.h"
 
@@ -17,5 +18,6 @@ int main(int argc, char *argv[])
 {
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
                           SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
-                          LockHideTest, ViewScaleTest, ZoomTest, MenuPictureTest>(argc, argv);
+                          LockHideTest, ViewScaleTest, ZoomTest, MenuPictureTest,
+                          ManyElementsTest>(argc, argv);
 }

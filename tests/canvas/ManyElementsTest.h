@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class ManyElementsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tensOfThousandsAreDrawn();
+};
