@@ -85,7 +85,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
     // Before any view hears of the move, so that each finds the selection on its components.
     connect(&m_composition, &Composition::componentMoved, this,
-            [this](int from, int to) { followMovedComponent(m_selection, from, to); });
+            [this](int from, int to) {
+                m_selection.renumber([from, to](Selection &selection) { followMovedComponent(selection, from, to); });
+            });
     m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
@@ -114,9 +116,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     const MainWindowWidgets &w = m_window->widgets();
-    m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
+    m_memberOutlines = new MemberOutlines(m_composition, m_selection.value(), m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
-    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection, this);
+    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection.value(), this);
     connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
@@ -132,10 +134,10 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
-    new LayerCommands(m_composition, m_selection, *m_history, menus, this);
+    new LayerCommands(m_composition, m_selection.value(), *m_history, menus, this);
     wireZoomMenu(menus, *m_zoom);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
-    m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
+    m_recovery = new CrashRecovery(m_composition, m_selection.value(), m_history->stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
                                    [this](const QString &message) { logActivity(message); }, this);
     m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder, menus.recent);
@@ -271,7 +273,7 @@ void Editor::emptyDocument()
     m_composition.setUnreadReferences({});
     m_composition.setKeptFiles({});
     layoutCanvas(true);
-    m_selection = Selection();
+    m_selection.set(Selection());
     m_groupSelection->announce();
     m_propertyPanel->clearComponentPanel();
     m_handles->hide();
@@ -297,14 +299,13 @@ void Editor::restoreLeftWork(const RecoverySnapshot &snapshot)
 
 void Editor::presentSelection()
 {
-    const Selection selection = m_selection;
+    const Selection selection = m_selection.value();
     if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
         // The panel may show whatever was selected since; a text keeps the kind buttons
         // of the component selected before it, and is selected from its row, in its tab.
         m_propertyPanel->showKindOf(selection.element);
         m_layers->showTab(TextTab);
         m_layers->markTextSelected(selection.text);
-        m_selection.element = selection.element;
     } else if (selection.hasComponent()) {
         m_propertyPanel->showSelectedComponent(selection.element.index);
         m_handles->place();
@@ -313,7 +314,7 @@ void Editor::presentSelection()
         m_propertyPanel->clearComponentPanel();
         m_handles->hide();
     }
-    m_selection = selection;
+    m_selection.set(selection);
     m_groupSelection->announce();
 }
 
@@ -321,7 +322,7 @@ void Editor::onWindowResized()
 {
     m_window->followWindowSize();
     layoutCanvas(true);
-    if (m_composition.hasElement(m_selection.element))
+    if (m_composition.hasElement(selection().element))
         m_handles->place();
     m_layers->refreshLayerPanel();
 }

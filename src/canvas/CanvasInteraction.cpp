@@ -6,6 +6,7 @@
 #include "DragMath.h"
 #include "GroupDrag.h"
 #include "GroupSelection.h"
+#include "model/SelectionEdits.h"
 #include "Placement.h"
 #include "TextLabel.h"
 #include "layers/LayersPanel.h"
@@ -113,11 +114,9 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         || !canvasCanPick(m_editor.composition(), ElementRef::component(componentIndex)))
         return;
     m_editor.window().widgets().focusHolder->setFocus();
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(componentIndex);
-    selection.kind = SelectionKind::Component;
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
     m_editor.handles().hide();
-    startMove(selection.element, global);
+    startMove(ElementRef::component(componentIndex), global);
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.hoverPreview().hide();
     m_editor.groupSelection().announce();
@@ -439,7 +438,7 @@ void CanvasInteraction::backgroundPressed()
     if (m_editor.drag().moving || !canvasCanPick(m_editor.composition(), ElementRef::background()))
         return;
     m_editor.groupSelection().collapse();
-    m_editor.selection().element = ElementRef::background();
+    selectBackground();
     m_editor.handles().place();
     m_editor.handles().show();
 }
@@ -449,8 +448,15 @@ void CanvasInteraction::backgroundReleased()
     if (m_editor.drag().moving)
         return;
     m_editor.groupSelection().collapse();
-    m_editor.selection().element = ElementRef::background();
+    selectBackground();
     m_editor.propertyPanel().clearComponentPanel();
+}
+
+void CanvasInteraction::selectBackground()
+{
+    Selection selection = m_editor.selection();
+    selection.element = ElementRef::background();
+    m_editor.selectionModel().set(selection);
 }
 
 void CanvasInteraction::forgetPointer()

@@ -76,13 +76,15 @@ void GroupSelection::collapse()
 {
     if (m_editor.selection().members.empty())
         return;
-    m_editor.selection().members.clear();
+    Selection selection = m_editor.selection();
+    selection.members.clear();
+    m_editor.selectionModel().set(selection);
     emit changed();
 }
 
 void GroupSelection::apply(const Selection &selection)
 {
-    m_editor.selection() = selection;
+    m_editor.selectionModel().set(selection);
     const ElementRef primary = primaryElement(selection);
     if (primary.isComponent()) {
         m_editor.window().widgets().focusHolder->setFocus();
@@ -97,15 +99,18 @@ void GroupSelection::apply(const Selection &selection)
         m_editor.propertyPanel().clearComponentPanel();
     }
     // Showing the primary sets the selection's single fields again, never the members.
-    m_editor.selection().members = selection.members;
+    Selection shown = m_editor.selection();
+    shown.members = selection.members;
+    m_editor.selectionModel().set(shown);
     emit changed();
 }
 
 void GroupSelection::follow(ElementRef element, bool removed)
 {
-    Selection &selection = m_editor.selection();
-    if (selection.members.empty())
+    if (m_editor.selection().members.empty())
         return;
-    removed ? followRemoval(selection, element) : followInsertion(selection, element);
+    m_editor.selectionModel().renumber([element, removed](Selection &selection) {
+        removed ? followRemoval(selection, element) : followInsertion(selection, element);
+    });
     emit changed();
 }

@@ -12,6 +12,7 @@
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "model/Numbers.h"
+#include "model/SelectionEdits.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFocusEvent>
@@ -174,9 +175,7 @@ void PropertyPanel::selectComponent(int index)
 {
     // A component that was just added is selected alone.
     m_editor.groupSelection().collapse();
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(index);
-    selection.kind = SelectionKind::Component;
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), index));
 
     showPlaceOnCanvas(index);
 
@@ -193,9 +192,7 @@ void PropertyPanel::selectComponent(int index)
 
 void PropertyPanel::showSelectedComponent(int index)
 {
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(index);
-    selection.kind = SelectionKind::Component;
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), index));
 
     const AttributeBag &bag = m_editor.composition().component(index).bag;
     const QRect rect = m_editor.composition().component(index).rect;

@@ -95,7 +95,9 @@ void deleteComponent(Editor &editor, int index)
     const QString path = editor.window().widgets().component.path->text();
     editor.composition().removeComponent(index);
     editor.handles().hide();
-    editor.selection().element = ElementRef::background();
+    Selection selection = editor.selection();
+    selection.element = ElementRef::background();
+    editor.selectionModel().set(selection);
     editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
     editor.canvasInteraction().canvasReleased();
 }
@@ -141,8 +143,7 @@ void deleteElements(Editor &editor, const std::vector<ElementRef> &elements)
     }
     for (int id : texts)
         composition.removeText(id);
-    Selection &selection = editor.selection();
-    selection = Selection{ElementRef::background(), SelectionKind::Component, 0, {}};
+    editor.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
     editor.handles().hide();
     editor.canvasInteraction().canvasReleased();
 }

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
 #include "canvas/GroupSelection.h"
+#include "model/SelectionEdits.h"
 #include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "model/EditHistory.h"
@@ -433,9 +434,7 @@ void LayersPanel::selectText(int textId)
 
 void LayersPanel::markTextSelected(int textId)
 {
-    Selection &selection = m_editor.selection();
-    selection.text = textId;
-    selection.kind = SelectionKind::Text;
+    m_editor.selectionModel().set(withText(m_editor.selection(), textId));
     m_editor.handles().hide();
     m_editor.propertyPanel().showSelectedText(textId);
     m_editor.canvasView().markText(textId);

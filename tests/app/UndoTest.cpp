@@ -294,6 +294,10 @@ void UndoTest::everyEditUndoesAndRedoes_data()
         QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString();
     QTest::newRow("edit text, undone and redone with a button selected")
         << QStringLiteral("text") << QStringLiteral("edit text") << QStringLiteral("button");
+    QTest::newRow("text drag, undone and redone with a button selected")
+        << QStringLiteral("text") << QStringLiteral("text drag") << QStringLiteral("button");
+    QTest::newRow("text x box, undone and redone with the background selected")
+        << QStringLiteral("text") << QStringLiteral("x box") << QStringLiteral("background");
 }
 
 void UndoTest::everyEditUndoesAndRedoes()
