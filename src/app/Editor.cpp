@@ -116,9 +116,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
     const MainWindowWidgets &w = m_window->widgets();
-    m_memberOutlines = new MemberOutlines(m_composition, m_selection.value(), m_canvasView->scale(), w.canvas);
+    m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
-    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection.value(), this);
+    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection, this);
     connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
@@ -274,7 +274,6 @@ void Editor::emptyDocument()
     m_composition.setKeptFiles({});
     layoutCanvas(true);
     m_selection.set(Selection());
-    m_groupSelection->announce();
     m_propertyPanel->clearComponentPanel();
     m_handles->hide();
     m_layers->showTab(ImageTab);
@@ -315,7 +314,6 @@ void Editor::presentSelection()
         m_handles->hide();
     }
     m_selection.set(selection);
-    m_groupSelection->announce();
 }
 
 void Editor::onWindowResized()

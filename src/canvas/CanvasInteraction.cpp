@@ -106,7 +106,6 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         m_editor.propertyPanel().showSelectedComponent(componentIndex);
         m_editor.handles().place();
         m_editor.handles().show();
-        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
@@ -119,7 +118,6 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
     startMove(ElementRef::component(componentIndex), global);
     m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.hoverPreview().hide();
-    m_editor.groupSelection().announce();
 }
 
 bool CanvasInteraction::toggledByCtrl(ElementRef element, QMouseEvent *event)
@@ -248,7 +246,6 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         layers.selectText(textId);
-        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().text->popup(global);
         return;
     }
@@ -259,7 +256,6 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     startMove(ElementRef::text(textId), global);
     m_editor.hoverPreview().hide();
     layers.showTab(TextTab);
-    m_editor.groupSelection().announce();
 }
 
 void CanvasInteraction::textReleased(int textId, QMouseEvent *event)

@@ -79,7 +79,6 @@ void GroupSelection::collapse()
     Selection selection = m_editor.selection();
     selection.members.clear();
     m_editor.selectionModel().set(selection);
-    emit changed();
 }
 
 void GroupSelection::apply(const Selection &selection)
@@ -102,7 +101,6 @@ void GroupSelection::apply(const Selection &selection)
     Selection shown = m_editor.selection();
     shown.members = selection.members;
     m_editor.selectionModel().set(shown);
-    emit changed();
 }
 
 void GroupSelection::follow(ElementRef element, bool removed)

@@ -408,7 +408,6 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
     m_editor.handles().place();
     m_editor.handles().show();
     if (button == Qt::RightButton) {
-        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().layer->popup(globalPos);
     }
 }
@@ -450,7 +449,6 @@ void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint g
         return;
     selectText(textId);
     if (button == Qt::RightButton) {
-        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().text->popup(globalPos);
     }
 }
