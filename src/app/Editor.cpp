@@ -88,7 +88,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             [this](int from, int to) {
                 m_selection.renumber([from, to](Selection &selection) { followMovedComponent(selection, from, to); });
             });
-    m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
+    m_canvasView = new CanvasView(m_composition, m_selection, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
     // of it, a new document or a restore.
@@ -274,8 +274,6 @@ void Editor::emptyDocument()
     m_composition.setKeptFiles({});
     layoutCanvas(true);
     m_selection.set(Selection());
-    m_propertyPanel->clearComponentPanel();
-    m_handles->hide();
     m_layers->showTab(ImageTab);
     m_history->stack().clear();
     m_unsavedWorkGuard->markSaved();
@@ -298,22 +296,10 @@ void Editor::restoreLeftWork(const RecoverySnapshot &snapshot)
 
 void Editor::presentSelection()
 {
-    const Selection selection = m_selection.value();
-    if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
-        // The panel may show whatever was selected since; a text keeps the kind buttons
-        // of the component selected before it, and is selected from its row, in its tab.
-        m_propertyPanel->showKindOf(selection.element);
+    // The views follow the restored selection; a text also shows in its tab, as a press
+    // on its row would find it.
+    if (shownElement(selection(), m_composition).kind == ElementRef::Kind::Text)
         m_layers->showTab(TextTab);
-        m_layers->markTextSelected(selection.text);
-    } else if (selection.hasComponent()) {
-        m_propertyPanel->showSelectedComponent(selection.element.index);
-        m_handles->place();
-        m_handles->show();
-    } else {
-        m_propertyPanel->clearComponentPanel();
-        m_handles->hide();
-    }
-    m_selection.set(selection);
 }
 
 void Editor::onWindowResized()

@@ -133,7 +133,7 @@ public:
 
 private:
     void onWindowResized();
-    /// Shows the selection an undo or redo brought back, as a press on its row would.
+    /// Shows the tab of a text that an undo or redo brought back into the selection.
     void presentSelection();
     void wireEditMenu();
     void emptyDocument();

@@ -16,8 +16,6 @@
 #include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "import/PropertyPanel.h"
-#include "canvas/ResizeHandles.h"
 #include "import/TextureFile.h"
 #include "import/TextureReference.h"
 #include "model/Numbers.h"
@@ -103,9 +101,7 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         // A right press selects the component as its row would, then offers the layer menu.
         m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.propertyPanel().showSelectedComponent(componentIndex);
-        m_editor.handles().place();
-        m_editor.handles().show();
+        m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
@@ -114,9 +110,9 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         return;
     m_editor.window().widgets().focusHolder->setFocus();
     m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
+    // The handles come back at the release, around the box where the drag left it.
     m_editor.handles().hide();
     startMove(ElementRef::component(componentIndex), global);
-    m_editor.propertyPanel().showSelectedComponent(componentIndex);
     m_editor.hoverPreview().hide();
 }
 
@@ -434,7 +430,13 @@ void CanvasInteraction::backgroundPressed()
     if (m_editor.drag().moving || !canvasCanPick(m_editor.composition(), ElementRef::background()))
         return;
     m_editor.groupSelection().collapse();
-    selectBackground();
+    {
+        // The panel keeps the component until the release, which selects the background.
+        const QSignalBlocker quiet(m_editor.selectionModel());
+        Selection selection = m_editor.selection();
+        selection.element = ElementRef::background();
+        m_editor.selectionModel().set(selection);
+    }
     m_editor.handles().place();
     m_editor.handles().show();
 }
@@ -443,16 +445,18 @@ void CanvasInteraction::backgroundReleased()
 {
     if (m_editor.drag().moving)
         return;
-    m_editor.groupSelection().collapse();
-    selectBackground();
-    m_editor.propertyPanel().clearComponentPanel();
+    selectNothing();
+    // The background the press took keeps its handles.
+    if (canvasCanPick(m_editor.composition(), ElementRef::background())) {
+        m_editor.handles().place();
+        m_editor.handles().show();
+    }
 }
 
-void CanvasInteraction::selectBackground()
+void CanvasInteraction::selectNothing()
 {
-    Selection selection = m_editor.selection();
-    selection.element = ElementRef::background();
-    m_editor.selectionModel().set(selection);
+    // A text that leaves the selection is no longer what the text keys act on either.
+    m_editor.selectionModel().set(selectionOf(m_editor.selection(), {}, {}));
 }
 
 void CanvasInteraction::forgetPointer()
@@ -465,6 +469,5 @@ void CanvasInteraction::canvasReleased()
 {
     if (m_editor.drag().moving)
         return;
-    m_editor.handles().hide();
-    backgroundReleased();
+    selectNothing();
 }

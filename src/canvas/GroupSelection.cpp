@@ -1,11 +1,8 @@
 #include "GroupSelection.h"
 
 #include "CanvasPicking.h"
-#include "ResizeHandles.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "import/PropertyPanel.h"
-#include "layers/LayersPanel.h"
 #include "model/SelectionEdits.h"
 #include "widgets/FocusHolder.h"
 
@@ -83,24 +80,11 @@ void GroupSelection::collapse()
 
 void GroupSelection::apply(const Selection &selection)
 {
+    // The keys go where the primary takes them; a box left applies to what it showed.
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const bool text = primaryElement(selection).kind == ElementRef::Kind::Text;
+    (text ? w.textFocusHolder : w.focusHolder)->setFocus();
     m_editor.selectionModel().set(selection);
-    const ElementRef primary = primaryElement(selection);
-    if (primary.isComponent()) {
-        m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.propertyPanel().showSelectedComponent(primary.index);
-        m_editor.handles().place();
-        m_editor.handles().show();
-    } else if (primary.kind == ElementRef::Kind::Text) {
-        m_editor.layers().selectText(primary.index);
-    } else {
-        m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.handles().hide();
-        m_editor.propertyPanel().clearComponentPanel();
-    }
-    // Showing the primary sets the selection's single fields again, never the members.
-    Selection shown = m_editor.selection();
-    shown.members = selection.members;
-    m_editor.selectionModel().set(shown);
 }
 
 void GroupSelection::follow(ElementRef element, bool removed)

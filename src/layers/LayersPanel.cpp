@@ -8,8 +8,6 @@
 #include "canvas/CanvasView.h"
 #include "canvas/GroupSelection.h"
 #include "model/SelectionEdits.h"
-#include "canvas/ResizeHandles.h"
-#include "import/PropertyPanel.h"
 #include "model/EditHistory.h"
 #include "widgets/FocusHolder.h"
 
@@ -92,6 +90,24 @@ LayersPanel::LayersPanel(Editor &editor)
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
     connect(&composition, &Composition::componentMoved, this, &LayersPanel::followMovedComponent);
     connect(&composition, &Composition::elementFlagsChanged, this, &LayersPanel::showFlags);
+    connect(&editor.selectionModel(), &SelectionModel::changed, this, &LayersPanel::showSelection);
+}
+
+void LayersPanel::showSelection()
+{
+    const Composition &composition = m_editor.composition();
+    const ElementRef shown = shownElement(m_editor.selection(), composition);
+    if (shown.kind == ElementRef::Kind::Text) {
+        highlight(textRow(shown.index));
+    } else if (shown.isComponent()) {
+        // A component's row shows in the tab of its kind.
+        const QString type = bagGet(composition.component(shown.index).bag, u"type");
+        if (type == QStringLiteral("bt") || type == QStringLiteral("img"))
+            showTab(type == QStringLiteral("bt") ? ButtonTab : ImageTab);
+        highlight(componentRow(shown.index));
+    } else {
+        clearHighlight();
+    }
 }
 
 void LayersPanel::addComponentRow(int componentIndex)
@@ -404,9 +420,7 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
         return;
     if (pressGathers(ElementRef::component(componentIndex), button, modifiers))
         return;
-    m_editor.propertyPanel().showSelectedComponent(componentIndex);
-    m_editor.handles().place();
-    m_editor.handles().show();
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
     if (button == Qt::RightButton) {
         m_window.contextMenus().layer->popup(globalPos);
     }
@@ -434,10 +448,6 @@ void LayersPanel::selectText(int textId)
 void LayersPanel::markTextSelected(int textId)
 {
     m_editor.selectionModel().set(withText(m_editor.selection(), textId));
-    m_editor.handles().hide();
-    m_editor.propertyPanel().showSelectedText(textId);
-    m_editor.canvasView().markText(textId);
-    highlight(textRow(textId));
 }
 
 void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos,
