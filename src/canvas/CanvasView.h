@@ -36,7 +36,6 @@ public:
     /// its own comes back with `showPicture(index, record picture)`.
     void showPicture(int componentIndex, const QImage &picture);
 
-
     /// How document pixels show on the Canvas widget.
     const ViewScale &scale() const { return m_scale; }
     /// Shows every element, the background and their pictures and captions at `scale`;

@@ -34,7 +34,7 @@ public:
     bool selectInBand(const QRect &band, bool adding);
     /// Back to the primary alone, as a plain click leaves it.
     void collapse();
-    /// Makes this the selection and shows its primary as a press on it would.
+    /// Makes this the selection, with the keys where its primary takes them.
     void apply(const Selection &selection);
 
 signals:

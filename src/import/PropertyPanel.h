@@ -10,9 +10,10 @@ class QLineEdit;
 struct ComponentEdits;
 
 /// The component settings of the right column and the GUI number boxes: shows what the
-/// selection holds whenever it changes, and applies every box when it loses the keyboard focus. Enter in any box
-/// hands the focus to the focus holder, which applies the box the same way. A number box
-/// refuses a text that is no number or lies beyond the Canvas, and shows its value back.
+/// selection holds whenever it changes, and applies every box when it loses the keyboard
+/// focus. Enter in any box hands the focus to the focus holder, which applies the box the
+/// same way. A number box refuses a text that is no number or lies beyond the Canvas, and
+/// shows its value back.
 class PropertyPanel : public QObject
 {
     Q_OBJECT

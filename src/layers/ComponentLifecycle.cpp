@@ -65,11 +65,9 @@ int copyComponent(Editor &editor, int source)
     // Centred on the Canvas, not placed relative to the source.
     const QPoint place = centredOnCanvas(editor, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
-    const bool button = bagGet(bag, u"type") == QStringLiteral("bt");
     const LayerRow *sourceRow = editor.layers().componentRow(source);
     const int index = instantiateComponent(
-        editor, {bag, QRect(place, size), original.picture, button ? ButtonTab : ImageTab,
-                 sourceRow ? sourceRow->nameLabel()->text() : QString()});
+        editor, {bag, QRect(place, size), original.picture, sourceRow ? sourceRow->nameLabel()->text() : QString()});
     const QString hoverText = bagGet(bag, u"hovertext");
     if (!hoverText.isEmpty())
         writePreviewPage(editor.runFolder(), editor.previewKey(ElementRef::component(index)), hoverText);

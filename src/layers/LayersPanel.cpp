@@ -23,6 +23,9 @@
 
 namespace {
 
+const QString buttonType = QStringLiteral("bt");
+const QString imageType = QStringLiteral("img");
+
 // A list at scroll position p sits at 15 - p; at rest (p = 1) at 14.
 constexpr int listTopOrigin = 15;
 constexpr int restPosition = 1;
@@ -102,8 +105,8 @@ void LayersPanel::showSelection()
     } else if (shown.isComponent()) {
         // A component's row shows in the tab of its kind.
         const QString type = bagGet(composition.component(shown.index).bag, u"type");
-        if (type == QStringLiteral("bt") || type == QStringLiteral("img"))
-            showTab(type == QStringLiteral("bt") ? ButtonTab : ImageTab);
+        if (type == buttonType || type == imageType)
+            showTab(type == buttonType ? ButtonTab : ImageTab);
         highlight(componentRow(shown.index));
     } else {
         clearHighlight();
