@@ -14,7 +14,7 @@ CanvasView::CanvasView(Composition &composition, const SelectionModel &selection
     : QObject(parent), m_composition(composition), m_widgets(widgets)
 {
     connect(&selection, &SelectionModel::changed, this, [this, &selection] {
-        const ElementRef shown = shownElement(selection, m_composition);
+        const ElementRef shown = shownElement(selection.value(), m_composition);
         markText(shown.kind == ElementRef::Kind::Text ? shown.index : 0);
     });
     connect(&composition, &Composition::componentAdded, this, &CanvasView::addComponent);

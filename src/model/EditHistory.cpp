@@ -74,7 +74,7 @@ void EditHistory::setPresenter(std::function<void()> before, std::function<void(
 
 SelectionState EditHistory::currentSelection() const
 {
-    return selectionState(m_composition, m_selection);
+    return selectionState(m_composition, m_selection.value());
 }
 
 void EditHistory::changeUnrecorded(const std::function<void()> &change)

@@ -16,7 +16,6 @@ public:
     using QObject::QObject;
 
     const Selection &value() const { return m_value; }
-    operator const Selection &() const { return m_value; }
 
     /// Makes `selection` the selection and announces it, also when it equals the one
     /// before: a press on what is selected shows it again.
