@@ -87,8 +87,10 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
     // Before any view hears of the move, so that each finds the selection on its components.
     connect(&m_composition, &Composition::componentMoved, this,
-            [this](int from, int to) { followMovedComponent(m_selection, from, to); });
-    m_canvasView = new CanvasView(m_composition, m_window->widgets(), this);
+            [this](int from, int to) {
+                m_selection.renumber([from, to](Selection &selection) { followMovedComponent(selection, from, to); });
+            });
+    m_canvasView = new CanvasView(m_composition, m_selection, m_window->widgets(), this);
     new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
     // of it, a new document or a restore.
@@ -134,10 +136,10 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(menus.texturesFolder, &QAction::triggered, this,
             [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
     wireEditMenu();
-    new LayerCommands(m_composition, m_selection, *m_history, menus, this);
+    new LayerCommands(m_composition, m_selection.value(), *m_history, menus, this);
     wireZoomMenu(menus, *m_zoom);
     m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
-    m_recovery = new CrashRecovery(m_composition, m_selection, m_history->stack(),
+    m_recovery = new CrashRecovery(m_composition, m_selection.value(), m_history->stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
                                    [this](const QString &message) { logActivity(message); }, this);
     m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder, menus.recent);
@@ -288,10 +290,7 @@ void Editor::emptyDocument()
     m_composition.setUnreadReferences({});
     m_composition.setKeptFiles({});
     layoutCanvas(true);
-    m_selection = Selection();
-    m_groupSelection->announce();
-    m_propertyPanel->clearComponentPanel();
-    m_handles->hide();
+    m_selection.set(Selection());
     m_layers->showTab(ImageTab);
     m_history->stack().clear();
     m_unsavedWorkGuard->markSaved();
@@ -314,31 +313,17 @@ void Editor::restoreLeftWork(const RecoverySnapshot &snapshot)
 
 void Editor::presentSelection()
 {
-    const Selection selection = m_selection;
-    if (selection.kind == SelectionKind::Text && m_composition.hasElement(ElementRef::text(selection.text))) {
-        // The panel may show whatever was selected since; a text keeps the kind buttons
-        // of the component selected before it, and is selected from its row, in its tab.
-        m_propertyPanel->showKindOf(selection.element);
+    // The views follow the restored selection; a text also shows in its tab, as a press
+    // on its row would find it.
+    if (shownElement(selection(), m_composition).kind == ElementRef::Kind::Text)
         m_layers->showTab(TextTab);
-        m_layers->markTextSelected(selection.text);
-        m_selection.element = selection.element;
-    } else if (selection.hasComponent()) {
-        m_propertyPanel->showSelectedComponent(selection.element.index);
-        m_handles->place();
-        m_handles->show();
-    } else {
-        m_propertyPanel->clearComponentPanel();
-        m_handles->hide();
-    }
-    m_selection = selection;
-    m_groupSelection->announce();
 }
 
 void Editor::onWindowResized()
 {
     m_window->followWindowSize();
     layoutCanvas(true);
-    if (m_composition.hasElement(m_selection.element))
+    if (m_composition.hasElement(selection().element))
         m_handles->place();
     m_layers->refreshLayerPanel();
 }

@@ -4,7 +4,7 @@
 #include "canvas/CanvasDrag.h"
 #include "Random.h"
 #include "model/Composition.h"
-#include "model/Selection.h"
+#include "model/SelectionModel.h"
 #include "remote/HttpClient.h"
 #include "remote/RemoteSettings.h"
 #include "remote/NavigationRule.h"
@@ -86,7 +86,9 @@ public:
 
     MainWindow &window() { return *m_window; }
     Composition &composition() { return m_composition; }
-    Selection &selection() { return m_selection; }
+    const Selection &selection() const { return m_selection.value(); }
+    /// The selection the views follow; every change of the selection goes through it.
+    SelectionModel &selectionModel() { return m_selection; }
     CanvasDrag &drag() { return m_drag; }
     HoverState &hover() { return m_hover; }
     Prompts &prompts() { return *m_prompts; }
@@ -135,7 +137,7 @@ private:
     void onWindowResized();
     /// The pause each save of this run makes before each component; read once.
     int savePauseMilliseconds();
-    /// Shows the selection an undo or redo brought back, as a press on its row would.
+    /// Shows the tab of a text that an undo or redo brought back into the selection.
     void presentSelection();
     void wireEditMenu();
     void emptyDocument();
@@ -146,7 +148,7 @@ private:
     EditorOptions m_options;
     Random m_random;
     Composition m_composition;
-    Selection m_selection;
+    SelectionModel m_selection;
     CanvasDrag m_drag;
     HoverState m_hover;
     std::unique_ptr<MainWindow> m_window;

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenu>
 
-LayerCommands::LayerCommands(Composition &composition, Selection &selection, EditHistory &history,
+LayerCommands::LayerCommands(Composition &composition, const Selection &selection, EditHistory &history,
                              const MainMenus &menus, QObject *parent)
     : QObject(parent), m_composition(composition), m_selection(selection), m_history(history)
 {

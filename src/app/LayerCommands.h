@@ -16,7 +16,7 @@ class LayerCommands : public QObject
     Q_OBJECT
 
 public:
-    LayerCommands(Composition &composition, Selection &selection, EditHistory &history, const MainMenus &menus,
+    LayerCommands(Composition &composition, const Selection &selection, EditHistory &history, const MainMenus &menus,
                   QObject *parent = nullptr);
 
     /// Enables each stacking item when it would move something; called as the menu opens.
@@ -28,7 +28,7 @@ private:
     QSet<quint64> selectedIdentities() const;
 
     Composition &m_composition;
-    Selection &m_selection;
+    const Selection &m_selection;
     EditHistory &m_history;
     std::vector<std::pair<QAction *, LayerMove>> m_items;
 };

@@ -5,6 +5,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "model/EditHistory.h"
+#include "model/SelectionModel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,10 +25,11 @@ ArrangeCommands::ArrangeCommands(Editor &editor) : QObject(&editor), m_editor(ed
         connect(action, &QAction::triggered, this,
                 [this, action = action, kind = kind] { arrange(kind, action->text()); });
     }
-    // The selection has no signal of its own: the items are checked as the menu opens,
-    // from the menu bar or from a right-click menu.
+    // The items are checked as the menu opens, from the menu bar or from a right-click
+    // menu, and as the selection changes.
     connect(menus.arrange, &QMenu::aboutToShow, this, &ArrangeCommands::refreshEnabled);
     connect(menus.alignToBackground, &QAction::toggled, this, &ArrangeCommands::refreshEnabled);
+    connect(&editor.selectionModel(), &SelectionModel::changed, this, &ArrangeCommands::refreshEnabled);
     connect(&editor.groupSelection(), &GroupSelection::changed, this, &ArrangeCommands::refreshEnabled);
 }
 

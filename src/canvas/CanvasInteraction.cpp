@@ -6,6 +6,7 @@
 #include "DragMath.h"
 #include "GroupDrag.h"
 #include "GroupSelection.h"
+#include "model/SelectionEdits.h"
 #include "Placement.h"
 #include "TextLabel.h"
 #include "layers/LayersPanel.h"
@@ -15,8 +16,6 @@
 #include "model/EditHistory.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "import/PropertyPanel.h"
-#include "canvas/ResizeHandles.h"
 #include "import/TextureFile.h"
 #include "import/TextureReference.h"
 #include "model/Numbers.h"
@@ -102,10 +101,7 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         // A right press selects the component as its row would, then offers the layer menu.
         m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.propertyPanel().showSelectedComponent(componentIndex);
-        m_editor.handles().place();
-        m_editor.handles().show();
-        m_editor.groupSelection().announce();
+        m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
         m_editor.window().contextMenus().layer->popup(global);
         return;
     }
@@ -113,14 +109,11 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
         || !canvasCanPick(m_editor.composition(), ElementRef::component(componentIndex)))
         return;
     m_editor.window().widgets().focusHolder->setFocus();
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(componentIndex);
-    selection.kind = SelectionKind::Component;
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
+    // The handles come back at the release, around the box where the drag left it.
     m_editor.handles().hide();
-    startMove(selection.element, global);
-    m_editor.propertyPanel().showSelectedComponent(componentIndex);
+    startMove(ElementRef::component(componentIndex), global);
     m_editor.hoverPreview().hide();
-    m_editor.groupSelection().announce();
 }
 
 bool CanvasInteraction::toggledByCtrl(ElementRef element, QMouseEvent *event)
@@ -249,7 +242,6 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         layers.selectText(textId);
-        m_editor.groupSelection().announce();
         m_editor.window().contextMenus().text->popup(global);
         return;
     }
@@ -260,7 +252,6 @@ void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
     startMove(ElementRef::text(textId), global);
     m_editor.hoverPreview().hide();
     layers.showTab(TextTab);
-    m_editor.groupSelection().announce();
 }
 
 void CanvasInteraction::textReleased(int textId, QMouseEvent *event)
@@ -439,7 +430,13 @@ void CanvasInteraction::backgroundPressed()
     if (m_editor.drag().moving || !canvasCanPick(m_editor.composition(), ElementRef::background()))
         return;
     m_editor.groupSelection().collapse();
-    m_editor.selection().element = ElementRef::background();
+    {
+        // The panel keeps the component until the release, which selects the background.
+        const QSignalBlocker quiet(m_editor.selectionModel());
+        Selection selection = m_editor.selection();
+        selection.element = ElementRef::background();
+        m_editor.selectionModel().set(selection);
+    }
     m_editor.handles().place();
     m_editor.handles().show();
 }
@@ -448,9 +445,18 @@ void CanvasInteraction::backgroundReleased()
 {
     if (m_editor.drag().moving)
         return;
-    m_editor.groupSelection().collapse();
-    m_editor.selection().element = ElementRef::background();
-    m_editor.propertyPanel().clearComponentPanel();
+    selectNothing();
+    // The background the press took keeps its handles.
+    if (canvasCanPick(m_editor.composition(), ElementRef::background())) {
+        m_editor.handles().place();
+        m_editor.handles().show();
+    }
+}
+
+void CanvasInteraction::selectNothing()
+{
+    // A text that leaves the selection is no longer what the text keys act on either.
+    m_editor.selectionModel().set(selectionOf(m_editor.selection(), {}, {}));
 }
 
 void CanvasInteraction::forgetPointer()
@@ -463,6 +469,5 @@ void CanvasInteraction::canvasReleased()
 {
     if (m_editor.drag().moving)
         return;
-    m_editor.handles().hide();
-    backgroundReleased();
+    selectNothing();
 }

@@ -57,6 +57,8 @@ private:
     void textReleased(int textId, QMouseEvent *event);
     void textMoved(int textId, QMouseEvent *event);
     void backgroundPressed();
+    /// The background stands for the selection, as after a click on the Canvas.
+    void selectNothing();
     /// Keeps a running drag and the hover texture's holders on the elements that remain.
     void forgetComponent(int index);
     /// The hover texture's holders and the preview follow a component that changed index.

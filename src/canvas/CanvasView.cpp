@@ -9,9 +9,14 @@
 
 #include <algorithm>
 
-CanvasView::CanvasView(Composition &composition, const MainWindowWidgets &widgets, QObject *parent)
+CanvasView::CanvasView(Composition &composition, const SelectionModel &selection, const MainWindowWidgets &widgets,
+                       QObject *parent)
     : QObject(parent), m_composition(composition), m_widgets(widgets)
 {
+    connect(&selection, &SelectionModel::changed, this, [this, &selection] {
+        const ElementRef shown = shownElement(selection.value(), m_composition);
+        markText(shown.kind == ElementRef::Kind::Text ? shown.index : 0);
+    });
     connect(&composition, &Composition::componentAdded, this, &CanvasView::addComponent);
     connect(&composition, &Composition::componentRectChanged, this, &CanvasView::showComponentRect);
     connect(&composition, &Composition::componentBagChanged, this, &CanvasView::showComponentBag);

@@ -2,6 +2,7 @@
 
 #include "ViewScale.h"
 #include "model/Composition.h"
+#include "model/SelectionModel.h"
 
 #include <QMouseEvent>
 #include <QImage>
@@ -21,7 +22,9 @@ class CanvasView : public QObject
     Q_OBJECT
 
 public:
-    CanvasView(Composition &composition, const MainWindowWidgets &widgets, QObject *parent = nullptr);
+    /// The selected text is marked as `selection` changes.
+    CanvasView(Composition &composition, const SelectionModel &selection, const MainWindowWidgets &widgets,
+               QObject *parent = nullptr);
 
     /// The widgets of a component, or null for an index that has none.
     ComponentPicture *picture(int componentIndex) const;
@@ -32,9 +35,6 @@ public:
     /// Shows another picture for a component for a while (a button's second texture);
     /// its own comes back with `showPicture(index, record picture)`.
     void showPicture(int componentIndex, const QImage &picture);
-
-    /// Outlines the selected text, or none with 0.
-    void markText(int textId);
 
     /// How document pixels show on the Canvas widget.
     const ViewScale &scale() const { return m_scale; }
@@ -54,6 +54,8 @@ signals:
     void textMoved(int textId, QMouseEvent *event);
 
 private:
+    /// Outlines the selected text, or none with 0.
+    void markText(int textId);
     void addComponent(int index);
     void showComponentRect(int index);
     void showComponentBag(int index);

@@ -1,11 +1,8 @@
 #include "GroupSelection.h"
 
 #include "CanvasPicking.h"
-#include "ResizeHandles.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "import/PropertyPanel.h"
-#include "layers/LayersPanel.h"
 #include "model/SelectionEdits.h"
 #include "widgets/FocusHolder.h"
 
@@ -76,36 +73,26 @@ void GroupSelection::collapse()
 {
     if (m_editor.selection().members.empty())
         return;
-    m_editor.selection().members.clear();
-    emit changed();
+    Selection selection = m_editor.selection();
+    selection.members.clear();
+    m_editor.selectionModel().set(selection);
 }
 
 void GroupSelection::apply(const Selection &selection)
 {
-    m_editor.selection() = selection;
-    const ElementRef primary = primaryElement(selection);
-    if (primary.isComponent()) {
-        m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.propertyPanel().showSelectedComponent(primary.index);
-        m_editor.handles().place();
-        m_editor.handles().show();
-    } else if (primary.kind == ElementRef::Kind::Text) {
-        m_editor.layers().selectText(primary.index);
-    } else {
-        m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.handles().hide();
-        m_editor.propertyPanel().clearComponentPanel();
-    }
-    // Showing the primary sets the selection's single fields again, never the members.
-    m_editor.selection().members = selection.members;
-    emit changed();
+    // The keys go where the primary takes them; a box left applies to what it showed.
+    const MainWindowWidgets &w = m_editor.window().widgets();
+    const bool text = primaryElement(selection).kind == ElementRef::Kind::Text;
+    (text ? w.textFocusHolder : w.focusHolder)->setFocus();
+    m_editor.selectionModel().set(selection);
 }
 
 void GroupSelection::follow(ElementRef element, bool removed)
 {
-    Selection &selection = m_editor.selection();
-    if (selection.members.empty())
+    if (m_editor.selection().members.empty())
         return;
-    removed ? followRemoval(selection, element) : followInsertion(selection, element);
+    m_editor.selectionModel().renumber([element, removed](Selection &selection) {
+        removed ? followRemoval(selection, element) : followInsertion(selection, element);
+    });
     emit changed();
 }

@@ -34,14 +34,12 @@ public:
     bool selectInBand(const QRect &band, bool adding);
     /// Back to the primary alone, as a plain click leaves it.
     void collapse();
-    /// Makes this the selection and shows its primary as a press on it would.
+    /// Makes this the selection, with the keys where its primary takes them.
     void apply(const Selection &selection);
-    /// The selection changed by other means (a press on a member, an undo): the outlines
-    /// and the commands for several follow.
-    void announce() { emit changed(); }
 
 signals:
-    /// The members changed: outlines and the commands for several follow.
+    /// The members were renumbered, or one left with its element, under the selection's
+    /// feet: what shows them by index follows. Any other change is the selection's own.
     void changed();
 
 private:

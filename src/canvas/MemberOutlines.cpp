@@ -14,9 +14,9 @@ quint64 keyOf(ElementRef element)
 }
 } // namespace
 
-MemberOutlines::MemberOutlines(const Composition &composition, const Selection &selection, const ViewScale &scale,
-                               QWidget *canvas)
-    : QWidget(canvas), m_composition(composition), m_selection(selection), m_scale(scale)
+MemberOutlines::MemberOutlines(const Composition &composition, const SelectionModel &selection,
+                               const ViewScale &scale, QWidget *canvas)
+    : QWidget(canvas), m_composition(composition), m_selection(selection.value()), m_scale(scale)
 {
     setObjectName(QStringLiteral("多选轮廓"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,6 +28,7 @@ MemberOutlines::MemberOutlines(const Composition &composition, const Selection &
     connect(&composition, &Composition::componentRectChanged, this,
             [this](int index) { follow(ElementRef::component(index)); });
     connect(&composition, &Composition::textRectChanged, this, [this](int id) { follow(ElementRef::text(id)); });
+    connect(&selection, &SelectionModel::changed, this, &MemberOutlines::refresh);
 }
 
 QRect MemberOutlines::outlineOf(ElementRef member) const

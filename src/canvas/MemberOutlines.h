@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewScale.h"
-#include "model/Selection.h"
+#include "model/SelectionModel.h"
 
 #include <QHash>
 #include <QWidget>
@@ -14,7 +14,7 @@ class MemberOutlines : public QWidget
 
 public:
     /// `scale` is the Canvas's own, followed as it changes.
-    MemberOutlines(const Composition &composition, const Selection &selection, const ViewScale &scale,
+    MemberOutlines(const Composition &composition, const SelectionModel &selection, const ViewScale &scale,
                    QWidget *canvas);
 
     /// Shows the members as the selection now has them; hidden with none.

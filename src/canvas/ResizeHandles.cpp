@@ -18,6 +18,16 @@ ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor
 {
     for (PictureBox *handle : editor.window().widgets().handles)
         handle->installEventFilter(this);
+    // A selected component has its handles; a text or nothing has none. The background's
+    // come with a click on it, and a drag hides a component's until its release.
+    connect(&editor.selectionModel(), &SelectionModel::changed, this, [this] {
+        if (shownElement(m_editor.selection(), m_editor.composition()).isComponent()) {
+            place();
+            show();
+        } else {
+            hide();
+        }
+    });
 }
 
 void ResizeHandles::place()

@@ -157,7 +157,7 @@ void DropImport::importComponent(const Texture &texture, const QString &referenc
     const QPoint place(evenUp((canvas.width() - size.width()) / 2), evenUp((canvas.height() - size.height()) / 2));
     AttributeBag bag = bagSet({}, u"url", reference);
     bag = bagSet(bag, u"type", u"img");
-    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, ImageTab, QString()});
+    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, QString()});
     m_editor.logActivity(componentLoadedMessage);
 }
 

@@ -7,11 +7,9 @@
 #include "canvas/ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "app/Editor.h"
-#include "canvas/GroupSelection.h"
 #include "app/MainWindow.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
 #include "model/Numbers.h"
+#include "model/SelectionEdits.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFocusEvent>
@@ -51,6 +49,22 @@ PropertyPanel::PropertyPanel(Editor &editor)
     for (QLineEdit *edit : {w.gui.x, w.gui.y, w.gui.width, w.gui.height, m_edits.path, m_edits.path2, m_edits.x,
                             m_edits.y, m_edits.width, m_edits.height, m_edits.name})
         edit->installEventFilter(this);
+    connect(&editor.selectionModel(), &SelectionModel::changed, this, &PropertyPanel::showSelection);
+}
+
+void PropertyPanel::showSelection()
+{
+    const Selection &selection = m_editor.selection();
+    const ElementRef shown = shownElement(selection, m_editor.composition());
+    if (shown.kind == ElementRef::Kind::Text) {
+        // A text keeps the kind buttons of the component selected before it.
+        showKindOf(selection.element);
+        showSelectedText(shown.index);
+    } else if (shown.isComponent()) {
+        showSelectedComponent(shown.index);
+    } else {
+        showNothing();
+    }
 }
 
 bool PropertyPanel::eventFilter(QObject *watched, QEvent *event)
@@ -147,7 +161,6 @@ bool PropertyPanel::showKind(const QString &type)
     if (button || image) {
         m_edits.path2->setEnabled(button);
         m_edits.name->setEnabled(button);
-        m_editor.layers().showTab(button ? ButtonTab : ImageTab);
     }
     return button;
 }
@@ -170,33 +183,8 @@ void PropertyPanel::showPlaceOnCanvas(int index)
     m_edits.height->setText(pixelsAsUnits(component.rect.height()));
 }
 
-void PropertyPanel::selectComponent(int index)
-{
-    // A component that was just added is selected alone.
-    m_editor.groupSelection().collapse();
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(index);
-    selection.kind = SelectionKind::Component;
-
-    showPlaceOnCanvas(index);
-
-    const MainWindowWidgets &w = m_editor.window().widgets();
-    w.imageKind->setEnabled(true);
-    w.buttonKind->setEnabled(true);
-    showKind(bagGet(m_editor.composition().component(index).bag, u"type"));
-    enableSizeAndPlaceBoxes();
-    m_editor.canvasView().markText(0);
-    m_editor.layers().highlight(m_editor.layers().componentRow(index));
-    m_editor.handles().place();
-    m_editor.handles().show();
-}
-
 void PropertyPanel::showSelectedComponent(int index)
 {
-    Selection &selection = m_editor.selection();
-    selection.element = ElementRef::component(index);
-    selection.kind = SelectionKind::Component;
-
     const AttributeBag &bag = m_editor.composition().component(index).bag;
     const QRect rect = m_editor.composition().component(index).rect;
     m_edits.path->setText(bagGet(bag, u"url"));
@@ -217,8 +205,6 @@ void PropertyPanel::showSelectedComponent(int index)
         w.hoverText->setEnabled(true);
     }
     enableSizeAndPlaceBoxes();
-    m_editor.canvasView().markText(0);
-    m_editor.layers().highlight(m_editor.layers().componentRow(index));
 }
 
 void PropertyPanel::showSelectedText(int textId)
@@ -250,6 +236,11 @@ void PropertyPanel::showKindOf(ElementRef element)
 
 void PropertyPanel::clearComponentPanel()
 {
+    m_editor.selectionModel().set(selectionOf(m_editor.selection(), {}, {}));
+}
+
+void PropertyPanel::showNothing()
+{
     const MainWindowWidgets &w = m_editor.window().widgets();
     w.imageKind->setEnabled(false);
     w.buttonKind->setEnabled(false);
@@ -261,8 +252,6 @@ void PropertyPanel::clearComponentPanel()
     }
     w.clickAction->setEnabled(false);
     w.hoverText->setEnabled(false);
-    m_editor.canvasView().markText(0);
-    m_editor.layers().clearHighlight();
 }
 
 void PropertyPanel::applyGuiSize(Axis axis)

@@ -9,10 +9,11 @@ class Editor;
 class QLineEdit;
 struct ComponentEdits;
 
-/// The component settings of the right column and the GUI number boxes: shows the selected
-/// component and applies every box when it loses the keyboard focus. Enter in any box
-/// hands the focus to the focus holder, which applies the box the same way. A number box
-/// refuses a text that is no number or lies beyond the Canvas, and shows its value back.
+/// The component settings of the right column and the GUI number boxes: shows what the
+/// selection holds whenever it changes, and applies every box when it loses the keyboard
+/// focus. Enter in any box hands the focus to the focus holder, which applies the box the
+/// same way. A number box refuses a text that is no number or lies beyond the Canvas, and
+/// shows its value back.
 class PropertyPanel : public QObject
 {
     Q_OBJECT
@@ -23,20 +24,8 @@ public:
     /// Shows a component's texture, place and size as they are on the Canvas, in
     /// configuration units (a half shows as ".5").
     void showPlaceOnCanvas(int index);
-    /// Selects a new or copied component: the panel shows its place computed from the
-    /// Canvas (a half shows as ".5") and the tab of its kind.
-    void selectComponent(int index);
-    /// Selects a component as a layer row or the Canvas does: the panel shows the stored
-    /// x and y and, for a button, its second texture and name; its row is highlighted.
-    void showSelectedComponent(int index);
-    /// Shows a text: only its stored x and y; the boxes a text has no use for are emptied
-    /// and disabled, and so is the click action.
-    void showSelectedText(int textId);
-    /// The kind radio buttons as selecting `element` left them, which a text selected
-    /// after it keeps: a component's kind on and both enabled; for anything else both off
-    /// and disabled. The boxes and the tab stay as they are.
-    void showKindOf(ElementRef element);
-    /// The empty state: boxes emptied and disabled, kind unset, no row highlighted.
+    /// Selects the background, which leaves the panel in its empty state: boxes emptied
+    /// and disabled, kind unset, no row highlighted.
     void clearComponentPanel();
     /// Puts a texture reference into the path box or the second path box and applies it
     /// as if it had been typed there.
@@ -48,7 +37,20 @@ protected:
 private:
     enum class Axis { Horizontal, Vertical };
 
-    /// Sets the kind radio buttons and the tab from the bag's type; true for a button.
+    /// Shows what the selection holds: a text, a component or nothing.
+    void showSelection();
+    /// A component: the stored x and y and, for a button, its second texture and name.
+    void showSelectedComponent(int index);
+    /// A text: only its stored x and y; the boxes a text has no use for are emptied and
+    /// disabled, and so is the click action.
+    void showSelectedText(int textId);
+    /// The kind radio buttons as selecting `element` left them, which a text selected
+    /// after it keeps: a component's kind on and both enabled; for anything else both off
+    /// and disabled.
+    void showKindOf(ElementRef element);
+    void showNothing();
+
+    /// Sets the kind radio buttons from the bag's type; true for a button.
     bool showKind(const QString &type);
     void enableSizeAndPlaceBoxes();
     void apply(QLineEdit *edit);

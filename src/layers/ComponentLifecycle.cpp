@@ -9,10 +9,10 @@
 #include "canvas/CanvasInteraction.h"
 #include "canvas/Placement.h"
 #include "export/SaveReferences.h"
-#include "canvas/ResizeHandles.h"
 #include "import/PropertyPanel.h"
 #include "import/TextureReference.h"
 #include "model/Numbers.h"
+#include "model/SelectionEdits.h"
 
 #include <QFrame>
 #include <algorithm>
@@ -49,17 +49,11 @@ int instantiateComponent(Editor &editor, const NewComponent &component)
     AttributeBag bag = bagSet(component.bag, u"x", edits.x->text());
     bag = bagSet(bag, u"y", edits.y->text());
     composition.setComponentBag(index, bag);
+    editor.layers().refreshLayerPanel();
 
-    w.clickAction->setEnabled(false);
-    w.buttonKind->setEnabled(true);
-    w.imageKind->setEnabled(true);
-
-    LayersPanel &layers = editor.layers();
-    layers.showTab(component.tab);
-    layers.refreshLayerPanel();
-
-    editor.propertyPanel().selectComponent(index);
-    w.hoverText->setEnabled(true);
+    // A component that was just added is selected alone.
+    const ElementRef added = ElementRef::component(index);
+    editor.selectionModel().set(selectionOf(editor.selection(), {added}, added));
     return index;
 }
 
@@ -71,18 +65,9 @@ int copyComponent(Editor &editor, int source)
     // Centred on the Canvas, not placed relative to the source.
     const QPoint place = centredOnCanvas(editor, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
-    const bool button = bagGet(bag, u"type") == QStringLiteral("bt");
     const LayerRow *sourceRow = editor.layers().componentRow(source);
     const int index = instantiateComponent(
-        editor, {bag, QRect(place, size), original.picture, button ? ButtonTab : ImageTab,
-                 sourceRow ? sourceRow->nameLabel()->text() : QString()});
-
-    const MainWindowWidgets &w = editor.window().widgets();
-    w.component.path2->setEnabled(button);
-    w.component.name->setEnabled(button);
-    w.component.path2->setText(button ? bagGet(bag, u"url2") : QString());
-    w.component.name->setText(button ? bagGet(bag, u"name") : QString());
-    w.clickAction->setEnabled(button);
+        editor, {bag, QRect(place, size), original.picture, sourceRow ? sourceRow->nameLabel()->text() : QString()});
     const QString hoverText = bagGet(bag, u"hovertext");
     if (!hoverText.isEmpty())
         writePreviewPage(editor.runFolder(), editor.previewKey(ElementRef::component(index)), hoverText);
@@ -94,8 +79,9 @@ void deleteComponent(Editor &editor, int index)
 {
     const QString path = editor.window().widgets().component.path->text();
     editor.composition().removeComponent(index);
-    editor.handles().hide();
-    editor.selection().element = ElementRef::background();
+    Selection selection = editor.selection();
+    selection.element = ElementRef::background();
+    editor.selectionModel().set(selection);
     editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
     editor.canvasInteraction().canvasReleased();
 }
@@ -141,8 +127,6 @@ void deleteElements(Editor &editor, const std::vector<ElementRef> &elements)
     }
     for (int id : texts)
         composition.removeText(id);
-    Selection &selection = editor.selection();
-    selection = Selection{ElementRef::background(), SelectionKind::Component, 0, {}};
-    editor.handles().hide();
+    editor.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
     editor.canvasInteraction().canvasReleased();
 }

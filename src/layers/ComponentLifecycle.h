@@ -11,19 +11,18 @@
 class Editor;
 
 /// What a new component starts from: its first bag lines (url, then type), its box on
-/// the Canvas, its picture and the tab that lists it.
+/// the Canvas and its picture; its kind names the tab that lists it.
 struct NewComponent
 {
     AttributeBag bag;
     QRect rect;
     QImage picture;
-    LayerTab tab = ImageTab;
     /// The row's title; empty for the texture's file name.
     QString title;
 };
 
 /// Adds a component with its Canvas picture, overlay and layer row, stores its place in
-/// its bag, shows its tab and selects it. Returns its componentIndex.
+/// its bag and selects it alone, which shows its tab. Returns its componentIndex.
 int instantiateComponent(Editor &editor, const NewComponent &component);
 
 /// Appends a copy of a component, centred on the Canvas, and selects it. The copy has no

@@ -79,7 +79,6 @@ bool ElementCommands::deleteGroup()
     RecordedEdit edit(m_editor.history(), QStringLiteral("删除"));
     const std::vector<ElementRef> members = m_editor.selection().members;
     deleteElements(m_editor, members);
-    m_editor.groupSelection().announce();
     return true;
 }
 

@@ -7,8 +7,7 @@
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
 #include "canvas/GroupSelection.h"
-#include "canvas/ResizeHandles.h"
-#include "import/PropertyPanel.h"
+#include "model/SelectionEdits.h"
 #include "model/EditHistory.h"
 #include "widgets/FocusHolder.h"
 
@@ -23,6 +22,9 @@
 #include <algorithm>
 
 namespace {
+
+const QString buttonType = QStringLiteral("bt");
+const QString imageType = QStringLiteral("img");
 
 // A list at scroll position p sits at 15 - p; at rest (p = 1) at 14.
 constexpr int listTopOrigin = 15;
@@ -91,6 +93,24 @@ LayersPanel::LayersPanel(Editor &editor)
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
     connect(&composition, &Composition::componentMoved, this, &LayersPanel::followMovedComponent);
     connect(&composition, &Composition::elementFlagsChanged, this, &LayersPanel::showFlags);
+    connect(&editor.selectionModel(), &SelectionModel::changed, this, &LayersPanel::showSelection);
+}
+
+void LayersPanel::showSelection()
+{
+    const Composition &composition = m_editor.composition();
+    const ElementRef shown = shownElement(m_editor.selection(), composition);
+    if (shown.kind == ElementRef::Kind::Text) {
+        highlight(textRow(shown.index));
+    } else if (shown.isComponent()) {
+        // A component's row shows in the tab of its kind.
+        const QString type = bagGet(composition.component(shown.index).bag, u"type");
+        if (type == buttonType || type == imageType)
+            showTab(type == buttonType ? ButtonTab : ImageTab);
+        highlight(componentRow(shown.index));
+    } else {
+        clearHighlight();
+    }
 }
 
 void LayersPanel::addComponentRow(int componentIndex)
@@ -403,11 +423,8 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
         return;
     if (pressGathers(ElementRef::component(componentIndex), button, modifiers))
         return;
-    m_editor.propertyPanel().showSelectedComponent(componentIndex);
-    m_editor.handles().place();
-    m_editor.handles().show();
+    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
     if (button == Qt::RightButton) {
-        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().layer->popup(globalPos);
     }
 }
@@ -433,13 +450,7 @@ void LayersPanel::selectText(int textId)
 
 void LayersPanel::markTextSelected(int textId)
 {
-    Selection &selection = m_editor.selection();
-    selection.text = textId;
-    selection.kind = SelectionKind::Text;
-    m_editor.handles().hide();
-    m_editor.propertyPanel().showSelectedText(textId);
-    m_editor.canvasView().markText(textId);
-    highlight(textRow(textId));
+    m_editor.selectionModel().set(withText(m_editor.selection(), textId));
 }
 
 void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos,
@@ -451,7 +462,6 @@ void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint g
         return;
     selectText(textId);
     if (button == Qt::RightButton) {
-        m_editor.groupSelection().announce(); // a member's press changes the primary only
         m_window.contextMenus().text->popup(globalPos);
     }
 }

@@ -20,7 +20,8 @@ class MainWindow;
 class PictureBox;
 
 /// The layers panel: one row per component under the image and button tabs and one per
-/// text under the text tab, the tab that shows, the row highlight and each tab's bar.
+/// text under the text tab, the tab that shows, the row highlight and each tab's bar. The
+/// highlight follows the selection, and a selected component's tab with it.
 class LayersPanel : public QObject
 {
     Q_OBJECT
@@ -53,13 +54,14 @@ public:
     /// and, for the right button, opens the layer menu at the pointer.
     void selectFromLayerRow(int componentIndex, Qt::MouseButton button, QPoint globalPos,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    /// Selects a text: the text focus holder takes the keys, the panel shows only its
-    /// place, its row is highlighted. The component selection and the tab stay.
+    /// Selects a text: the text focus holder takes the keys. The component selection and
+    /// the tab stay.
     void selectText(int textId);
     /// The same without moving the keyboard focus, as a new text is selected.
     void markTextSelected(int textId);
 
 private:
+    void showSelection();
     /// Rows follow the composition: a component's row appears at its row place, moves
     /// when its place changes and goes with the component; the rows it passes close up.
     void addComponentRow(int componentIndex);

@@ -32,14 +32,15 @@ protected:
 };
 } // namespace
 
-MemberRowMarks::MemberRowMarks(const LayersPanel &layers, const Selection &selection, QObject *parent)
-    : QObject(parent), m_layers(layers), m_selection(selection)
+MemberRowMarks::MemberRowMarks(const LayersPanel &layers, const SelectionModel &selection, QObject *parent)
+    : QObject(parent), m_layers(layers), m_selection(selection.value())
 {
+    connect(&selection, &SelectionModel::changed, this, &MemberRowMarks::refresh);
 }
 
 void MemberRowMarks::refresh()
 {
-    // Every press announces the selection; most leave the members as they were.
+    // Every press sets the selection; most leave the members as they were.
     const ElementRef primary = primaryElement(m_selection);
     const bool marksKept = std::all_of(m_marks.begin(), m_marks.end(), [](const QPointer<QWidget> &mark) { return !mark.isNull(); });
     if (marksKept && primary == m_markedPrimary && m_selection.members == m_markedMembers)

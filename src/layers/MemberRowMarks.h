@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Selection.h"
+#include "model/SelectionModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +17,7 @@ class MemberRowMarks : public QObject
     Q_OBJECT
 
 public:
-    MemberRowMarks(const LayersPanel &layers, const Selection &selection, QObject *parent = nullptr);
+    MemberRowMarks(const LayersPanel &layers, const SelectionModel &selection, QObject *parent = nullptr);
 
     /// Marks the members as the selection now has them; none with one element selected.
     void refresh();

@@ -57,8 +57,9 @@ void editText(Editor &editor, int textId)
 void deleteText(Editor &editor, int textId)
 {
     editor.composition().removeText(textId);
-    Selection &selection = editor.selection();
+    Selection selection = editor.selection();
     selection.kind = SelectionKind::Component;
     selection.text = 0;
+    editor.selectionModel().set(selection);
     editor.canvasInteraction().canvasReleased();
 }

@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-EditHistory::EditHistory(Composition &composition, Selection &selection, std::function<void()> relayout,
+EditHistory::EditHistory(Composition &composition, SelectionModel &selection, std::function<void()> relayout,
                          QObject *parent)
     : QObject(parent), m_composition(composition), m_selection(selection), m_relayout(std::move(relayout))
 {
@@ -74,7 +74,7 @@ void EditHistory::setPresenter(std::function<void()> before, std::function<void(
 
 SelectionState EditHistory::currentSelection() const
 {
-    return selectionState(m_composition, m_selection);
+    return selectionState(m_composition, m_selection.value());
 }
 
 void EditHistory::changeUnrecorded(const std::function<void()> &change)
@@ -140,7 +140,7 @@ void EditHistory::restore(const DocumentSide &side)
         m_beforeRestore();
     applySide(m_composition, side, m_relayout);
     m_check.resume(m_composition);
-    m_selection = selectionFrom(m_composition, side.selection);
+    m_selection.set(selectionFrom(m_composition, side.selection));
     if (m_present)
         m_present();
     m_restoring = false;

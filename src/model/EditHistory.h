@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentState.h"
+#include "SelectionModel.h"
 #include "UnrecordedChangeCheck.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ public:
     enum MergeKind { NoMerge = -1, Nudge = 1, GuiPath, GuiX, GuiY, GuiWidth, GuiHeight };
 
     /// `relayout` lays the Canvas out again after an undo changed the background's size.
-    EditHistory(Composition &composition, Selection &selection, std::function<void()> relayout,
+    EditHistory(Composition &composition, SelectionModel &selection, std::function<void()> relayout,
                 QObject *parent = nullptr);
 
     QUndoStack &stack() { return m_stack; }
@@ -56,7 +57,7 @@ private:
     void captureBefore();
 
     Composition &m_composition;
-    Selection &m_selection;
+    SelectionModel &m_selection;
     std::function<void()> m_relayout;
     std::function<void()> m_beforeRestore;
     std::function<void()> m_present;

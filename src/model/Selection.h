@@ -35,6 +35,17 @@ inline ElementRef primaryElement(const Selection &selection)
     return {};
 }
 
+/// What the views show for a selection: its text when a text was selected last and is
+/// still there, else its component, else nothing (the background or no selection).
+inline ElementRef shownElement(const Selection &selection, const Composition &composition)
+{
+    if (selection.kind == SelectionKind::Text && composition.hasElement(ElementRef::text(selection.text)))
+        return ElementRef::text(selection.text);
+    if (selection.hasComponent() && composition.hasComponent(selection.element.index))
+        return selection.element;
+    return {};
+}
+
 /// Every selected component and text: the members, or the primary alone.
 inline std::vector<ElementRef> selectedElements(const Selection &selection)
 {

@@ -79,3 +79,19 @@ void followInsertion(Selection &selection, ElementRef added)
             ++member.index;
     }
 }
+
+Selection withComponent(const Selection &base, int index)
+{
+    Selection selection = base;
+    selection.element = ElementRef::component(index);
+    selection.kind = SelectionKind::Component;
+    return selection;
+}
+
+Selection withText(const Selection &base, int id)
+{
+    Selection selection = base;
+    selection.text = id;
+    selection.kind = SelectionKind::Text;
+    return selection;
+}

@@ -19,3 +19,9 @@ Selection withAdded(const Selection &selection, const std::vector<ElementRef> &e
 /// (`removed`) or comes back (`added`); a removed member leaves the selection.
 void followRemoval(Selection &selection, ElementRef removed);
 void followInsertion(Selection &selection, ElementRef added);
+
+/// `base` with the component at `index` selected, as a press on it selects it; the
+/// members stay as they are.
+Selection withComponent(const Selection &base, int index);
+/// `base` with the text `id` selected; the component selection and the members stay.
+Selection withText(const Selection &base, int id);

@@ -265,6 +265,9 @@ void select(Menu &f, const QString &what)
         f.selectRow(2);
     } else if (what == "text") {
         f.selectText(1);
+    } else if (what == "text, then the empty Canvas") {
+        f.selectText(1);
+        f.clickEmptyCanvas();
     } else if (what == "background") {
         f.clickEmptyCanvas();
         f.press(f.widgets().guiBackground, f.composition().backgroundRect().center());
@@ -294,6 +297,10 @@ void UndoTest::everyEditUndoesAndRedoes_data()
         QTest::newRow(row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString();
     QTest::newRow("edit text, undone and redone with a button selected")
         << QStringLiteral("text") << QStringLiteral("edit text") << QStringLiteral("button");
+    QTest::newRow("text drag, undone and redone with a button selected")
+        << QStringLiteral("text") << QStringLiteral("text drag") << QStringLiteral("button");
+    QTest::newRow("text x box, undone and redone with the background selected")
+        << QStringLiteral("text") << QStringLiteral("x box") << QStringLiteral("background");
 }
 
 void UndoTest::everyEditUndoesAndRedoes()
@@ -327,6 +334,73 @@ void UndoTest::everyEditUndoesAndRedoes()
     stack.undo();
     QCOMPARE(f.document(), before);
     f.verifyViews();
+}
+
+namespace {
+
+/// What the panel, the handles, the rows and the text marks show, as text that a failed
+/// comparison shows.
+QStringList shownSelection(Menu &f)
+{
+    const MainWindowWidgets &w = f.widgets();
+    const ComponentEdits &edits = w.component;
+    QStringList shown;
+    for (QLineEdit *box : {edits.path, edits.path2, edits.x, edits.y, edits.width, edits.height, edits.name})
+        shown << QStringLiteral("box %1 %2").arg(box->text()).arg(box->isEnabled());
+    for (QWidget *button : {static_cast<QWidget *>(w.imageKind), static_cast<QWidget *>(w.buttonKind)}) {
+        shown << QStringLiteral("kind %1 %2")
+                     .arg(static_cast<QRadioButton *>(button)->isChecked())
+                     .arg(button->isEnabled());
+    }
+    shown << QStringLiteral("click action %1, hover text %2").arg(w.clickAction->isEnabled()).arg(w.hoverText->isEnabled());
+    const PictureBox *corner = w.handles[int(HandleKind::LeftTop)];
+    shown << (corner->isVisible() ? QStringLiteral("handles at %1,%2").arg(corner->x()).arg(corner->y())
+                                  : QStringLiteral("no handles"));
+    LayersPanel &layers = f.editor().layers();
+    const Composition &c = f.composition();
+    for (int i = 1; i <= c.componentCount(); ++i)
+        shown << QStringLiteral("row c%1 %2").arg(i).arg(layers.componentRow(i)->picture() != layers.normalRowPicture());
+    for (int id = 1; id <= c.textCount(); ++id) {
+        shown << QStringLiteral("row t%1 %2, marked %3")
+                     .arg(id)
+                     .arg(layers.textRow(id)->picture() != layers.normalRowPicture())
+                     .arg(f.editor().canvasView().textLabel(id)->isMarked());
+    }
+    return shown;
+}
+
+} // namespace
+
+void UndoTest::undoAndRedoShowTheSelectionAsItWas_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("meanwhile"); // selected before each undo and redo
+    QTest::newRow("GUI width with a text clicked away")
+        << QStringLiteral("text, then the empty Canvas") << QStringLiteral("GUI width") << QStringLiteral("button");
+    QTest::newRow("text drag") << QStringLiteral("text") << QStringLiteral("text drag") << QStringLiteral("button");
+    QTest::newRow("edit text") << QStringLiteral("text") << QStringLiteral("edit text") << QStringLiteral("background");
+    QTest::newRow("name of a button") << QStringLiteral("button") << QStringLiteral("name") << QStringLiteral("text");
+    QTest::newRow("drag") << QString() << QStringLiteral("drag") << QStringLiteral("text");
+}
+
+void UndoTest::undoAndRedoShowTheSelectionAsItWas()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, edit);
+    QFETCH(QString, meanwhile);
+    Menu f;
+    select(f, selected);
+    const QStringList before = shownSelection(f);
+    perform(f, edit);
+    const QStringList after = shownSelection(f);
+
+    select(f, meanwhile);
+    f.stack().undo();
+    QCOMPARE(shownSelection(f), before);
+    select(f, meanwhile);
+    f.stack().redo();
+    QCOMPARE(shownSelection(f), after);
 }
 
 void UndoTest::nudgesMergeIntoOneStep()

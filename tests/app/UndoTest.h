@@ -9,6 +9,8 @@ class UndoTest : public QObject
 private slots:
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
+    void undoAndRedoShowTheSelectionAsItWas_data();
+    void undoAndRedoShowTheSelectionAsItWas();
     void nudgesMergeIntoOneStep();
     void nudgesOfAnotherElementAreAStepOfTheirOwn_data();
     void nudgesOfAnotherElementAreAStepOfTheirOwn();

@@ -10,11 +10,12 @@
 #include "UnsavedWorkTest.h"
 #include "StartupTest.h"
 #include "SetCheckTest.h"
+#include "SelectionViewsTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
                           UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest,
-                          ElementFlagsTest, SetCheckTest>(argc, argv);
+                          ElementFlagsTest, SetCheckTest, SelectionViewsTest>(argc, argv);
 }

@@ -57,8 +57,10 @@ void KeyboardTest::keysNeedAComponentSelection()
     QCOMPARE(f.rect().topLeft(), QPoint(332, 350));
 
     // After a text selection the component keys rest until a component is selected again.
-    f.editor().selection().element = ElementRef::component(1);
-    f.editor().selection().kind = SelectionKind::Text;
+    Selection textAfterComponent = f.editor().selection();
+    textAfterComponent.element = ElementRef::component(1);
+    textAfterComponent.kind = SelectionKind::Text;
+    f.editor().selectionModel().set(textAfterComponent);
     QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
     QCOMPARE(f.rect().topLeft(), QPoint(332, 350));
 }
@@ -68,9 +70,10 @@ void KeyboardTest::textArrowsMoveTheText()
     CanvasFixture f;
     f.composition().addText({AttributeBag(QStringLiteral("id:1\r\nx:5\r\ny:6\r\n")), QStringLiteral("t"),
                              QRect(302, 318, 16, 16)});
-    Selection &selection = f.editor().selection();
+    Selection selection = f.editor().selection();
     selection.kind = SelectionKind::Text;
     selection.text = 1;
+    f.editor().selectionModel().set(selection);
     QTest::keyClick(f.widgets().textFocusHolder, Qt::Key_Left);
     QCOMPARE(f.composition().text(1).rect.topLeft(), QPoint(300, 318));
     QCOMPARE(bagGet(f.composition().text(1).bag, u"x"), QStringLiteral("4"));

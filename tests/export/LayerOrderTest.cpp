@@ -64,8 +64,10 @@ struct Layers : EditorFixture
     {
         QTest::mousePress(editor().layers().componentRow(indexOf(names.back()))->eventLabel(), Qt::LeftButton);
         if (names.size() > 1) {
+            Selection selection = editor().selection();
             for (QChar name : names)
-                editor().selection().members.push_back(ElementRef::component(indexOf(name)));
+                selection.members.push_back(ElementRef::component(indexOf(name)));
+            editor().selectionModel().set(selection);
         }
     }
     /// A tab's components in stacking order, lowest first.

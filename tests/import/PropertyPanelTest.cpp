@@ -214,7 +214,9 @@ void PropertyPanelTest::nameBox()
     QCOMPARE(f.editor().canvasView().overlay(1)->text(), QStringLiteral("开始 'go'"));
 
     // With the background selected the box changes nothing.
-    f.editor().selection().element = ElementRef::background();
+    Selection background = f.editor().selection();
+    background.element = ElementRef::background();
+    f.editor().selectionModel().set(background);
     f.enter(f.edits().name, QStringLiteral("别的"));
     QCOMPARE(f.bag(u"name"), QStringLiteral("开始 'go'"));
 }

@@ -1,0 +1,7 @@
+#include "SelectionModel.h"
+
+void SelectionModel::set(const Selection &selection)
+{
+    m_value = selection;
+    emit changed();
+}

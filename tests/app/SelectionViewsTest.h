@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class SelectionViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewsFollowTheSelectionObject_data();
+    void viewsFollowTheSelectionObject();
+};
