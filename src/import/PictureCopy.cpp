@@ -75,7 +75,8 @@ QHash<QString, QString> PictureCopy::copyIn(const QStringList &files, const QStr
     const std::optional<QString> subFolder = askSubFolder(files, texturesRoot);
     if (!subFolder)
         return copies;
-    const QString folder = texturesRoot + QDir::toNativeSeparators(subFolder->isEmpty() ? QString() : *subFolder + u'/');
+    const QString folder =
+        texturesRoot + QDir::toNativeSeparators(subFolder->isEmpty() ? QString() : *subFolder + u'/');
     // A link on the way would put the copies elsewhere on the disk.
     if (!staysInTexturesFolder(folder, texturesRoot) || !QDir().mkpath(folder)) {
         m_log(folderFailedMessage.arg(folder));
@@ -136,7 +137,8 @@ QString PictureCopy::placeCopy(const QString &source, const QString &folder)
 
 std::optional<QString> PictureCopy::askOtherName(const QString &name, const QString &folder, const QString &problem)
 {
-    const std::optional<QString> answer = m_prompts.askFilledText(clashTitle, problem + clashPrompt.arg(folder, name), name);
+    const std::optional<QString> answer =
+        m_prompts.askFilledText(clashTitle, problem + clashPrompt.arg(folder, name), name);
     if (!answer)
         return std::nullopt;
     const QString given = answer->trimmed();

@@ -203,6 +203,21 @@ void PictureImportTest::oneQuestionForAllOutsideFiles()
     QCOMPARE(f.prompts().asked.last().details, QStringLiteral("new"));
 }
 
+void PictureImportTest::dropOntoAPathBoxCopiesToo()
+{
+    EditorFixture f;
+    f.drop({f.texture(QStringLiteral("bg.png"), {100, 100}, Qt::red)});
+    const QByteArray bytes = pngBytes({30, 30}, Qt::magenta);
+    f.prompts().textAnswers << QStringLiteral("gui");
+    f.drop({f.file(QStringLiteral("elsewhere/far.png"), bytes)}, f.widgets().gui.path);
+
+    QCOMPARE(fileBytes(f.texturesRoot() + QDir::toNativeSeparators(QStringLiteral("gui/far.png"))), bytes);
+    QCOMPARE(f.widgets().gui.path->text(), QStringLiteral("[local]gui\\far.png"));
+    QCOMPARE(f.composition().background().picture.pixelColor(0, 0), QColor(Qt::magenta));
+    QCOMPARE(f.log().first(), QStringLiteral("已更换GUI底图"));
+    QCOMPARE(f.composition().componentCount(), 0);
+}
+
 void PictureImportTest::copyQuestionDeclined_data()
 {
     QTest::addColumn<QString>("how");

@@ -11,6 +11,7 @@ private slots:
     void copyQuestionAccepted_data();
     void copyQuestionAccepted();
     void oneQuestionForAllOutsideFiles();
+    void dropOntoAPathBoxCopiesToo();
     void copyQuestionDeclined_data();
     void copyQuestionDeclined();
     void nameClash_data();
