@@ -47,6 +47,10 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.open->setToolTip(QStringLiteral("打开Quillon目录gui文件夹中的GUI配置(.yml)"));
     menus.recent = menus.file->addMenu(QStringLiteral("最近打开"));
     menus.recent->setObjectName(QStringLiteral("菜单_最近打开"));
+    menus.importPictures = menus.file->addAction(QStringLiteral("导入图片…"));
+    menus.importPictures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    menus.importPictures->setToolTip(
+        QStringLiteral("选择一张或多张图片加入GUI，如同拖入文件；贴图目录以外的图片可以先复制到贴图目录"));
     menus.file->addSeparator();
 
     menus.save = addKeyShownItem(menus.file, QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),

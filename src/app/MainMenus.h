@@ -13,6 +13,8 @@ struct MainMenus
     QAction *open = nullptr;
     /// "最近打开": filled anew whenever the list of recent sets changes.
     QMenu *recent = nullptr;
+    /// Pictures from anywhere, each added as a drop of its file would add it.
+    QAction *importPictures = nullptr;
     /// Shows its key, which the Canvas's keyboard serves, as for the save button.
     QAction *save = nullptr;
     /// A PNG of the menu as the Canvas draws it.

@@ -3,6 +3,7 @@
 #include "export/ExportEncoding.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -61,6 +62,22 @@ public:
 
     /// A one-line input box with an empty field; nothing when cancelled.
     virtual std::optional<QString> askText(const QString &title, const QString &prompt) = 0;
+
+    /// A one-line input box opened on `text`; nothing when cancelled.
+    virtual std::optional<QString> askFilledText(const QString &title, const QString &prompt, const QString &text)
+    {
+        (void)text;
+        return askText(title, prompt);
+    }
+
+    /// Picture files (PNG, JPEG, BMP, GIF) to import, several at once, starting in
+    /// `startFolder`; empty when cancelled.
+    virtual QStringList choosePictures(const QString &title, const QString &startFolder)
+    {
+        (void)title;
+        (void)startFolder;
+        return {};
+    }
 
     /// The encoding dialog; NotChosen when it was closed without a choice.
     virtual EncodingChoice chooseEncoding() = 0;

@@ -87,6 +87,23 @@ std::optional<QString> QtPrompts::askText(const QString &title, const QString &p
     return text;
 }
 
+std::optional<QString> QtPrompts::askFilledText(const QString &title, const QString &prompt, const QString &text)
+{
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(m_window, title, prompt, QLineEdit::Normal, text, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return answer;
+}
+
+QStringList QtPrompts::choosePictures(const QString &title, const QString &startFolder)
+{
+    // Qt's own chooser and the Windows one match a filter in any letter case; the
+    // upper-case patterns are for system choosers that do not.
+    const QString filter = QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.PNG *.JPG *.JPEG *.BMP *.GIF)");
+    return QFileDialog::getOpenFileNames(m_window, title, startFolder, filter);
+}
+
 Prompts::UnsavedWork QtPrompts::askUnsavedWork(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, m_window);

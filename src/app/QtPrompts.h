@@ -18,6 +18,8 @@ public:
     Answer showMessageOver(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
+    std::optional<QString> askFilledText(const QString &title, const QString &prompt, const QString &text) override;
+    QStringList choosePictures(const QString &title, const QString &startFolder) override;
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
     QString chooseOpenFile(const QString &title, const QString &startFolder) override;

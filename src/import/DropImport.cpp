@@ -12,6 +12,7 @@
 #include "layers/ComponentLifecycle.h"
 #include "model/Numbers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -26,6 +27,7 @@ const QString unreadableMessage = QStringLiteral("添加失败:无法作为图�
 const QString backgroundLoadedMessage = QStringLiteral("已载入GUI底图");
 const QString componentLoadedMessage = QStringLiteral("已载入组件");
 const QString backgroundChangedMessage = QStringLiteral("已更换GUI底图");
+const QString chooserTitle = QStringLiteral("导入图片");
 
 QString pathOf(const QUrl &url)
 {
@@ -34,10 +36,13 @@ QString pathOf(const QUrl &url)
 
 } // namespace
 
-DropImport::DropImport(Editor &editor) : QObject(&editor), m_editor(editor)
+DropImport::DropImport(Editor &editor)
+    : QObject(&editor), m_editor(editor),
+      m_copy(editor.prompts(), [&editor](const QString &line) { editor.logActivity(line); })
 {
     editor.window().widgets().gui.path->installEventFilter(this);
     connect(&editor.window(), &MainWindow::filesDropped, this, &DropImport::importDrop);
+    connect(editor.window().mainMenus().importPictures, &QAction::triggered, this, &DropImport::choosePictures);
 }
 
 QString DropImport::dropText(const QList<QUrl> &urls)
@@ -56,18 +61,56 @@ void DropImport::importDrop(const QList<QUrl> &urls, QWidget *target)
         emit guiFileDropped(pathOf(urls.first()));
         return;
     }
+    QStringList paths;
+    for (const QUrl &url : urls)
+        paths << pathOf(url);
+    importFiles(paths, paths.size() == 1 ? pathBoxAt(target) : nullptr);
+}
+
+void DropImport::choosePictures()
+{
+    const QString start = m_pictureFolder.isEmpty() ? m_editor.texturesRoot() : m_pictureFolder;
+    QStringList paths = m_editor.prompts().choosePictures(chooserTitle, start);
+    if (paths.isEmpty())
+        return;
+    for (QString &path : paths)
+        path = QDir::toNativeSeparators(path);
+    m_pictureFolder = QFileInfo(paths.first()).absolutePath();
+    importFiles(paths, nullptr);
+}
+
+void DropImport::importFiles(const QStringList &paths, QLineEdit *box)
+{
+    // Asked before the edit starts: the question is no part of what undo takes back.
+    const QHash<QString, QString> copies = m_copy.copyIn(copyablePictures(paths), m_editor.texturesRoot());
     RecordedEdit edit(m_editor.history(), m_editor.composition().background().set ? QStringLiteral("添加组件")
                                                                                     : QStringLiteral("添加背景"));
-    if (urls.size() == 1) {
-        if (QLineEdit *box = pathBoxAt(target))
-            setDroppedPath(box, pathOf(urls.first()));
-        else
-            importImageFile(dropText(urls));
-        return;
-    }
     // In the order given: the first becomes the background when there is none yet.
-    for (const QUrl &url : urls)
-        importImageFile(pathOf(url), true);
+    const bool named = paths.size() > 1;
+    for (const QString &path : paths) {
+        const QString file = copies.value(path, path);
+        if (file.isEmpty()) {
+            // Not copied: refused as before, and always by name, for the user to find it.
+            m_editor.logActivity(namedRefusal.arg(outsideTexturesRefusal(m_editor.texturesRoot()),
+                                                  QFileInfo(path).fileName()));
+        } else if (box) {
+            setDroppedPath(box, file);
+        } else {
+            importImageFile(file, named);
+        }
+    }
+}
+
+QStringList DropImport::copyablePictures(const QStringList &paths) const
+{
+    QStringList copyable;
+    for (const QString &path : paths) {
+        // What is no picture, or could not be read, keeps its refusal.
+        if (hasTextureFileName(path) && liesOutsideTexturesFolder(path, m_editor.texturesRoot())
+            && isReadable(readTexture(path)) && !copyable.contains(path))
+            copyable << path;
+    }
+    return copyable;
 }
 
 QLineEdit *DropImport::pathBoxAt(QWidget *target) const

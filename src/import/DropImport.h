@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureCopy.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,6 +28,9 @@ public:
     /// `named` puts the file's name into the refusals, for drops of several files.
     void importImageFile(const QString &path, bool named = false);
 
+    /// 文件 › 导入图片…: the chosen pictures, each added as a drop of its file adds it.
+    void choosePictures();
+
 signals:
     /// A single GUI file (.yml) was dropped: to be opened, not imported.
     void guiFileDropped(const QString &path);
@@ -35,6 +40,11 @@ protected:
 
 private:
     void importDrop(const QList<QUrl> &urls, QWidget *target);
+    /// What a drop of `paths` does: into `box` when given (one path), else imported. The
+    /// pictures from outside the textures folder are first offered for copying into it.
+    void importFiles(const QStringList &paths, QLineEdit *box);
+    /// Of `paths`, the pictures outside the textures folder that could be copied into it.
+    QStringList copyablePictures(const QStringList &paths) const;
     /// The path box a single file dropped on `target` sets, or null for an import.
     QLineEdit *pathBoxAt(QWidget *target) const;
     void setDroppedPath(QLineEdit *box, const QString &path);
@@ -48,4 +58,7 @@ private:
 
     Editor &m_editor;
     QString m_rememberedBackgroundPath;
+    PictureCopy m_copy;
+    /// Where the picture chooser opens: the folder of the last choice in this run.
+    QString m_pictureFolder;
 };

@@ -44,6 +44,19 @@ std::optional<QString> ScriptedPrompts::askText(const QString &title, const QStr
     return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
 }
 
+std::optional<QString> ScriptedPrompts::askFilledText(const QString &title, const QString &prompt,
+                                                      const QString &text)
+{
+    asked.append({QStringLiteral("text"), title, prompt, Buttons::OkCancel, text});
+    return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+}
+
+QStringList ScriptedPrompts::choosePictures(const QString &title, const QString &startFolder)
+{
+    asked.append({QStringLiteral("pictures"), title, startFolder, Buttons::OkCancel});
+    return pictureAnswers.isEmpty() ? QStringList() : pictureAnswers.takeFirst();
+}
+
 Prompts::UnsavedWork ScriptedPrompts::askUnsavedWork(const QString &title, const QString &text)
 {
     asked.append({QStringLiteral("unsaved"), title, text, Buttons::OkCancel});

@@ -14,7 +14,7 @@ public:
     struct Question
     {
         QString kind; // "message", "folder", "saveFolder", "text", "edit", "encoding", "unsaved", "open",
-                      // "recovery" or "grid"
+                      // "recovery", "grid" or "pictures"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -27,8 +27,10 @@ public:
     /// What the user leaves in the resizable text box; without an answer it closes unchanged.
     QStringList editAnswers;
     QStringList saveFolderAnswers;
-    /// Nothing stands for Cancel.
+    /// Nothing stands for Cancel; serves the filled input box too.
     QList<std::optional<QString>> textAnswers;
+    /// The files chosen in the picture chooser; without an answer it is cancelled.
+    QList<QStringList> pictureAnswers;
     QList<EncodingChoice> encodingAnswers;
     /// Without an answer the window stays open (Cancel).
     QList<UnsavedWork> unsavedAnswers;
@@ -49,6 +51,10 @@ public:
     /// Recorded with the start folder as its text.
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
+    /// Recorded as a "text" question with the offered text as its details.
+    std::optional<QString> askFilledText(const QString &title, const QString &prompt, const QString &text) override;
+    /// Recorded with the start folder as its text.
+    QStringList choosePictures(const QString &title, const QString &startFolder) override;
     EncodingChoice chooseEncoding() override;
     UnsavedWork askUnsavedWork(const QString &title, const QString &text) override;
     /// Recorded with the start folder as its text.
