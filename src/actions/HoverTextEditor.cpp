@@ -33,12 +33,12 @@ void HoverTextEditor::editSelection()
     AttributeBag bag = composition.elementBag(target);
     const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
     const QString text = HoverCodes::fromAmpersands(bagValueFromLines(m_editor.prompts().editText(initial)));
+    if (text == bagGet(bag, u"hovertext"))
+        return; // cancelled, or confirmed as it was: no page to write, nothing to report
     if (text.isEmpty()) {
         // An emptied box is the user's last edit: the element has no hover text any more.
-        if (!initial.isEmpty()) {
-            composition.setElementBag(target, bagRemove(bag, u"hovertext"));
-            m_editor.logActivity(hoverTextRemovedMessage);
-        }
+        composition.setElementBag(target, bagRemove(bag, u"hovertext"));
+        m_editor.logActivity(hoverTextRemovedMessage);
         return;
     }
     composition.setElementBag(target, bagSet(bag, u"hovertext", text));

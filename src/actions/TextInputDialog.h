@@ -3,9 +3,12 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class QScrollArea;
+class TooltipView;
 
-/// The resizable box in which hover texts and texts are typed. It has no buttons: the
-/// user closes it when done, and closing it in any way hands the text back.
+/// The resizable box in which hover texts and texts are typed, with a row of colour and
+/// format codes above it and the hover preview of what is typed below. 确定 and closing
+/// the window hand the text back; 取消 and Escape discard what was typed.
 class TextInputDialog : public QDialog
 {
     Q_OBJECT
@@ -16,12 +19,18 @@ public:
 
     QString text() const;
 
-    /// Opens the box modally and returns the text it holds when closed.
+    /// Opens the box modally and returns the text it holds when applied, or `text` itself
+    /// when discarded.
     static QString edit(QWidget *owner, const QString &text);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void insertCode(const QString &typed);
+    void updatePreview();
+
     QPlainTextEdit *m_edit;
+    QScrollArea *m_previewArea;
+    TooltipView *m_preview;
 };

@@ -49,7 +49,7 @@ public:
     virtual QString chooseFolder(const QString &prompt) = 0;
 
     /// The resizable text box, opened on `text` (CR LF line breaks); returns the text it
-    /// holds when the user closes it, in whatever way.
+    /// holds when the user confirms or closes it, and `text` itself when the user cancels.
     virtual QString editText(const QString &text) = 0;
     /// A message box owned by another window than the main one.
     virtual Answer showMessageOver(QWidget * /*owner*/, const QString &title, const QString &text, Buttons buttons)

@@ -27,7 +27,7 @@ int addText(Editor &editor)
     LayersPanel &layers = editor.layers();
     layers.showTab(TextTab);
 
-    // There is no cancel: whatever the box holds when it closes becomes the text.
+    // An empty answer, typed or cancelled, still adds a text: there is no telling them apart.
     const QString caption = editor.prompts().editText(QString());
 
     const QSize size = textBoxSize(caption);
@@ -49,6 +49,8 @@ void editText(Editor &editor, int textId)
 {
     Composition &composition = editor.composition();
     const QString caption = editor.prompts().editText(composition.text(textId).caption);
+    if (caption == composition.text(textId).caption)
+        return; // cancelled, or confirmed as it was
     composition.setTextCaption(textId, caption);
     composition.setTextRect(textId, QRect(composition.text(textId).rect.topLeft(), textBoxSize(caption)));
     editor.logActivity(textEditedMessage);

@@ -8,7 +8,7 @@ class Editor;
 int addText(Editor &editor);
 
 /// Asks for a text's new caption; its box keeps its top-left corner and follows the size
-/// of the new caption.
+/// of the new caption. The caption handed back unchanged (the box cancelled) is no edit.
 void editText(Editor &editor, int textId);
 
 /// Removes a text: later texts take the id one lower, their rows move up one place, and

@@ -115,9 +115,10 @@ void HoverTextTest::textInputDialog()
     QCOMPARE(edit->toPlainText(), QStringLiteral("a\nb"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.resize(500, 400);
-    const QSize outer = dialog.frameGeometry().size();
-    QCOMPARE(edit->size(), QSize(outer.width() - 16, outer.height() - 39));
+    // The box takes what the window gains; the palette and the preview keep their height.
+    const QSize box = edit->size();
+    dialog.resize(dialog.size() + QSize(100, 80));
+    QCOMPARE(edit->size(), box + QSize(100, 80));
     edit->appendPlainText(QStringLiteral("c"));
     dialog.close(); // closing in any way hands the text back
     QCOMPARE(dialog.text(), QStringLiteral("a\r\nb\r\nc"));
