@@ -7,5 +7,5 @@ class ManyElementsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void tensOfThousandsAreDrawn();
+    void manyElementsAreDrawnPastTheUsualStack();
 };
