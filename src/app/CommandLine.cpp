@@ -70,6 +70,16 @@ CommandLine readCommandLine(const QStringList &arguments)
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    // The windowless commands take the textures folder with a separator at its end; false
+    // when one was given that is no folder.
+    const auto takeTexturesRoot = [&](QString &root) {
+        if (!parser.isSet(textures))
+            return true;
+        const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
+        if (folder)
+            root = *folder + u'/';
+        return folder.has_value();
+    };
     if (parser.isSet(check)) {
         if (files.isEmpty()) {
             result.exitStatus = 2;
@@ -77,12 +87,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             return result;
         }
         CommandLine::Check request{files, {}};
-        if (parser.isSet(textures)) {
-            const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
-            if (!folder)
-                return result;
-            request.texturesRoot = *folder + u'/';
-        }
+        if (!takeTexturesRoot(request.texturesRoot))
+            return result;
         result.check = request;
         return result;
     }
@@ -95,12 +101,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             return result;
         }
         CommandLine::Render request{files.first(), parser.value(render), pixels.toInt(), {}};
-        if (parser.isSet(textures)) {
-            const std::optional<QString> folder = texturesFolder(parser.value(textures), result);
-            if (!folder)
-                return result;
-            request.texturesRoot = *folder + u'/';
-        }
+        if (!takeTexturesRoot(request.texturesRoot))
+            return result;
         result.render = request;
         return result;
     }
