@@ -4,6 +4,7 @@
 #include "CrashRecovery.h"
 #include "OpenFlow.h"
 #include "PictureExport.h"
+#include "PlayWindow.h"
 #include "model/EditHistory.h"
 #include "IniFile.h"
 #include "LayerCommands.h"
@@ -31,6 +32,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
 #include "canvas/CanvasZoom.h"
+#include "canvas/TextLabel.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
@@ -149,6 +151,13 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     auto *pictureExport = new PictureExport(m_composition, *m_prompts, *w.canvas,
                                             [this](const QString &line) { logActivity(line); }, this);
     connect(menus.exportPicture, &QAction::triggered, pictureExport, &PictureExport::exportPicture);
+    auto *play = new PlayWindow(m_composition, [this] { return m_texturesRoot; },
+                                {w.canvas->font(), canvasTextFont(), w.canvas->palette()},
+                                [this](const QString &line) { logActivity(line); }, m_window.get());
+    connect(menus.play, &QAction::triggered, play, &PlayWindow::present);
+    // Its key also works in the play window, where it brings the document back after a jump.
+    play->addAction(menus.play);
+    connect(m_saveFlow, &SaveFlow::wroteSet, play, &PlayWindow::followSavedSet);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }

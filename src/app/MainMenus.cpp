@@ -95,6 +95,10 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.actualSize = menus.view->addAction(QStringLiteral("100%"));
     menus.actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     menus.actualSize->setToolTip(QStringLiteral("回到原始比例"));
+    menus.view->addSeparator();
+    menus.play = menus.view->addAction(QStringLiteral("试玩"));
+    menus.play->setShortcut(QKeySequence(Qt::Key_F5));
+    menus.play->setToolTip(QStringLiteral("在单独的窗口中以玩家看到的样子显示菜单：悬浮效果、悬浮文字和点击结果"));
 
     menus.arrange = addMenu(bar, QStringLiteral("排列"));
     menus.alignLeft = addCommandItem(menus.arrange, QStringLiteral("左对齐"), QStringLiteral("选中的元素左边缘对齐"));

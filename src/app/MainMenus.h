@@ -41,6 +41,8 @@ struct MainMenus
     /// Today's scale, two screen pixels a unit.
     QAction *actualSize = nullptr;
     QAction *fitWindow = nullptr;
+    /// "试玩": the menu as a player meets it, in a window of its own.
+    QAction *play = nullptr;
 
     /// "排列": also the right-click menus' last item. Its items act on the selection and
     /// are enabled by the commands that serve them.

@@ -195,11 +195,11 @@ void EditHistoryTest::typingInAGuiBoxIsAStepOfItsOwn()
 
 namespace {
 
-/// Moves component 1 on F5, as a faulty handler would or as an edit does.
-class MoveOnF5 : public QObject
+/// Moves component 1 on F9, a key no command takes, as a faulty handler would or as an edit does.
+class MoveOnF9 : public QObject
 {
 public:
-    MoveOnF5(Composition &composition, EditHistory &history, Change change)
+    MoveOnF9(Composition &composition, EditHistory &history, Change change)
         : m_composition(composition), m_history(history), m_change(change)
     {
     }
@@ -207,7 +207,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F5)
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F9)
             return QObject::eventFilter(watched, event);
         const auto move = [this] {
             m_composition.setComponentRect(1, m_composition.component(1).rect.translated(2, 0));
@@ -247,9 +247,9 @@ void EditHistoryTest::unrecordedChangeIsCaught()
     ThreeComponents f;
     QStringList faults;
     f.reportUnrecordedChanges([&faults](const QString &found) { faults << found; });
-    MoveOnF5 handler(f.composition(), f.history(), change);
+    MoveOnF9 handler(f.composition(), f.history(), change);
     f.widgets().focusHolder->installEventFilter(&handler);
-    QTest::keyClick(f.widgets().focusHolder, Qt::Key_F5);
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_F9);
     f.widgets().focusHolder->removeEventFilter(&handler);
 
     QCOMPARE(faults.size(), fault.isEmpty() ? 0 : 1);

@@ -11,11 +11,12 @@
 #include "StartupTest.h"
 #include "SetCheckTest.h"
 #include "SelectionViewsTest.h"
+#include "PlayWindowTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ActivityLogTest, CanvasLayoutTest, StartupTest, SettingsFileTest, MainWindowTest,
                           UnsavedWorkTest, UndoTest, OpenTest, CrashRecoveryTest, EditHistoryTest,
-                          ElementFlagsTest, SetCheckTest, SelectionViewsTest>(argc, argv);
+                          ElementFlagsTest, SetCheckTest, SelectionViewsTest, PlayWindowTest>(argc, argv);
 }
