@@ -54,6 +54,8 @@ PlayWindow::PlayWindow(const Composition &composition, std::function<QString()> 
 
     m_bar->setObjectName(QStringLiteral("标签_试玩结果"));
     m_bar->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Many commands wrap rather than widen the window.
+    m_bar->setWordWrap(true);
     m_bar->setMargin(6);
     m_bar->setFrameShape(QFrame::StyledPanel);
     m_bar->setFrameShadow(QFrame::Sunken);
@@ -201,9 +203,13 @@ QString PlayWindow::setFolder() const
 
 void PlayWindow::showState()
 {
-    const QString shown = m_shownGuiFile.isEmpty() ? documentName : QFileInfo(m_shownGuiFile).completeBaseName();
-    setWindowTitle(titleText.arg(shown));
-    m_shown->setText(shownMessage.arg(m_shownGuiFile.isEmpty() ? documentName
-                                                                 : QDir::toNativeSeparators(m_shownGuiFile)));
+    const bool document = m_shownGuiFile.isEmpty();
+    setWindowTitle(titleText.arg(document ? documentName : QFileInfo(m_shownGuiFile).completeBaseName()));
+    // Named within the set's folder, as the reports name files; the whole path on pointing.
+    const QString inSet = document ? documentName
+                                   : QDir::toNativeSeparators(
+                                         QDir(quillonFolderOf(m_shownGuiFile)).relativeFilePath(m_shownGuiFile));
+    m_shown->setText(shownMessage.arg(inSet));
+    m_shown->setToolTip(document ? QString() : QDir::toNativeSeparators(m_shownGuiFile));
     m_back->setEnabled(!m_shownGuiFile.isEmpty());
 }
