@@ -44,7 +44,6 @@ PlayWindow::PlayWindow(const Composition &composition, std::function<QString()> 
       m_refresh(new QTimer(this))
 {
     setObjectName(QStringLiteral("窗口_试玩"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("滚动框_试玩"));
@@ -74,7 +73,11 @@ PlayWindow::PlayWindow(const Composition &composition, std::function<QString()> 
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(0);
     connect(m_refresh, &QTimer::timeout, this, &PlayWindow::refreshDocument);
-    const auto follow = [this] { m_refresh->start(); };
+    // A hidden window is brought up to date when it is shown again.
+    const auto follow = [this] {
+        if (isVisible())
+            m_refresh->start();
+    };
     const Composition *document = &m_composition;
     connect(document, &Composition::componentAdded, this, follow);
     connect(document, &Composition::componentRectChanged, this, follow);
@@ -131,8 +134,8 @@ QWidget *PlayWindow::buildTopBar()
 void PlayWindow::present()
 {
     showDocument();
-    if (!isVisible()) {
-        // Room for the menu and the bars, within the screen.
+    // Sized for the menu when first shown; later the size the user left it at.
+    if (!testAttribute(Qt::WA_Resized)) {
         const QRect screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
                                  ->availableGeometry();
         resize(sizeHint().boundedTo(screen.size() * 9 / 10).expandedTo(QSize(480, 360)));
@@ -165,7 +168,6 @@ void PlayWindow::showDocument()
 
 void PlayWindow::refreshDocument()
 {
-    // A hidden window is brought up to date when it is shown again.
     if (isVisible() && m_shownGuiFile.isEmpty())
         m_view->setMenu(playMenuOf(m_composition, m_texturesRoot()));
 }

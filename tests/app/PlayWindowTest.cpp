@@ -9,10 +9,13 @@
 #include "play/PlayTooltip.h"
 #include "play/PlayView.h"
 #include "support/EditorFixture.h"
+#include "widgets/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -199,6 +202,31 @@ void PlayWindowTest::jumpShowsTheOtherGuiUntilReturn()
     f.window().mainMenus().play->trigger();
     QCOMPARE(f.play().shownGuiFile(), QString());
     QCOMPARE(f.shownAt(PlayFixture::buttonPoint), QColor(Qt::green));
+}
+
+void PlayWindowTest::jumpLooksWhereTheDocumentWasSaved()
+{
+    PlayFixture f;
+    f.prompts().saveFolderAnswers << f.folder() + QStringLiteral("/out/Quillon");
+    f.prompts().encodingAnswers << EncodingChoice{ExportEncoding::Utf8, false};
+    f.prompts().textAnswers << QStringLiteral("menu");
+    f.widgets().focusHolder->setFocus();
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(f.folder() + QStringLiteral("/out/Quillon/gui/menu.yml")));
+    f.file(QStringLiteral("out/Quillon/gui/hall.yml"), "gui: '[local]gui\\shop.png'\nwidth: 30\nhigh: 20\n");
+    f.startPlay();
+
+    // The GUI only the folder opened from has is not the saved set's.
+    f.setButtonBag(u"to", QStringLiteral("shop"));
+    QTest::qWait(0);
+    f.click(PlayFixture::buttonCentre);
+    QCOMPARE(f.play().barText(), QStringLiteral("点击“开始”：要打开的GUI不存在：shop"));
+    f.setButtonBag(u"to", QStringLiteral("hall"));
+    QTest::qWait(0);
+    f.click(PlayFixture::buttonCentre);
+    QCOMPARE(f.play().shownGuiFile(), f.folder() + QStringLiteral("/out/Quillon/gui/hall.yml"));
+    QCOMPARE(f.play().findChild<QLabel *>(QStringLiteral("标签_试玩内容"))->text(),
+             QDir::toNativeSeparators(QStringLiteral("正在试玩：gui/hall.yml")));
 }
 
 void PlayWindowTest::hoverShowsPictureAndText()

@@ -11,6 +11,7 @@ private slots:
     void clickSaysWhatHappens();
     void clickOffButtonsChangesNothing();
     void jumpShowsTheOtherGuiUntilReturn();
+    void jumpLooksWhereTheDocumentWasSaved();
     void hoverShowsPictureAndText();
     void scaleChangesThePicture_data();
     void scaleChangesThePicture();
