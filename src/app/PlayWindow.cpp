@@ -145,9 +145,9 @@ void PlayWindow::present()
     activateWindow();
 }
 
-void PlayWindow::followSavedSet(const QString &, const QString &quillonFolder)
+void PlayWindow::followSavedSet(const QString &guiFile, const QString &)
 {
-    m_savedFolder = quillonFolder;
+    m_savedGuiFile = QDir::cleanPath(QDir::fromNativeSeparators(guiFile));
     m_openedAtSave = m_composition.unreadReferences().guiFile;
 }
 
@@ -182,9 +182,17 @@ void PlayWindow::clicked(const AttributeBag &bag)
         close();
         return;
     }
-    const QString target = outcome.targetGui.isEmpty() ? QString() : jumpTargetFile(setFolder(), outcome.targetGui);
-    if (!target.isEmpty())
-        jump(target);
+    const QString document = documentGuiFile();
+    const QString target = outcome.targetGui.isEmpty() || document.isEmpty()
+                               ? QString()
+                               : jumpTargetFile(quillonFolderOf(document), outcome.targetGui);
+    if (!target.isEmpty()) {
+        // The document's own GUI shows as it is now, unsaved edits and all.
+        if (QDir::cleanPath(target) == document)
+            showDocument();
+        else
+            jump(target);
+    }
     m_bar->setText(clickOutcomeText(name, outcome, !target.isEmpty()));
 }
 
@@ -195,12 +203,10 @@ void PlayWindow::jump(const QString &guiFile)
     showState();
 }
 
-QString PlayWindow::setFolder() const
+QString PlayWindow::documentGuiFile() const
 {
     const QString opened = m_composition.unreadReferences().guiFile;
-    if (!m_savedFolder.isEmpty() && opened == m_openedAtSave)
-        return m_savedFolder;
-    return opened.isEmpty() ? QString() : quillonFolderOf(opened);
+    return !m_savedGuiFile.isEmpty() && opened == m_openedAtSave ? m_savedGuiFile : opened;
 }
 
 void PlayWindow::showState()

@@ -32,7 +32,7 @@ public:
 
     /// Shows the document in the window, brought to the front.
     void present();
-    /// A save wrote the document's set below `quillonFolder`; jumps look there from now on.
+    /// A save wrote the document as `guiFile`; jumps look in its folder from now on.
     void followSavedSet(const QString &guiFile, const QString &quillonFolder);
 
     PlayView *view() const { return m_view; }
@@ -46,9 +46,10 @@ private:
     void refreshDocument();
     void clicked(const AttributeBag &bag);
     void jump(const QString &guiFile);
-    /// The Quillon folder a jump looks in: the one the document was last saved to, or the
-    /// one it was opened from when that came later; empty for a set never opened or saved.
-    QString setFolder() const;
+    /// The GUI file the document was last saved as, or the one it was opened from when
+    /// that came later; empty for a document never opened or saved. Jumps look in its
+    /// folder, and a jump to it shows the document itself, edits and all.
+    QString documentGuiFile() const;
     void showState();
 
     const Composition &m_composition;
@@ -61,7 +62,7 @@ private:
     QLabel *m_bar;
     QTimer *m_refresh;
     QString m_shownGuiFile;
-    QString m_savedFolder;
-    /// The opened GUI file when the last save was made: an open since replaces the saved folder.
+    QString m_savedGuiFile;
+    /// The opened GUI file when the last save was made: an open since replaces the saved one.
     QString m_openedAtSave;
 };

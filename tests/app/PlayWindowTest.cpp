@@ -25,7 +25,7 @@ namespace {
 /// A set below <test folder>/srv/Quillon opened into the editor: a 50 × 40 background,
 /// an image and the button "开始" (40 × 40 Canvas pixels at 10,12 of the menu, green,
 /// magenta under the pointer) with a hover text, a text with one too; beside it the GUI
-/// "shop", yellow, with a blue image.
+/// "shop", yellow, with a blue image and a button back to "m".
 struct PlayFixture : EditorFixture
 {
     PlayFixture()
@@ -46,7 +46,9 @@ struct PlayFixture : EditorFixture
         file(QStringLiteral("srv/Quillon/text/m/t1.yml"), "x: 4\ny: 30\ntext:\n- 'hi'\n");
         file(QStringLiteral("srv/Quillon/gui/shop.yml"),
              "gui: '[local]gui\\shop.png'\nx: -1\ny: -1\nwidth: 30\nhigh: 20\nxshow: 30\nyshow: 20\n"
-             "image:\n- shop/i1\n");
+             "buttons:\n- shop/back\nimage:\n- shop/i1\n");
+        file(QStringLiteral("srv/Quillon/button/shop/back.yml"),
+             "id: 2\nname: '返回主菜单'\nurl: '[local]icons\\start.png'\nx: 2\ny: 10\nwidth: 10\nhigh: 5\nto: m\n");
         file(QStringLiteral("srv/Quillon/image/shop/i1.yml"),
              "image: '[local]icons\\pic.png'\nx: 2\ny: 2\nwidth: 5\nhigh: 5\nxshow: 5\nyshow: 5\n");
         if (!editor().openFlow().load(folder() + QStringLiteral("/srv/Quillon/gui/m.yml"), {}))
@@ -186,13 +188,23 @@ void PlayWindowTest::jumpShowsTheOtherGuiUntilReturn()
     QVERIFY(back->isEnabled());
     QVERIFY(f.play().windowTitle().contains(QStringLiteral("shop")));
 
-    // An edit of the document meanwhile leaves the other GUI shown; returning shows it.
+    // An edit of the document meanwhile leaves the other GUI shown; a jump back to the
+    // document's own GUI shows the document as it is now, not as saved.
     f.composition().setElementFlags(ElementRef::component(1), {false, true});
     QTest::qWait(0);
     QCOMPARE(f.shownAt({5, 5}), QColor(Qt::blue));
-    QTest::mouseClick(back, Qt::LeftButton);
+    f.click({14, 25});
+    QCOMPARE(f.play().barText(), QStringLiteral("点击“返回主菜单”：打开GUI：m"));
+    QCOMPARE(f.play().shownGuiFile(), QString());
     QCOMPARE(f.view().pictureRect().size(), documentSize);
     QCOMPARE(f.shownAt(PlayFixture::imageCentre), QColor(Qt::darkCyan));
+    QVERIFY(!back->isEnabled());
+
+    f.click(PlayFixture::buttonCentre);
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(f.play().shownGuiFile(), QString());
+    QCOMPARE(f.view().pictureRect().size(), documentSize);
     QVERIFY(!back->isEnabled());
     QCOMPARE(f.play().barText(), hint);
 
