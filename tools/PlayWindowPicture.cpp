@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
     composition.setBackgroundPicture(background);
     composition.markBackgroundSet();
     const Part parts[] = {
-        {"banner.jpg", {28, 30}, bagOf({{u"url", QStringLiteral("[local]banner.jpg")}, {u"type", QStringLiteral("img")}})},
+        {"banner.jpg", {28, 30},
+         bagOf({{u"url", QStringLiteral("[local]banner.jpg")}, {u"type", QStringLiteral("img")}})},
         {"icons/diamond.png", {12, 24}, bagOf({{u"type", QStringLiteral("img")}})},
         {"icons/heart.png", {148, 24}, bagOf({{u"type", QStringLiteral("img")}})},
         {"buttons/start.png", {44, 70},

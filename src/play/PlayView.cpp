@@ -41,8 +41,8 @@ void PlayView::setPixelsPerUnit(int pixels)
 QRect PlayView::pictureRect() const
 {
     const QSize size = m_picture.size();
-    return QRect(QPoint(std::max(margin, (width() - size.width()) / 2), std::max(margin, (height() - size.height()) / 2)),
-                 size);
+    const QPoint centred((width() - size.width()) / 2, (height() - size.height()) / 2);
+    return QRect(QPoint(std::max(margin, centred.x()), std::max(margin, centred.y())), size);
 }
 
 QPoint PlayView::toMenu(QPoint viewPoint) const
