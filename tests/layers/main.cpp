@@ -1,3 +1,4 @@
+#include "ClipboardTest.h"
 #include "CopyTest.h"
 #include "DeleteTest.h"
 #include "KindConversionTest.h"
@@ -7,5 +8,6 @@
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<LayersPanelTest, KindConversionTest, CopyTest, TextTest, DeleteTest>(argc, argv);
+    return runTestClasses<LayersPanelTest, KindConversionTest, CopyTest, TextTest, DeleteTest,
+                          ClipboardTest>(argc, argv);
 }
