@@ -35,7 +35,7 @@ class NoQuestions : public Prompts
 public:
     Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Cancel; }
     QString chooseFolder(const QString &) override { return {}; }
-    QString editText(const QString &text) override { return text; }
+    std::optional<QString> editText(const QString &text) override { return text; }
     QString chooseSaveFolder(const QString &, const QString &) override { return {}; }
     std::optional<QString> askText(const QString &, const QString &) override { return std::nullopt; }
     EncodingChoice chooseEncoding() override { return {}; }

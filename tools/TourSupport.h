@@ -16,7 +16,7 @@ public:
 
     Answer showMessage(const QString &, const QString &, Buttons) override { return Answer::Ok; }
     QString chooseFolder(const QString &) override { return {}; }
-    QString editText(const QString &text) override { return texts.isEmpty() ? text : texts.takeFirst(); }
+    std::optional<QString> editText(const QString &text) override { return texts.isEmpty() ? text : texts.takeFirst(); }
     QString chooseSaveFolder(const QString &, const QString &) override { return saveFolder; }
     std::optional<QString> askText(const QString &, const QString &) override;
     EncodingChoice chooseEncoding() override { return {ExportEncoding::Utf8, true}; }

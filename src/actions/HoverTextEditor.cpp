@@ -32,7 +32,8 @@ void HoverTextEditor::editSelection()
     RecordedEdit edit(m_editor.history(), QStringLiteral("编辑悬浮文本"));
     AttributeBag bag = composition.elementBag(target);
     const QString initial = linesFromBagValue(bagGet(bag, u"hovertext"));
-    const QString text = HoverCodes::fromAmpersands(bagValueFromLines(m_editor.prompts().editText(initial)));
+    const QString text =
+        HoverCodes::fromAmpersands(bagValueFromLines(m_editor.prompts().editText(initial).value_or(initial)));
     if (text == bagGet(bag, u"hovertext"))
         return; // cancelled, or confirmed as it was: no page to write, nothing to report
     if (text.isEmpty()) {

@@ -71,8 +71,15 @@ QString TextInputDialog::text() const
 
 QString TextInputDialog::edit(QWidget *owner, const QString &text)
 {
+    return ask(owner, text).value_or(text);
+}
+
+std::optional<QString> TextInputDialog::ask(QWidget *owner, const QString &text)
+{
     TextInputDialog dialog(owner, text);
-    return dialog.exec() == QDialog::Accepted ? dialog.text() : text;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
 }
 
 void TextInputDialog::closeEvent(QCloseEvent *event)

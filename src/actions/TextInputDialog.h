@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QPlainTextEdit;
 class QScrollArea;
@@ -22,6 +23,9 @@ public:
     /// Opens the box modally and returns the text it holds when applied, or `text` itself
     /// when discarded.
     static QString edit(QWidget *owner, const QString &text);
+    /// As `edit`, but nothing when the user cancels, which a new text must tell apart
+    /// from an empty one.
+    static std::optional<QString> ask(QWidget *owner, const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

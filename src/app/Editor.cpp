@@ -33,11 +33,14 @@
 #include "canvas/CanvasWheel.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/TextLabel.h"
+#include "model/SelectionEdits.h"
 #include "export/SaveFlow.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
 #include "import/GuiBoxes.h"
 #include "import/PropertyPanel.h"
+#include "layers/ComponentLifecycle.h"
+#include "layers/ElementClipboard.h"
 #include "layers/ElementCommands.h"
 #include "layers/KindConversion.h"
 #include "layers/LayersPanel.h"
@@ -119,6 +122,18 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_clickActionEditor = new ClickActionEditor(*this);
     m_elementCommands = new ElementCommands(*this);
     m_keyboardShortcuts = new KeyboardShortcuts(*this);
+    m_clipboard = new ElementClipboard(
+        {m_composition, m_selection, *m_history, *m_prompts, [this] { return m_texturesRoot; },
+         [this] {
+             const QWidget &canvas = *m_window->widgets().canvas;
+             return MenuLook{canvas.font(), canvasTextFont(), canvas.palette()};
+         },
+         [this](const QString &line) { logActivity(line); },
+         [this](const std::vector<ElementRef> &elements) { deleteElements(*this, elements); },
+         [this](const std::vector<ElementRef> &elements, ElementRef primary) {
+             m_groupSelection->apply(selectionOf(selection(), elements, primary));
+         }},
+        this);
     const MainWindowWidgets &w = m_window->widgets();
     m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
@@ -265,15 +280,19 @@ void Editor::wireEditMenu()
     QAction *redo = stack.createRedoAction(menus.edit, QStringLiteral("重做"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setToolTip(QStringLiteral("重做撤销的编辑"));
-    menus.edit->insertAction(menus.copy, undo);
-    menus.edit->insertAction(menus.copy, redo);
-    menus.edit->insertSeparator(menus.copy);
+    QAction *firstItem = menus.edit->actions().value(0);
+    menus.edit->insertAction(firstItem, undo);
+    menus.edit->insertAction(firstItem, redo);
+    menus.edit->insertSeparator(firstItem);
     // A drag or a dialog being recorded finishes before anything is taken back.
     connect(m_history, &EditHistory::recordingChanged, this, [undo, redo, &stack](bool recording) {
         undo->setEnabled(!recording && stack.canUndo());
         redo->setEnabled(!recording && stack.canRedo());
     });
-    connect(menus.copy, &QAction::triggered, m_elementCommands, &ElementCommands::copyComponent);
+    connect(menus.duplicate, &QAction::triggered, m_elementCommands, &ElementCommands::copyComponent);
+    connect(menus.copy, &QAction::triggered, m_clipboard, &ElementClipboard::copy);
+    connect(menus.cut, &QAction::triggered, m_clipboard, &ElementClipboard::cut);
+    connect(menus.paste, &QAction::triggered, m_clipboard, &ElementClipboard::paste);
     connect(menus.remove, &QAction::triggered, m_elementCommands, &ElementCommands::deleteSelected);
     connect(menus.selectAll, &QAction::triggered, m_groupSelection, &GroupSelection::selectAll);
     m_history->setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });

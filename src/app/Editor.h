@@ -19,6 +19,7 @@ class GroupSelection;
 class MemberOutlines;
 class ClickActionEditor;
 class ElementCommands;
+class ElementClipboard;
 class CanvasInteraction;
 class CanvasZoom;
 class KeyboardShortcuts;
@@ -106,6 +107,7 @@ public:
     HoverTextEditor &hoverTextEditor() { return *m_hoverTextEditor; }
     SaveFlow &saveFlow() { return *m_saveFlow; }
     ElementCommands &elementCommands() { return *m_elementCommands; }
+    ElementClipboard &clipboard() { return *m_clipboard; }
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
     EditHistory &history() { return *m_history; }
@@ -171,6 +173,7 @@ private:
     Alignment *m_alignment = nullptr;
     ClickActionEditor *m_clickActionEditor = nullptr;
     ElementCommands *m_elementCommands = nullptr;
+    ElementClipboard *m_clipboard = nullptr;
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;

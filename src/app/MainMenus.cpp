@@ -24,6 +24,16 @@ QAction *addKeyShownItem(QMenu *menu, const QString &text, const QKeySequence &k
     return action;
 }
 
+/// An item whose key works anywhere in the window: a box that has the keyboard takes
+/// the key first and keeps it for its own text.
+QAction *addClipboardItem(QMenu *menu, const QString &text, QKeySequence::StandardKey key, const QString &toolTip)
+{
+    QAction *action = menu->addAction(text);
+    action->setShortcut(key);
+    action->setToolTip(toolTip);
+    return action;
+}
+
 /// An item its command enables once there is something for it to act on.
 QAction *addCommandItem(QMenu *menu, const QString &text, const QString &toolTip)
 {
@@ -65,8 +75,15 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.quit = menus.file->addAction(QStringLiteral("退出"));
 
     menus.edit = addMenu(bar, QStringLiteral("编辑"));
-    menus.copy = addKeyShownItem(menus.edit, QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                 QStringLiteral("复制选中的组件"));
+    menus.copy = addClipboardItem(menus.edit, QStringLiteral("复制"), QKeySequence::Copy,
+                                  QStringLiteral("把选中的组件和文本复制到剪贴板，可粘贴到本窗口或另一个窗口"));
+    menus.cut = addClipboardItem(menus.edit, QStringLiteral("剪切"), QKeySequence::Cut,
+                                 QStringLiteral("把选中的组件和文本移到剪贴板"));
+    menus.paste = addClipboardItem(menus.edit, QStringLiteral("粘贴"), QKeySequence::Paste,
+                                   QStringLiteral("粘贴剪贴板中的组件和文本；位置已被占用时错开4格"));
+    menus.edit->addSeparator();
+    menus.duplicate = addKeyShownItem(menus.edit, QStringLiteral("复制一份"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                      QStringLiteral("在画布中央添加选中组件的副本"));
     menus.remove = addKeyShownItem(menus.edit, QStringLiteral("删除"), QKeySequence(Qt::Key_Delete),
                                    QStringLiteral("删除选中的组件或文本"));
     menus.selectAll = addKeyShownItem(menus.edit, QStringLiteral("全选"), QKeySequence(Qt::CTRL | Qt::Key_A),

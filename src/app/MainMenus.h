@@ -24,8 +24,13 @@ struct MainMenus
     QAction *quit = nullptr;
 
     QMenu *edit = nullptr; ///< "编辑": undo and redo come first, from the undo history
-    /// Copy and delete the selection; their keys show, served by the Canvas's keyboard.
+    /// The selected elements to and from the system clipboard; their keys work anywhere
+    /// in the window but in a box, which keeps them for its text.
     QAction *copy = nullptr;
+    QAction *cut = nullptr;
+    QAction *paste = nullptr;
+    /// Duplicate and delete the selection; their keys show, served by the Canvas's keyboard.
+    QAction *duplicate = nullptr;
     QAction *remove = nullptr;
     /// Every component and text; served by the Canvas's keyboard, as a box keeps Ctrl+A.
     QAction *selectAll = nullptr;

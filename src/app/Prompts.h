@@ -49,8 +49,8 @@ public:
     virtual QString chooseFolder(const QString &prompt) = 0;
 
     /// The resizable text box, opened on `text` (CR LF line breaks); returns the text it
-    /// holds when the user confirms or closes it, and `text` itself when the user cancels.
-    virtual QString editText(const QString &text) = 0;
+    /// holds when the user confirms or closes it, nothing when the user cancels.
+    virtual std::optional<QString> editText(const QString &text) = 0;
     /// A message box owned by another window than the main one.
     virtual Answer showMessageOver(QWidget * /*owner*/, const QString &title, const QString &text, Buttons buttons)
     {

@@ -68,9 +68,9 @@ QString QtPrompts::chooseFolder(const QString &prompt)
     return QFileDialog::getExistingDirectory(m_window, prompt, QString(), QFileDialog::ShowDirsOnly);
 }
 
-QString QtPrompts::editText(const QString &text)
+std::optional<QString> QtPrompts::editText(const QString &text)
 {
-    return TextInputDialog::edit(m_window, text);
+    return TextInputDialog::ask(m_window, text);
 }
 
 QString QtPrompts::chooseSaveFolder(const QString &title, const QString &startFolder)

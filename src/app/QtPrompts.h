@@ -14,7 +14,7 @@ public:
     void showReport(const QString &title, const QString &text, const QString &details) override;
     std::optional<PictureExportChoice> choosePictureExport(const QString &suggestedPath) override;
     QString chooseFolder(const QString &prompt) override;
-    QString editText(const QString &text) override;
+    std::optional<QString> editText(const QString &text) override;
     Answer showMessageOver(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;

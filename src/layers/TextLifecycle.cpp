@@ -27,8 +27,11 @@ int addText(Editor &editor)
     LayersPanel &layers = editor.layers();
     layers.showTab(TextTab);
 
-    // An empty answer, typed or cancelled, still adds a text: there is no telling them apart.
-    const QString caption = editor.prompts().editText(QString());
+    // An empty text confirmed is a text; a cancelled dialog adds nothing.
+    const std::optional<QString> answer = editor.prompts().editText(QString());
+    if (!answer)
+        return 0;
+    const QString caption = *answer;
 
     const QSize size = textBoxSize(caption);
     const QSize canvas = editor.canvasView().documentSize();
@@ -48,7 +51,8 @@ int addText(Editor &editor)
 void editText(Editor &editor, int textId)
 {
     Composition &composition = editor.composition();
-    const QString caption = editor.prompts().editText(composition.text(textId).caption);
+    const QString caption =
+        editor.prompts().editText(composition.text(textId).caption).value_or(composition.text(textId).caption);
     if (caption == composition.text(textId).caption)
         return; // cancelled, or confirmed as it was
     composition.setTextCaption(textId, caption);

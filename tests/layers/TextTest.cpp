@@ -7,6 +7,7 @@
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
 #include "layers/TextRow.h"
+#include "model/EditHistory.h"
 #include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QUndoStack>
 
 void TextTest::noTextWithoutBackground()
 {
@@ -28,6 +30,27 @@ void TextTest::noTextWithoutBackground()
     QVERIFY(f.prompts().askedOf(QStringLiteral("edit")).isEmpty());
     QCOMPARE(f.log().mid(0, 2), QStringList({"尚未设置GUI底图", "尚未设置GUI底图"}));
     QVERIFY(f.widgets().layerLists[TextTab]->findChildren<TextRow *>().isEmpty());
+}
+
+void TextTest::cancelledDialogChangesNothing()
+{
+    CanvasFixture f;
+    QUndoStack &stack = f.editor().history().stack();
+    const int steps = stack.count();
+    f.prompts().editAnswers << std::nullopt;
+    QTest::mouseClick(f.widgets().addText, Qt::LeftButton);
+    QCOMPARE(f.prompts().askedOf(QStringLiteral("edit")).size(), 1);
+    QCOMPARE(f.composition().textCount(), 0);
+    QCOMPARE(stack.count(), steps);
+    QVERIFY(f.widgets().layerLists[TextTab]->findChildren<TextRow *>().isEmpty());
+
+    // Confirmed empty, it is a text; a cancelled edit of it leaves it as it was.
+    f.addText(QString());
+    QCOMPARE(f.composition().textCount(), 1);
+    f.prompts().editAnswers << std::nullopt;
+    f.window().contextMenus().editText->trigger();
+    QCOMPARE(f.composition().text(1).caption, QString());
+    QCOMPARE(stack.count(), steps + 1);
 }
 
 void TextTest::markupShowsAsTyped()

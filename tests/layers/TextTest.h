@@ -8,6 +8,7 @@ class TextTest : public QObject
 
 private slots:
     void noTextWithoutBackground();
+    void cancelledDialogChangesNothing();
     void markupShowsAsTyped();
     void selectedTextIsOutlined();
     void addedTextIsCentredAndSelected_data();

@@ -26,7 +26,7 @@ QString ScriptedPrompts::chooseFolder(const QString &prompt)
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
-QString ScriptedPrompts::editText(const QString &text)
+std::optional<QString> ScriptedPrompts::editText(const QString &text)
 {
     asked.append({QStringLiteral("edit"), QString(), text, Buttons::Ok});
     return editAnswers.isEmpty() ? text : editAnswers.takeFirst();

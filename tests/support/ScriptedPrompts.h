@@ -25,7 +25,8 @@ public:
     QList<Answer> messageAnswers;
     QStringList folderAnswers;
     /// What the user leaves in the resizable text box; without an answer it closes unchanged.
-    QStringList editAnswers;
+    /// Nothing cancels the text box.
+    QList<std::optional<QString>> editAnswers;
     QStringList saveFolderAnswers;
     /// Nothing stands for Cancel; serves the filled input box too.
     QList<std::optional<QString>> textAnswers;
@@ -47,7 +48,7 @@ public:
     void showReport(const QString &title, const QString &text, const QString &details) override;
     std::optional<PictureExportChoice> choosePictureExport(const QString &suggestedPath) override;
     QString chooseFolder(const QString &prompt) override;
-    QString editText(const QString &text) override;
+    std::optional<QString> editText(const QString &text) override;
     /// Recorded with the start folder as its text.
     QString chooseSaveFolder(const QString &title, const QString &startFolder) override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
