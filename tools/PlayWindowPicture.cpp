@@ -1,8 +1,9 @@
 // Draws the play window for the README (docs/play-window.png) on the offscreen platform:
 // a menu of the example textures, its start button clicked once, so that the bar tells
 // what the click ran, and the pointer resting on it, so that its hover picture and its
-// tooltip show.
+// tooltip show. With a second file, the same menu as 文件 › 导出图片… writes it.
 #include "app/PlayWindow.h"
+#include "canvas/MenuPicture.h"
 #include "canvas/TextLabel.h"
 #include "import/TextureFile.h"
 #include "model/Composition.h"
@@ -49,8 +50,8 @@ void sendMouse(PlayView &view, QEvent::Type type, QPoint at, Qt::MouseButton but
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarnel_play_window_picture TEXTURES OUTPUT.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: tarnel_play_window_picture TEXTURES OUTPUT.png [MENU.png]\n");
         return 2;
     }
     QFont font;
@@ -88,9 +89,10 @@ int main(int argc, char *argv[])
     addText(composition, 1, QStringLiteral("在线 12 人"), {128, 6});
     addText(composition, 2, QStringLiteral("v1.0"), {150, 108});
 
-    PlayWindow window(composition, [root] { return root; },
-                      {QApplication::font(), canvasTextFont(), QApplication::palette()}, [](const QString &) {},
-                      nullptr);
+    const MenuLook look{QApplication::font(), canvasTextFont(), QApplication::palette()};
+    if (argc == 4 && !menuPicture(menuSceneOf(composition), 2, look).save(QString::fromLocal8Bit(argv[3])))
+        return 1;
+    PlayWindow window(composition, [root] { return root; }, look, [](const QString &) {}, nullptr);
     window.present();
     QApplication::processEvents();
     PlayView &view = *window.view();
