@@ -1,6 +1,7 @@
 // Opening a saved set of 1,000 components (every other one a button with a hover text)
-// and 200 texts, textures present, on the offscreen platform: the time until the window
-// answers input again, and the memory the opened menu holds.
+// and 200 texts, and one of 16,000 components, textures present, on the offscreen
+// platform: the time until the window answers input again, and the memory the opened
+// menu of 1,000 holds.
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
@@ -17,11 +18,15 @@
 
 namespace {
 
-constexpr int componentCount = 1000;
 constexpr int textCount = 200;
 
+struct WrittenSet
+{
+    int components;
+    QString guiFile;
+};
+
 std::unique_ptr<EditorFixture> editorFixture;
-QString guiFile;
 
 EditorFixture &f()
 {
@@ -37,7 +42,7 @@ AttributeBag bagOf(std::initializer_list<std::pair<const char16_t *, QString>> l
 }
 
 /// Writes the set with the save's own writer, as a save of a menu built by hand would.
-void writeSet()
+WrittenSet writeSet(int componentCount)
 {
     f().texture(QStringLiteral("gui/chest.png"), {176, 166});
     for (int i = 0; i < 8; ++i)
@@ -59,24 +64,24 @@ void writeSet()
                                     {u"y", QString::number(id % 60)}}),
                              QStringLiteral("文本 %1").arg(id), QRect(0, 0, 48, 16)});
     Random random(1);
-    const QString out = f().folder() + QStringLiteral("/out/Quillon/");
+    const QString out = f().folder() + QStringLiteral("/out%1/Quillon/").arg(componentCount);
     ConfigurationWriter writer(composition, f().prompts(), random, [](const QString &) {}, 0);
     writer.write({out, QStringLiteral("big"), ExportEncoding::Utf8},
                  {QStringLiteral("[local]gui\\chest.png"), QStringLiteral("-1"), QStringLiteral("-1"),
                   QStringLiteral("88"), QStringLiteral("83")});
-    guiFile = out + QStringLiteral("gui/big.yml");
+    return {componentCount, out + QStringLiteral("gui/big.yml")};
 }
 
-void openSet(benchmark::State &state)
+void openSet(benchmark::State &state, const WrittenSet &set)
 {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        f().editor().openFlow().load(guiFile);
+        f().editor().openFlow().load(set.guiFile);
         // The window answers input once the events the open queued are handled.
         QCoreApplication::processEvents();
         state.SetIterationTime(elapsedSeconds(timer));
-        if (f().composition().componentCount() != componentCount)
+        if (f().composition().componentCount() != set.components)
             state.SkipWithError("the set did not open whole");
     }
 }
@@ -91,18 +96,23 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     editorFixture = std::make_unique<EditorFixture>();
-    writeSet();
+    const WrittenSet small = writeSet(1000);
+    const WrittenSet large = writeSet(16000);
     const double startedMiB = processTreeResidentMiB(long(getpid()));
-    f().editor().openFlow().load(guiFile);
+    f().editor().openFlow().load(small.guiFile);
     QCoreApplication::processEvents();
     const double openedMiB = processTreeResidentMiB(long(getpid()));
 
-    benchmark::RegisterBenchmark("open/1000_components_200_texts", openSet)
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    MedianReporter reporter(std::map<std::string, std::string>{{"open/1000_components_200_texts", "< 1 s"}});
+    for (const auto &[name, set] : {std::pair{"open/1000_components_200_texts", small},
+                                    std::pair{"open/16000_components_200_texts", large}}) {
+        benchmark::RegisterBenchmark(name, [set = set](benchmark::State &state) { openSet(state, set); })
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    MedianReporter reporter(std::map<std::string, std::string>{{"open/1000_components_200_texts", "< 300 ms"},
+                                                               {"open/16000_components_200_texts", "< 2 s"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("%-34s %10.1f MiB\n", "memory/opened_set_adds", openedMiB - startedMiB);
