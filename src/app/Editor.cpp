@@ -101,36 +101,49 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         m_window->widgets().dropHintCaption->setVisible(empty);
     });
     m_startGuiValues = composition.guiValues();
-    m_layers = new LayersPanel(*this);
-    m_propertyPanel = new PropertyPanel(*this);
-    m_dropImport = new DropImport(*this);
+    const MainWindowWidgets &w = m_window->widgets();
+    const LayoutFunction layout = [this](bool replaceElements) { layoutCanvas(replaceElements); };
+    // Made before the group selection, whose row gathering it asks for at a press.
+    m_layers = new LayersPanel(
+        m_document, *m_window, m_drag,
+        [this](ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+            return m_groupSelection->gatherOnRowPress(element, button, modifiers);
+        },
+        this);
+    m_handles = new ResizeHandles(*this);
+    m_propertyPanel = new PropertyPanel({m_document, w, *m_canvasView, *m_handles, m_places, log, layout}, this);
+    m_dropImport = new DropImport(
+        {m_document, *m_prompts, *m_window, *m_propertyPanel, *m_layers, *m_canvasView, m_places, log, layout}, this);
     // Owned by the main window, hidden until a hover text is shown.
     m_hoverPreview = new HoverPreview(m_window.get());
     m_snapping = createSnapping(*m_window, composition, *m_prompts, m_options.userSettingsFolder, this);
-    m_handles = new ResizeHandles(*this);
-    m_groupSelection = new GroupSelection(*this);
+    m_groupSelection = new GroupSelection(m_document, w, this);
     m_canvasInteraction = new CanvasInteraction(*this);
-    new HoverExit(m_window->widgets().canvas, m_window.get(), m_hoverPreview, m_hover,
-                  [this] { m_canvasInteraction->leaveHover(); }, this);
-    m_hoverTextEditor = new HoverTextEditor(*this);
-    m_kindConversion = new KindConversion(*this);
-    m_alignment = new Alignment(*this);
-    m_clickActionEditor = new ClickActionEditor(*this);
-    m_elementCommands = new ElementCommands(*this);
-    m_keyboardShortcuts = new KeyboardShortcuts(*this);
-    const MainWindowWidgets &w = m_window->widgets();
+    new HoverExit(w.canvas, m_window.get(), m_hoverPreview, m_hover, [this] { m_canvasInteraction->leaveHover(); },
+                  this);
+    m_hoverTextEditor = new HoverTextEditor(m_document, *m_prompts, w.hoverText, m_places, log, this);
+    const ContextMenus &contextMenus = m_window->contextMenus();
+    m_kindConversion = new KindConversion(m_document, *m_layers, w, contextMenus, log, this);
+    m_alignment = new Alignment(history, w, contextMenus, this);
+    m_clickActionEditor = new ClickActionEditor(m_document, *m_prompts, m_window.get(), w.clickAction,
+                                                w.component.name, *m_canvasView, log, this);
+    m_elementCommands = new ElementCommands(
+        {m_document, *m_prompts, w, *m_canvasView, *m_layers, *m_canvasInteraction, m_places, log},
+        *m_groupSelection, contextMenus, this);
+    m_saveFlow = new SaveFlow(m_document, *m_prompts, *m_window, w.save, m_random, m_places, log,
+                              {m_options.programFolder, savePauseMilliseconds()}, this);
+    m_keyboardShortcuts = new KeyboardShortcuts(
+        {m_document, *m_window, *m_groupSelection, *m_elementCommands, *m_handles, *m_saveFlow}, this);
     m_memberOutlines = new MemberOutlines(composition, selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
     auto *rowMarks = new MemberRowMarks(*m_layers, selection, this);
     connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
-    new ArrangeCommands(*this);
+    new ArrangeCommands(m_document, *m_groupSelection, m_window->mainMenus(), this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
-    m_zoom = new CanvasZoom(*this);
+    m_zoom = new CanvasZoom({composition, *m_canvasView, *m_snapping, *m_handles, m_drag, *m_window, layout}, this);
     connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
-    m_saveFlow = new SaveFlow(m_document, *m_prompts, *m_window, w.save, m_random, m_places, log,
-                              {m_options.programFolder, savePauseMilliseconds()}, this);
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();
     connect(menus.save, &QAction::triggered, m_saveFlow, &SaveFlow::saveComposition);
