@@ -69,8 +69,8 @@ struct EditorOptions
     int recoveryIntervalMilliseconds = 1000;
 };
 
-/// One run of the editor: owns the main window, the composition and the run-time state,
-/// runs the start-up sequence and cleans up after the run.
+/// One run of the editor: owns the main window, the document and the run-time state, gives
+/// each part what it uses, runs the start-up sequence and cleans up after the run.
 class Editor : public QObject
 {
     Q_OBJECT

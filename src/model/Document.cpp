@@ -1,5 +1,7 @@
 #include "Document.h"
 
+#include <QMetaMethod>
+
 Document::Document(ContentFunction content, std::function<void()> relayout, QObject *parent)
     : QObject(parent),
       m_content(std::move(content)),
@@ -42,8 +44,19 @@ void Document::markSavedAs(const QString &content)
     refreshModified();
 }
 
+void Document::connectNotify(const QMetaMethod &signal)
+{
+    // What was modified while nobody listened is where the first listener starts.
+    if (signal == QMetaMethod::fromSignal(&Document::modifiedChanged))
+        m_modified = isModified();
+}
+
 void Document::refreshModified()
 {
+    // The comparison renders the whole document, which a large one feels at every edit;
+    // without a listener it waits until isModified is asked.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Document::modifiedChanged)))
+        return;
     const bool modified = isModified();
     if (modified == m_modified)
         return;

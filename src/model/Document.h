@@ -67,6 +67,9 @@ signals:
     void fileIdentityChanged();
     void modifiedChanged(bool modified);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     void refreshModified();
 

@@ -97,6 +97,20 @@ void DocumentTest::modifiedFollowsWhatASaveWouldWrite()
     QCOMPARE(heard, announced);
 }
 
+void DocumentTest::listenerThatComesLateHearsTheNextChange()
+{
+    OneComponent f;
+    // Made while nobody listened: the first listener starts from a modified document.
+    f.run(QStringLiteral("edit"));
+    QSignalSpy spy(&f.document, &Document::modifiedChanged);
+    f.run(QStringLiteral("edit"));
+    QCOMPARE(spy.count(), 0);
+    f.run(QStringLiteral("undo"));
+    f.run(QStringLiteral("undo"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(0).toBool(), false);
+}
+
 void DocumentTest::fileIdentityIsAnnouncedWhenItChanges()
 {
     Document document(content(), [] {});

@@ -9,5 +9,6 @@ class DocumentTest : public QObject
 private slots:
     void modifiedFollowsWhatASaveWouldWrite_data();
     void modifiedFollowsWhatASaveWouldWrite();
+    void listenerThatComesLateHearsTheNextChange();
     void fileIdentityIsAnnouncedWhenItChanges();
 };
