@@ -281,8 +281,8 @@ void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const
     // never stop an open.
     const QStringList findings = findingLines(set);
     m_parts.prompts.showReport(problemsTitle,
-                                  problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
-                                  findings.isEmpty() ? QString() : findingsText.arg(findings.join(u'\n')));
+                               problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
+                               findings.isEmpty() ? QString() : findingsText.arg(findings.join(u'\n')));
 }
 
 void OpenFlow::reportFailure(const QString &guiFile, const QStringList &reasons)
@@ -292,7 +292,7 @@ void OpenFlow::reportFailure(const QString &guiFile, const QStringList &reasons)
     const QString shownPath = QDir::toNativeSeparators(guiFile);
     m_parts.log(openFailedMessage.arg(shownPath));
     m_parts.prompts.showMessage(failedTitle, failedText.arg(shownPath, reasons.join(u'\n')),
-                                   Prompts::Buttons::Ok);
+                                Prompts::Buttons::Ok);
 }
 
 void OpenFlow::fillRecentMenu()

@@ -92,7 +92,7 @@ void DropImport::importFiles(const QStringList &paths, QLineEdit *box)
         if (file.isEmpty()) {
             // Not copied: refused as before, and always by name, for the user to find it.
             m_parts.log(namedRefusal.arg(outsideTexturesRefusal(m_parts.places.texturesRoot),
-                                                  QFileInfo(path).fileName()));
+                                         QFileInfo(path).fileName()));
         } else if (box) {
             setDroppedPath(box, file);
         } else {

@@ -258,7 +258,8 @@ void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
     const Selection &selection = m_document.selection();
     if (!selection.hasComponent())
         return;
-    const std::optional<TypedTexture> texture = changedTexture(m_parts.places.texturesRoot, m_parts.log, edit, remembered);
+    const std::optional<TypedTexture> texture =
+        changedTexture(m_parts.places.texturesRoot, m_parts.log, edit, remembered);
     if (!texture)
         return;
     const QString typed = edit->text();

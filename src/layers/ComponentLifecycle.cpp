@@ -61,8 +61,9 @@ int copyComponent(const ElementLifecycle &parts, int source)
     const QPoint place = centredOnCanvas(parts.view, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
     const LayerRow *sourceRow = parts.layers.componentRow(source);
-    const int index = instantiateComponent(
-        parts.document, parts.layers, {bag, QRect(place, size), original.picture, sourceRow ? sourceRow->nameLabel()->text() : QString()});
+    const QString title = sourceRow ? sourceRow->nameLabel()->text() : QString();
+    const int index =
+        instantiateComponent(parts.document, parts.layers, {bag, QRect(place, size), original.picture, title});
     const QString hoverText = bagGet(bag, u"hovertext");
     if (!hoverText.isEmpty())
         writePreviewPage(parts.places.runFolder, previewKey(ElementRef::component(index)), hoverText);
