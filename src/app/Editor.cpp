@@ -103,7 +103,8 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_startGuiValues = composition.guiValues();
     const MainWindowWidgets &w = m_window->widgets();
     const LayoutFunction layout = [this](bool replaceElements) { layoutCanvas(replaceElements); };
-    // Made before the group selection, whose row gathering it asks for at a press.
+    // Before the group selection, so that a removal reaches the rows before the members'
+    // marks are drawn again; the group selection is asked about a press only when one comes.
     m_layers = new LayersPanel(
         m_document, *m_window, m_drag,
         [this](ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -157,8 +158,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_recovery = new CrashRecovery(composition, selection.value(), history.stack(),
                                    {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds}, log, this);
     m_openFlow = new OpenFlow({m_document, *m_prompts, *m_window, *m_layers, *m_unsavedWorkGuard, *m_saveFlow, m_places,
-                               log, [this](bool replaceElements) { layoutCanvas(replaceElements); },
-                               [this] { resetDocument(); }},
+                               log, layout, [this] { resetDocument(); }},
                               m_options.userSettingsFolder, menus.recent, this);
     connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
     connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
