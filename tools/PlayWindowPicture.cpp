@@ -92,7 +92,8 @@ int main(int argc, char *argv[])
     const MenuLook look{QApplication::font(), canvasTextFont(), QApplication::palette()};
     if (argc == 4 && !menuPicture(menuSceneOf(composition), 2, look).save(QString::fromLocal8Bit(argv[3])))
         return 1;
-    PlayWindow window(composition, [root] { return root; }, look, [](const QString &) {}, nullptr);
+    PlayWindow window(composition, [root] { return root; }, [] { return QString(); }, look, [](const QString &) {},
+                      nullptr);
     window.present();
     QApplication::processEvents();
     PlayView &view = *window.view();

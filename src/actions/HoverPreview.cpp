@@ -54,6 +54,12 @@ QString previewPageFile(const QString &runFolder, const QString &key)
     return runFolder + QDir::separator() + key + QStringLiteral(".htm");
 }
 
+QString previewKey(ElementRef element)
+{
+    return (element.kind == ElementRef::Kind::Text ? QStringLiteral("2") : QStringLiteral("1"))
+           + QString::number(element.index);
+}
+
 void writePreviewPage(const QString &runFolder, const QString &key, const QString &hoverText)
 {
     // Nothing reads the page back during the run, so it is written in place and never

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreviewPage.h"
+#include "model/Composition.h"
 
 #include <QWidget>
 
@@ -34,6 +35,9 @@ private:
 /// Where the page of a hover text lives: the run's folder, the key, ".htm". Keys are "1"
 /// + componentIndex for components and "2" + textId for texts.
 QString previewPageFile(const QString &runFolder, const QString &key);
+
+/// The key of an element's page: "1" + componentIndex or "2" + textId.
+QString previewKey(ElementRef element);
 
 /// Writes the page of a hover text to its file in the run's folder, made at start-up.
 /// A failure is not reported: the preview is drawn from the text, not from the page.

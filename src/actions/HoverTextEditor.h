@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/RunServices.h"
+
 #include <QObject>
 
-class Editor;
+class Document;
+class Prompts;
+class QPushButton;
 
 /// The hovertext button: edits the hover text of the selected component or text.
 class HoverTextEditor : public QObject
@@ -10,12 +14,17 @@ class HoverTextEditor : public QObject
     Q_OBJECT
 
 public:
-    explicit HoverTextEditor(Editor &editor);
+    /// `button` opens the text box; each hover text's page is written to the run's folder.
+    HoverTextEditor(Document &document, Prompts &prompts, QPushButton *button, const RunPlaces &places,
+                    LogFunction log, QObject *parent = nullptr);
 
     /// Opens the text box on the selection's hover text and stores a non-empty result,
     /// with "&" typed for the code sign.
     void editSelection();
 
 private:
-    Editor &m_editor;
+    Document &m_document;
+    Prompts &m_prompts;
+    const RunPlaces &m_places;
+    LogFunction m_log;
 };

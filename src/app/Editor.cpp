@@ -35,6 +35,7 @@
 #include "canvas/TextLabel.h"
 #include "model/SelectionEdits.h"
 #include "export/SaveFlow.h"
+#include "export/SavedContent.h"
 #include "export/SavingWindow.h"
 #include "import/DropImport.h"
 #include "import/GuiBoxes.h"
@@ -74,6 +75,8 @@ constexpr int highestRunNumber = 99999;
 Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     : m_options(std::move(options)),
       m_random(m_options.randomSeed),
+      m_document([](const Composition &composition) { return savedContent(composition, composition.guiValues()); },
+                 [this] { layoutCanvas(true); }),
       m_window(std::make_unique<MainWindow>()),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<QtPrompts>(m_window.get()))
 {
@@ -89,90 +92,101 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     if (!m_options.openLink)
         m_options.openLink = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    m_history = new EditHistory(m_composition, m_selection, [this] { layoutCanvas(true); }, this);
-    // Before any view hears of the move, so that each finds the selection on its components.
-    connect(&m_composition, &Composition::componentMoved, this,
-            [this](int from, int to) {
-                m_selection.renumber([from, to](Selection &selection) { followMovedComponent(selection, from, to); });
-            });
-    m_canvasView = new CanvasView(m_composition, m_selection, m_window->widgets(), this);
-    new GuiBoxes(m_composition, m_window->widgets().gui, *m_history, this);
+    Composition &composition = m_document.composition();
+    SelectionModel &selection = m_document.selectionModel();
+    EditHistory &history = m_document.history();
+    const LogFunction log = [this](const QString &message) { logActivity(message); };
+    m_canvasView = new CanvasView(composition, selection, m_window->widgets(), this);
+    new GuiBoxes(composition, m_window->widgets().gui, history, this);
     // The drop hint belongs to an empty Canvas: before the first drop, and after an undo
     // of it, a new document or a restore.
-    connect(&m_composition, &Composition::backgroundChanged, this, [this] {
-        const bool empty = !m_composition.background().set;
+    connect(&composition, &Composition::backgroundChanged, this, [this] {
+        const bool empty = !m_document.composition().background().set;
         m_window->widgets().dropHint->setVisible(empty);
         m_window->widgets().dropHintCaption->setVisible(empty);
     });
-    m_startGuiValues = m_composition.guiValues();
-    m_layers = new LayersPanel(*this);
-    m_propertyPanel = new PropertyPanel(*this);
-    m_dropImport = new DropImport(*this);
+    m_startGuiValues = composition.guiValues();
+    const MainWindowWidgets &w = m_window->widgets();
+    const LayoutFunction layout = [this](bool replaceElements) { layoutCanvas(replaceElements); };
+    // Before the group selection, so that a removal reaches the rows before the members'
+    // marks are drawn again; the group selection is asked about a press only when one comes.
+    m_layers = new LayersPanel(
+        m_document, *m_window, m_drag,
+        [this](ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+            return m_groupSelection->gatherOnRowPress(element, button, modifiers);
+        },
+        this);
+    m_handles = new ResizeHandles(*this);
+    m_propertyPanel = new PropertyPanel({m_document, w, *m_canvasView, *m_handles, m_places, log, layout}, this);
+    m_dropImport = new DropImport(
+        {m_document, *m_prompts, *m_window, *m_propertyPanel, *m_layers, *m_canvasView, m_places, log, layout}, this);
     // Owned by the main window, hidden until a hover text is shown.
     m_hoverPreview = new HoverPreview(m_window.get());
-    m_snapping = createSnapping(*m_window, m_composition, *m_prompts, m_options.userSettingsFolder, this);
-    m_handles = new ResizeHandles(*this);
-    m_groupSelection = new GroupSelection(*this);
+    m_snapping = createSnapping(*m_window, composition, *m_prompts, m_options.userSettingsFolder, this);
+    m_groupSelection = new GroupSelection(m_document, w, this);
     m_canvasInteraction = new CanvasInteraction(*this);
-    new HoverExit(m_window->widgets().canvas, m_window.get(), m_hoverPreview, m_hover,
-                  [this] { m_canvasInteraction->leaveHover(); }, this);
-    m_hoverTextEditor = new HoverTextEditor(*this);
-    m_kindConversion = new KindConversion(*this);
-    m_alignment = new Alignment(*this);
-    m_clickActionEditor = new ClickActionEditor(*this);
-    m_elementCommands = new ElementCommands(*this);
-    m_keyboardShortcuts = new KeyboardShortcuts(*this);
+    new HoverExit(w.canvas, m_window.get(), m_hoverPreview, m_hover, [this] { m_canvasInteraction->leaveHover(); },
+                  this);
+    m_hoverTextEditor = new HoverTextEditor(m_document, *m_prompts, w.hoverText, m_places, log, this);
+    const ContextMenus &contextMenus = m_window->contextMenus();
+    m_kindConversion = new KindConversion(m_document, *m_layers, w, contextMenus, log, this);
+    m_alignment = new Alignment(history, w, contextMenus, this);
+    m_clickActionEditor = new ClickActionEditor(m_document, *m_prompts, m_window.get(), w.clickAction,
+                                                w.component.name, *m_canvasView, log, this);
+    m_elementCommands = new ElementCommands(
+        {m_document, *m_prompts, w, *m_canvasView, *m_layers, *m_canvasInteraction, m_places, log},
+        *m_groupSelection, contextMenus, this);
+    m_saveFlow = new SaveFlow(m_document, *m_prompts, *m_window, w.save, m_random, m_places, log,
+                              {m_options.programFolder, savePauseMilliseconds()}, this);
+    m_keyboardShortcuts = new KeyboardShortcuts(
+        {m_document, *m_window, *m_groupSelection, *m_elementCommands, *m_handles, *m_saveFlow}, this);
     m_clipboard = new ElementClipboard(
-        {m_composition, m_selection, *m_history, *m_prompts, [this] { return m_texturesRoot; },
+        {composition, selection, history, *m_prompts, [this] { return m_places.texturesRoot; },
          [this] {
              const QWidget &canvas = *m_window->widgets().canvas;
              return MenuLook{canvas.font(), canvasTextFont(), canvas.palette()};
          },
-         [this](const QString &line) { logActivity(line); },
-         [this](const std::vector<ElementRef> &elements) { deleteElements(*this, elements); },
+         log, [this] { m_elementCommands->deleteSelected(); },
          [this](const std::vector<ElementRef> &elements, ElementRef primary) {
-             m_groupSelection->apply(selectionOf(selection(), elements, primary));
+             m_groupSelection->apply(selectionOf(m_document.selection(), elements, primary));
          }},
         this);
-    const MainWindowWidgets &w = m_window->widgets();
-    m_memberOutlines = new MemberOutlines(m_composition, m_selection, m_canvasView->scale(), w.canvas);
+    m_memberOutlines = new MemberOutlines(composition, selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
-    auto *rowMarks = new MemberRowMarks(*m_layers, m_selection, this);
+    auto *rowMarks = new MemberRowMarks(*m_layers, selection, this);
     connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
-    new ArrangeCommands(*this);
+    new ArrangeCommands(m_document, *m_groupSelection, m_window->mainMenus(), this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
-    m_zoom = new CanvasZoom(*this);
+    m_zoom = new CanvasZoom({composition, *m_canvasView, *m_snapping, *m_handles, m_drag, *m_window, layout}, this);
     connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
-    m_saveFlow = new SaveFlow(*this, m_random, {m_options.programFolder, savePauseMilliseconds()});
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();
     connect(menus.save, &QAction::triggered, m_saveFlow, &SaveFlow::saveComposition);
     connect(menus.quit, &QAction::triggered, m_window.get(), &QWidget::close);
     connect(menus.texturesFolder, &QAction::triggered, this,
-            [this] { m_options.openLink(QUrl::fromLocalFile(m_texturesRoot)); });
+            [this] { m_options.openLink(QUrl::fromLocalFile(m_places.texturesRoot)); });
     wireEditMenu();
-    new LayerCommands(m_composition, m_selection.value(), *m_history, menus, this);
+    new LayerCommands(composition, selection.value(), history, menus, this);
     wireZoomMenu(menus, *m_zoom);
-    m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_composition, *m_saveFlow, *m_prompts, this);
-    m_recovery = new CrashRecovery(m_composition, m_selection.value(), m_history->stack(),
-                                   {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds},
-                                   [this](const QString &message) { logActivity(message); }, this);
-    m_openFlow = new OpenFlow(*this, m_options.userSettingsFolder, menus.recent);
+    m_unsavedWorkGuard = new UnsavedWorkGuard(m_window.get(), m_document, *m_saveFlow, *m_prompts, this);
+    m_recovery = new CrashRecovery(composition, selection.value(), history.stack(),
+                                   {m_options.recoveryFolder, m_options.recoveryIntervalMilliseconds}, log, this);
+    m_openFlow = new OpenFlow({m_document, *m_prompts, *m_window, *m_layers, *m_unsavedWorkGuard, *m_saveFlow, m_places,
+                               log, layout, [this] { resetDocument(); }},
+                              m_options.userSettingsFolder, menus.recent, this);
     connect(menus.newDocument, &QAction::triggered, m_openFlow, &OpenFlow::newDocument);
     connect(menus.open, &QAction::triggered, m_openFlow, &OpenFlow::chooseAndOpen);
     connect(m_dropImport, &DropImport::guiFileDropped, m_openFlow, &OpenFlow::open);
-    auto *pictureExport = new PictureExport(m_composition, *m_prompts, *w.canvas,
-                                            [this](const QString &line) { logActivity(line); }, this);
+    auto *pictureExport = new PictureExport(composition, *m_prompts, *w.canvas, log, this);
     connect(menus.exportPicture, &QAction::triggered, pictureExport, &PictureExport::exportPicture);
-    auto *play = new PlayWindow(m_composition, [this] { return m_texturesRoot; },
-                                {w.canvas->font(), canvasTextFont(), w.canvas->palette()},
-                                [this](const QString &line) { logActivity(line); }, m_window.get());
+    auto *play = new PlayWindow(
+        composition, [this] { return m_places.texturesRoot; }, [this] { return m_document.fileIdentity().guiFile; },
+        {w.canvas->font(), canvasTextFont(), w.canvas->palette()}, log, m_window.get());
     connect(menus.play, &QAction::triggered, play, &PlayWindow::present);
     // Its key also works in the play window, where it brings the document back after a jump.
     play->addAction(menus.play);
-    connect(m_saveFlow, &SaveFlow::wroteSet, play, &PlayWindow::followSavedSet);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
@@ -182,7 +196,7 @@ Editor::~Editor()
     // A normal end, saved or not: only a killed run leaves its snapshot.
     m_recovery->endRun();
     if (m_ownsRunFolder)
-        removeRunFolder(m_runFolder);
+        removeRunFolder(m_places.runFolder);
 }
 
 bool Editor::start()
@@ -190,17 +204,17 @@ bool Editor::start()
     const LogFunction log = [this](const QString &message) { logActivity(message); };
     const IniFile settings = IniFile::read(settingsFilePath(m_options.programFolder));
     if (!m_options.texturesRoot.isEmpty()) {
-        m_texturesRoot = asFolderPath(m_options.texturesRoot);
+        m_places.texturesRoot = asFolderPath(m_options.texturesRoot);
     } else {
         const std::optional<QString> found =
             findTexturesRoot(m_options.programFolder, settings, m_options.userSettingsFolder, *m_prompts, log);
         if (!found)
             return false;
-        m_texturesRoot = *found;
+        m_places.texturesRoot = *found;
     }
 
     QAction *texturesFolder = m_window->mainMenus().texturesFolder;
-    texturesFolder->setText(texturesFolderItem.arg(QDir::toNativeSeparators(m_texturesRoot)));
+    texturesFolder->setText(texturesFolderItem.arg(QDir::toNativeSeparators(m_places.texturesRoot)));
     texturesFolder->setEnabled(true);
     m_window->setAcceptDrops(true);
     m_window->arrangeForEditing();
@@ -209,25 +223,26 @@ bool Editor::start()
         std::fputs(qPrintable(why + u'\n'), stderr);
     });
     m_noticePanels = new NoticePanels(m_window->widgets().noticeFrame, m_saveFlow->savingWindow()->noticeArea(),
-                                      m_options.openLink, [this] { return !m_composition.background().set; }, this);
+                                      m_options.openLink, [this] { return !m_document.composition().background().set; },
+                                      this);
     m_noticePanels->start(m_remote, m_options.remoteBounds, m_options.programFolder);
     m_tempFolder = QDir::toNativeSeparators(QDir(m_options.systemTempFolder).filePath(tempFolderName));
     QDir().mkpath(m_tempFolder);
     if (const auto folder =
             createRunFolder(m_tempFolder, runFolderPrefix, m_random, lowestRunNumber, highestRunNumber)) {
         m_runNumber = folder->number;
-        m_runFolder = folder->path;
+        m_places.runFolder = folder->path;
         m_ownsRunFolder = true;
     } else {
         // Preview pages then cannot be written, and no folder of another is ever removed.
         m_runNumber = m_random.between(lowestRunNumber, highestRunNumber);
-        m_runFolder = m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
+        m_places.runFolder = m_tempFolder + QDir::separator() + runFolderPrefix + QString::number(m_runNumber);
     }
     m_window->widgets().focusHolder->setFocus();
-    m_unsavedWorkGuard->markSaved();
+    m_document.markSaved();
     logActivity(loadedMessage);
     // After markSaved: restored work is work that no save has written.
-    m_recovery->setTexturesRoot(m_texturesRoot);
+    m_recovery->setTexturesRoot(m_places.texturesRoot);
     m_recovery->offerLeftSnapshot(*m_prompts,
                                   [this](const RecoverySnapshot &snapshot) { restoreLeftWork(snapshot); });
     if (!m_options.openFile.isEmpty())
@@ -257,23 +272,24 @@ void Editor::logActivity(const QString &message)
 void Editor::layoutCanvas(bool replaceElements)
 {
     const CanvasLayout layout =
-        computeCanvasLayout(m_window->outerSize(), m_composition.backgroundRect().size(),
+        computeCanvasLayout(m_window->outerSize(), m_document.composition().backgroundRect().size(),
                             m_canvasView->scale().factor());
     m_window->applyCanvasLayout(layout);
     // Where the window puts the elements is a view matter, not an edit.
-    m_history->changeUnrecorded([&] { applyLayoutToComposition(m_composition, layout, replaceElements); });
+    m_document.history().changeUnrecorded(
+        [&] { applyLayoutToComposition(m_document.composition(), layout, replaceElements); });
 }
 
 QString Editor::previewKey(ElementRef element) const
 {
-    return (element.kind == ElementRef::Kind::Text ? QStringLiteral("2") : QStringLiteral("1"))
-           + QString::number(element.index);
+    return ::previewKey(element);
 }
 
 void Editor::wireEditMenu()
 {
     const MainMenus &menus = m_window->mainMenus();
-    QUndoStack &stack = m_history->stack();
+    EditHistory &history = m_document.history();
+    QUndoStack &stack = history.stack();
     QAction *undo = stack.createUndoAction(menus.edit, QStringLiteral("撤销"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setToolTip(QStringLiteral("撤销上一步编辑"));
@@ -285,7 +301,7 @@ void Editor::wireEditMenu()
     menus.edit->insertAction(firstItem, redo);
     menus.edit->insertSeparator(firstItem);
     // A drag or a dialog being recorded finishes before anything is taken back.
-    connect(m_history, &EditHistory::recordingChanged, this, [undo, redo, &stack](bool recording) {
+    connect(&history, &EditHistory::recordingChanged, this, [undo, redo, &stack](bool recording) {
         undo->setEnabled(!recording && stack.canUndo());
         redo->setEnabled(!recording && stack.canRedo());
     });
@@ -295,38 +311,40 @@ void Editor::wireEditMenu()
     connect(menus.paste, &QAction::triggered, m_clipboard, &ElementClipboard::paste);
     connect(menus.remove, &QAction::triggered, m_elementCommands, &ElementCommands::deleteSelected);
     connect(menus.selectAll, &QAction::triggered, m_groupSelection, &GroupSelection::selectAll);
-    m_history->setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });
+    history.setPresenter([this] { m_canvasInteraction->forgetPointer(); }, [this] { presentSelection(); });
 }
 
 void Editor::resetDocument()
 {
-    m_history->changeUnrecorded([this] { emptyDocument(); });
+    m_document.history().changeUnrecorded([this] { emptyDocument(); });
 }
 
 void Editor::emptyDocument()
 {
+    Composition &composition = m_document.composition();
     m_canvasInteraction->forgetPointer();
-    for (int id = m_composition.textCount(); id >= 1; --id)
-        m_composition.removeText(id);
-    for (int index = m_composition.componentCount(); index >= 1; --index)
-        m_composition.removeComponent(index);
-    m_composition.setGuiValues(m_startGuiValues);
-    m_composition.setBackgroundPicture(QImage());
-    m_composition.markBackgroundSet(false);
-    m_composition.setBackgroundRect(BackgroundRecord().rect);
-    m_composition.setElementFlags(ElementRef::background(), {});
-    m_composition.setUnreadReferences({});
-    m_composition.setKeptFiles({});
+    for (int id = composition.textCount(); id >= 1; --id)
+        composition.removeText(id);
+    for (int index = composition.componentCount(); index >= 1; --index)
+        composition.removeComponent(index);
+    composition.setGuiValues(m_startGuiValues);
+    composition.setBackgroundPicture(QImage());
+    composition.markBackgroundSet(false);
+    composition.setBackgroundRect(BackgroundRecord().rect);
+    composition.setElementFlags(ElementRef::background(), {});
+    composition.setUnreadReferences({});
+    composition.setKeptFiles({});
     layoutCanvas(true);
-    m_selection.set(Selection());
+    m_document.selectionModel().set(Selection());
     m_layers->showTab(ImageTab);
-    m_history->stack().clear();
-    m_unsavedWorkGuard->markSaved();
+    m_document.history().stack().clear();
+    m_document.forgetFile();
+    m_document.markSaved();
 }
 
 void Editor::endedBySignal()
 {
-    if (m_unsavedWorkGuard->hasUnsavedWork())
+    if (m_document.isModified())
         m_recovery->keepForNextStart();
 }
 
@@ -334,16 +352,16 @@ void Editor::restoreLeftWork(const RecoverySnapshot &snapshot)
 {
     // As a restore, the drop hint follows the background. The notice panel needs nothing:
     // it is still on its way, and is not shown once a background is set.
-    m_history->restore(wholeSide(snapshot.state));
-    m_composition.setUnreadReferences(snapshot.unread);
-    m_composition.setKeptFiles(snapshot.kept);
+    m_document.history().restore(wholeSide(snapshot.state));
+    m_document.composition().setUnreadReferences(snapshot.unread);
+    m_document.composition().setKeptFiles(snapshot.kept);
 }
 
 void Editor::presentSelection()
 {
     // The views follow the restored selection; a text also shows in its tab, as a press
     // on its row would find it.
-    if (shownElement(selection(), m_composition).kind == ElementRef::Kind::Text)
+    if (shownElement(selection(), m_document.composition()).kind == ElementRef::Kind::Text)
         m_layers->showTab(TextTab);
 }
 
@@ -351,7 +369,7 @@ void Editor::onWindowResized()
 {
     m_window->followWindowSize();
     layoutCanvas(true);
-    if (m_composition.hasElement(selection().element))
+    if (m_document.composition().hasElement(selection().element))
         m_handles->place();
     m_layers->refreshLayerPanel();
 }

@@ -3,8 +3,8 @@
 #include "Prompts.h"
 #include "canvas/CanvasDrag.h"
 #include "Random.h"
-#include "model/Composition.h"
-#include "model/SelectionModel.h"
+#include "RunServices.h"
+#include "model/Document.h"
 #include "remote/HttpClient.h"
 #include "remote/RemoteSettings.h"
 #include "remote/NavigationRule.h"
@@ -32,7 +32,6 @@ class CanvasView;
 class CrashRecovery;
 struct DocumentState;
 class DropImport;
-class EditHistory;
 class OpenFlow;
 class LayersPanel;
 class MainWindow;
@@ -71,8 +70,8 @@ struct EditorOptions
     int recoveryIntervalMilliseconds = 1000;
 };
 
-/// One run of the editor: owns the main window, the composition and the run-time state,
-/// runs the start-up sequence and cleans up after the run.
+/// One run of the editor: owns the main window, the document and the run-time state, gives
+/// each part what it uses, runs the start-up sequence and cleans up after the run.
 class Editor : public QObject
 {
     Q_OBJECT
@@ -86,10 +85,11 @@ public:
     bool start();
 
     MainWindow &window() { return *m_window; }
-    Composition &composition() { return m_composition; }
-    const Selection &selection() const { return m_selection.value(); }
+    Document &document() { return m_document; }
+    Composition &composition() { return m_document.composition(); }
+    const Selection &selection() const { return m_document.selection(); }
     /// The selection the views follow; every change of the selection goes through it.
-    SelectionModel &selectionModel() { return m_selection; }
+    SelectionModel &selectionModel() { return m_document.selectionModel(); }
     CanvasDrag &drag() { return m_drag; }
     HoverState &hover() { return m_hover; }
     Prompts &prompts() { return *m_prompts; }
@@ -110,7 +110,7 @@ public:
     ElementClipboard &clipboard() { return *m_clipboard; }
     NoticePanels &noticePanels() { return *m_noticePanels; }
     UnsavedWorkGuard &unsavedWorkGuard() { return *m_unsavedWorkGuard; }
-    EditHistory &history() { return *m_history; }
+    EditHistory &history() { return m_document.history(); }
     OpenFlow &openFlow() { return *m_openFlow; }
 
     /// An empty document, as at start: no background, no component, no text, no history.
@@ -127,11 +127,11 @@ public:
     void layoutCanvas(bool replaceElements);
 
     /// Native path ending in a separator; every texture reference is relative to it.
-    const QString &texturesRoot() const { return m_texturesRoot; }
+    const QString &texturesRoot() const { return m_places.texturesRoot; }
     const QString &tempFolder() const { return m_tempFolder; }
     int runNumber() const { return m_runNumber; }
     /// This run's own folder below tempFolder(); empty before start-up drew the run number.
-    const QString &runFolder() const { return m_runFolder; }
+    const QString &runFolder() const { return m_places.runFolder; }
     /// The name of an element's hover text page: "1" + componentIndex or "2" + textId.
     QString previewKey(ElementRef element) const;
 
@@ -149,8 +149,7 @@ private:
 
     EditorOptions m_options;
     Random m_random;
-    Composition m_composition;
-    SelectionModel m_selection;
+    Document m_document;
     CanvasDrag m_drag;
     HoverState m_hover;
     std::unique_ptr<MainWindow> m_window;
@@ -177,15 +176,13 @@ private:
     KeyboardShortcuts *m_keyboardShortcuts = nullptr;
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
-    EditHistory *m_history = nullptr;
     OpenFlow *m_openFlow = nullptr;
     GuiValues m_startGuiValues;
     CrashRecovery *m_recovery = nullptr;
     RemoteSettings m_remote;
-    QString m_texturesRoot;
+    RunPlaces m_places;
     QString m_tempFolder;
     int m_runNumber = 0;
-    QString m_runFolder;
     /// Whether this run made its folder, and so may remove it.
     bool m_ownsRunFolder = false;
 };

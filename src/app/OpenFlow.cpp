@@ -1,14 +1,14 @@
 #include "OpenFlow.h"
 
-#include "model/EditHistory.h"
-#include "Editor.h"
 #include "MainWindow.h"
 #include "OpenProgress.h"
+#include "Prompts.h"
 #include "UnsavedWorkGuard.h"
 #include "export/OpenedSetFiles.h"
 #include "export/SaveFlow.h"
 #include "import/TextureReference.h"
 #include "layers/LayersPanel.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 
 #include <QAction>
@@ -69,10 +69,11 @@ QStringList findingLines(const SavedSet &set)
 
 } // namespace
 
-OpenFlow::OpenFlow(Editor &editor, QString userSettingsFolder, QMenu *recentMenu)
-    : QObject(&editor), m_editor(editor), m_recent(std::move(userSettingsFolder)), m_recentMenu(recentMenu)
+OpenFlow::OpenFlow(OpenFlowParts parts, QString userSettingsFolder, QMenu *recentMenu, QObject *parent)
+    : QObject(parent), m_parts(std::move(parts)), m_document(m_parts.document),
+      m_recent(std::move(userSettingsFolder)), m_recentMenu(recentMenu)
 {
-    connect(&editor.saveFlow(), &SaveFlow::wroteSet, this,
+    connect(&m_parts.saveFlow, &SaveFlow::wroteSet, this,
             [this](const QString &guiFile, const QString &quillonFolder) {
                 remember(QDir::cleanPath(QDir::fromNativeSeparators(guiFile)), quillonFolder);
             });
@@ -87,15 +88,15 @@ void OpenFlow::remember(const QString &guiFile, const QString &quillonFolder)
 
 void OpenFlow::newDocument()
 {
-    m_editor.unsavedWorkGuard().proceedUnlessCancelled([this] { m_editor.resetDocument(); });
+    m_parts.guard.proceedUnlessCancelled(m_parts.resetDocument);
 }
 
 void OpenFlow::chooseAndOpen()
 {
-    m_editor.unsavedWorkGuard().proceedUnlessCancelled([this] {
+    m_parts.guard.proceedUnlessCancelled([this] {
         const QString start = m_recent.lastFolder().isEmpty() ? QDir::homePath()
                                                               : m_recent.lastFolder() + guiFolderName;
-        const QString chosen = m_editor.prompts().chooseOpenFile(openTitle, start);
+        const QString chosen = m_parts.prompts.chooseOpenFile(openTitle, start);
         if (!chosen.isEmpty())
             load(chosen);
     });
@@ -103,13 +104,13 @@ void OpenFlow::chooseAndOpen()
 
 void OpenFlow::open(const QString &guiFile)
 {
-    m_editor.unsavedWorkGuard().proceedUnlessCancelled([this, guiFile] { load(guiFile); });
+    m_parts.guard.proceedUnlessCancelled([this, guiFile] { load(guiFile); });
 }
 
 bool OpenFlow::load(const QString &guiFile)
 {
     std::optional<OpenProgress> progress;
-    progress.emplace(&m_editor.window(), guiFile);
+    progress.emplace(&m_parts.window, guiFile);
     const Reading reading = read(guiFile, [&progress](int done, int known) { return progress->step(done, known); });
     // Gone before any box is shown or the document is rebuilt.
     progress.reset();
@@ -139,7 +140,7 @@ OpenFlow::Reading OpenFlow::read(const QString &guiFile, const ReadProgress &pro
                              && set.texts.empty();
     if (set.cancelled || (nothingRead && !set.problems.isEmpty()))
         return reading;
-    reading.textures = readSetTextures(set, m_editor.texturesRoot(), [&](int done, int known) {
+    reading.textures = readSetTextures(set, m_parts.places.texturesRoot, [&](int done, int known) {
         return !progress || progress(fileSteps + done, fileSteps + known);
     });
     reading.set.cancelled = !reading.textures;
@@ -155,7 +156,7 @@ bool OpenFlow::apply(const Reading &reading)
         return false;
     }
     if (reading.set.cancelled) {
-        m_editor.logActivity(openCancelledMessage.arg(shownPath));
+        m_parts.log(openCancelledMessage.arg(shownPath));
         return false;
     }
     if (!reading.textures) {
@@ -169,44 +170,46 @@ bool OpenFlow::apply(const Reading &reading)
 
     // Nothing is replaced before this point, so a failed or cancelled open leaves the
     // document, its history and its modified state alone. What was read is where undo stops.
-    m_editor.history().changeUnrecorded([&] {
-        m_editor.resetDocument();
+    m_document.history().changeUnrecorded([&] {
+        m_parts.resetDocument();
         loadSet(reading.set, *reading.textures);
         keepUnreadReferences(reading.path, reading.set);
         keepReadFiles(reading);
     });
-    m_editor.unsavedWorkGuard().markSaved();
-    m_editor.saveFlow().setStartFolder(QDir::toNativeSeparators(reading.quillonFolder));
+    m_document.markSaved();
+    m_document.setFileIdentity({path, QDir::toNativeSeparators(reading.quillonFolder),
+                                reading.set.encoding == TextEncoding::Gbk ? FileIdentity::Encoding::Gbk
+                                                                          : FileIdentity::Encoding::Utf8});
     remember(path, reading.quillonFolder);
     const TextEncoding encoding = reading.set.encoding;
-    m_editor.logActivity(encodingMessage.arg(encodingName(encoding)));
+    m_parts.log(encodingMessage.arg(encodingName(encoding)));
     const TextEncoding other = encoding == TextEncoding::Utf8 ? TextEncoding::Gbk : TextEncoding::Utf8;
     for (const QString &file : reading.set.readOtherwise)
-        m_editor.logActivity(readOtherwiseMessage.arg(file, encodingName(other)));
+        m_parts.log(readOtherwiseMessage.arg(file, encodingName(other)));
     // Read as they stand, so they are named in the log, where the box's list of what was
     // not read in does not take them.
     for (const QString &line : findingLines(reading.set))
-        m_editor.logActivity(line);
+        m_parts.log(line);
     QStringList missing;
     for (const QString &reference : reading.textures->missing)
         missing << missingTextureMessage.arg(reference);
     for (const QString &line : bounded(missing, 0, listedProblemsLimit, moreMissingTexturesMessage))
-        m_editor.logActivity(line);
-    m_editor.logActivity(openedMessage.arg(shownPath));
+        m_parts.log(line);
+    m_parts.log(openedMessage.arg(shownPath));
     reportProblems(path, reading.set, reading.textures->refused);
     return true;
 }
 
 void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
 {
-    Composition &composition = m_editor.composition();
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    Composition &composition = m_document.composition();
+    const MainWindowWidgets &w = m_parts.window.widgets();
 
     // The GUI values as if typed into their boxes; the background takes their size.
     composition.setGuiValues(set.gui);
     const QSize backgroundSize(2 * readWholeNumber(set.gui.width), 2 * readWholeNumber(set.gui.height));
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), backgroundSize});
-    m_editor.layoutCanvas(false);
+    m_parts.layoutCanvas(false);
     composition.setBackgroundPicture(textures.pictureFor(set.gui.path, backgroundSize));
     composition.markBackgroundSet();
     w.noticeFrame->hide();
@@ -228,14 +231,14 @@ void OpenFlow::loadSet(const SavedSet &set, const Textures &textures)
         composition.addText(std::move(record));
     }
     // Places named "-1" are centred on the Canvas, which only the layout knows.
-    m_editor.layoutCanvas(true);
-    m_editor.layers().showTab(ImageTab);
+    m_parts.layoutCanvas(true);
+    m_parts.layers.showTab(ImageTab);
 }
 
 void OpenFlow::keepUnreadReferences(const QString &guiFile, const SavedSet &set)
 {
     // loadSet adds the images first, then the buttons, then the texts, each in its list's order.
-    const Composition &composition = m_editor.composition();
+    const Composition &composition = m_document.composition();
     const auto identity = [&](SetList which, int index) {
         const int images = int(set.images.size());
         if (which == SetList::Texts)
@@ -250,12 +253,12 @@ void OpenFlow::keepUnreadReferences(const QString &guiFile, const SavedSet &set)
     }
     for (const SavedSet::UnreadHoverText &hover : set.unreadHoverTexts)
         unread.hoverFiles.insert(identity(hover.list, hover.index), {hover.holder, hover.reference});
-    m_editor.composition().setUnreadReferences(std::move(unread));
+    m_document.composition().setUnreadReferences(std::move(unread));
 }
 
 void OpenFlow::keepReadFiles(const Reading &reading)
 {
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     // loadSet adds the images first, then the buttons.
     const int images = int(reading.set.images.size());
     QHash<quint64, QString> buttonIds;
@@ -273,23 +276,23 @@ void OpenFlow::reportProblems(const QString &guiFile, const SavedSet &set, const
         return;
     const QStringList lines = problemLines(set, true, refusedTextures);
     for (const QString &line : lines)
-        m_editor.logActivity(line);
+        m_parts.log(line);
     // Logged already; a box shown anyway names them in its details, while they alone
     // never stop an open.
     const QStringList findings = findingLines(set);
-    m_editor.prompts().showReport(problemsTitle,
-                                  problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
-                                  findings.isEmpty() ? QString() : findingsText.arg(findings.join(u'\n')));
+    m_parts.prompts.showReport(problemsTitle,
+                               problemsText.arg(QDir::toNativeSeparators(guiFile), lines.join(u'\n')),
+                               findings.isEmpty() ? QString() : findingsText.arg(findings.join(u'\n')));
 }
 
 void OpenFlow::reportFailure(const QString &guiFile, const QStringList &reasons)
 {
     for (const QString &line : reasons)
-        m_editor.logActivity(line);
+        m_parts.log(line);
     const QString shownPath = QDir::toNativeSeparators(guiFile);
-    m_editor.logActivity(openFailedMessage.arg(shownPath));
-    m_editor.prompts().showMessage(failedTitle, failedText.arg(shownPath, reasons.join(u'\n')),
-                                   Prompts::Buttons::Ok);
+    m_parts.log(openFailedMessage.arg(shownPath));
+    m_parts.prompts.showMessage(failedTitle, failedText.arg(shownPath, reasons.join(u'\n')),
+                                Prompts::Buttons::Ok);
 }
 
 void OpenFlow::fillRecentMenu()

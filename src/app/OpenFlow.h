@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecentSets.h"
+#include "RunServices.h"
 #include "SetTextures.h"
 #include "export/SavedSetReader.h"
 
@@ -11,8 +12,31 @@
 #include <QStringList>
 #include <optional>
 
-class Editor;
+class Document;
+class LayersPanel;
+class MainWindow;
+class Prompts;
 class QMenu;
+class SaveFlow;
+class UnsavedWorkGuard;
+
+/// What opening a set works with.
+struct OpenFlowParts
+{
+    Document &document;
+    Prompts &prompts;
+    /// Owns the progress dialog; its notice panel goes when a set is opened.
+    MainWindow &window;
+    LayersPanel &layers;
+    UnsavedWorkGuard &guard;
+    /// Each set a save wrote joins the recent sets.
+    SaveFlow &saveFlow;
+    const RunPlaces &places;
+    LogFunction log;
+    LayoutFunction layoutCanvas;
+    /// Empties the document, as at start.
+    std::function<void()> resetDocument;
+};
 
 /// Opens a saved set into the editor, or starts an empty document, from the file menu,
 /// the command line or a dropped GUI file. Work no save has written is asked about first.
@@ -22,7 +46,7 @@ class OpenFlow : public QObject
 
 public:
     /// `recentMenu` (最近打开) lists the recent sets, newest first, and follows the list.
-    OpenFlow(Editor &editor, QString userSettingsFolder, QMenu *recentMenu);
+    OpenFlow(OpenFlowParts parts, QString userSettingsFolder, QMenu *recentMenu, QObject *parent = nullptr);
 
     /// 文件 › 新建.
     void newDocument();
@@ -66,7 +90,8 @@ private:
     void reportProblems(const QString &guiFile, const SavedSet &set, const QStringList &refusedTextures);
     void reportFailure(const QString &guiFile, const QStringList &reasons);
 
-    Editor &m_editor;
+    OpenFlowParts m_parts;
+    Document &m_document;
     RecentSets m_recent;
     QMenu *m_recentMenu;
 };

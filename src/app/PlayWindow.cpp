@@ -33,11 +33,12 @@ constexpr int defaultScale = 2;
 constexpr int scales[] = {1, 2, 3};
 } // namespace
 
-PlayWindow::PlayWindow(const Composition &composition, std::function<QString()> texturesRoot, const MenuLook &look,
-                       Log log, QWidget *owner)
+PlayWindow::PlayWindow(const Composition &composition, std::function<QString()> texturesRoot,
+                       std::function<QString()> documentGuiFile, const MenuLook &look, Log log, QWidget *owner)
     : QWidget(owner, Qt::Window),
       m_composition(composition),
       m_texturesRoot(std::move(texturesRoot)),
+      m_documentGuiFile(std::move(documentGuiFile)),
       m_log(std::move(log)),
       m_view(new PlayView(look, this)),
       m_bar(new QLabel(this)),
@@ -145,12 +146,6 @@ void PlayWindow::present()
     activateWindow();
 }
 
-void PlayWindow::followSavedSet(const QString &guiFile, const QString &)
-{
-    m_savedGuiFile = QDir::cleanPath(QDir::fromNativeSeparators(guiFile));
-    m_openedAtSave = m_composition.unreadReferences().guiFile;
-}
-
 QString PlayWindow::barText() const
 {
     return m_bar->text();
@@ -205,8 +200,8 @@ void PlayWindow::jump(const QString &guiFile)
 
 QString PlayWindow::documentGuiFile() const
 {
-    const QString opened = m_composition.unreadReferences().guiFile;
-    return !m_savedGuiFile.isEmpty() && opened == m_openedAtSave ? m_savedGuiFile : opened;
+    const QString file = m_documentGuiFile();
+    return file.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(file));
 }
 
 void PlayWindow::showState()

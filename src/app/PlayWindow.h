@@ -26,14 +26,14 @@ public:
     using Log = std::function<void(const QString &line)>;
 
     /// `texturesRoot` is asked at each showing, as start-up finds it after the window is
-    /// made; `look` lends the Canvas's faces and colours.
-    PlayWindow(const Composition &composition, std::function<QString()> texturesRoot, const MenuLook &look, Log log,
-               QWidget *owner);
+    /// made; `documentGuiFile` names the set the document was opened from or saved to
+    /// last, empty for one never opened or saved; `look` lends the Canvas's faces and
+    /// colours.
+    PlayWindow(const Composition &composition, std::function<QString()> texturesRoot,
+               std::function<QString()> documentGuiFile, const MenuLook &look, Log log, QWidget *owner);
 
     /// Shows the document in the window, brought to the front.
     void present();
-    /// A save wrote the document as `guiFile`; jumps look in its folder from now on.
-    void followSavedSet(const QString &guiFile, const QString &quillonFolder);
 
     PlayView *view() const { return m_view; }
     QString barText() const;
@@ -46,14 +46,14 @@ private:
     void refreshDocument();
     void clicked(const AttributeBag &bag);
     void jump(const QString &guiFile);
-    /// The GUI file the document was last saved as, or the one it was opened from when
-    /// that came later; empty for a document never opened or saved. Jumps look in its
-    /// folder, and a jump to it shows the document itself, edits and all.
+    /// The document's GUI file, cleaned; jumps look in its folder, and a jump to it shows
+    /// the document itself, edits and all.
     QString documentGuiFile() const;
     void showState();
 
     const Composition &m_composition;
     std::function<QString()> m_texturesRoot;
+    std::function<QString()> m_documentGuiFile;
     Log m_log;
     PlayView *m_view;
     QButtonGroup *m_scales = nullptr;
@@ -62,7 +62,4 @@ private:
     QLabel *m_bar;
     QTimer *m_refresh;
     QString m_shownGuiFile;
-    QString m_savedGuiFile;
-    /// The opened GUI file when the last save was made: an open since replaces the saved one.
-    QString m_openedAtSave;
 };

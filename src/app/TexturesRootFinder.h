@@ -1,13 +1,12 @@
 #pragma once
 
+#include "RunServices.h"
+
 #include <QString>
-#include <functional>
 #include <optional>
 
 class IniFile;
 class Prompts;
-
-using LogFunction = std::function<void(const QString &message)>;
 
 /// The settings file in `folder` (beside the program, or the user's settings folder) and
 /// the one entry the editor keeps there.

@@ -2,7 +2,7 @@
 
 #include "Prompts.h"
 #include "export/SaveFlow.h"
-#include "export/SavedContent.h"
+#include "model/Document.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -14,22 +14,21 @@ const QString questionText = QStringLiteral("当前GUI的修改还没有保存�
 const QString otherSetQuestionText = QStringLiteral("当前GUI的修改还没有保存，要先保存吗？");
 } // namespace
 
-UnsavedWorkGuard::UnsavedWorkGuard(QWidget *window, const Composition &composition, SaveFlow &saveFlow,
-                                   Prompts &prompts, QObject *parent)
-    : QObject(parent), m_window(window), m_composition(composition), m_saveFlow(saveFlow), m_prompts(prompts)
+UnsavedWorkGuard::UnsavedWorkGuard(QWidget *window, Document &document, SaveFlow &saveFlow, Prompts &prompts,
+                                   QObject *parent)
+    : QObject(parent), m_window(window), m_document(document), m_saveFlow(saveFlow), m_prompts(prompts)
 {
     window->installEventFilter(this);
-    connect(&saveFlow, &SaveFlow::savedWhole, this, [this](const QString &content) { m_savedContent = content; });
 }
 
 void UnsavedWorkGuard::markSaved()
 {
-    m_savedContent = savedContent(m_composition, m_saveFlow.guiSettingsTexts());
+    m_document.markSaved();
 }
 
 bool UnsavedWorkGuard::hasUnsavedWork() const
 {
-    return savedContent(m_composition, m_saveFlow.guiSettingsTexts()) != m_savedContent;
+    return m_document.isModified();
 }
 
 bool UnsavedWorkGuard::eventFilter(QObject *watched, QEvent *event)

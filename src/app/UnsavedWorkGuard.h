@@ -4,21 +4,20 @@
 #include <QString>
 #include <functional>
 
-class Composition;
+class Document;
 class Prompts;
 class SaveFlow;
 class QWidget;
 
 /// Asks before closing the main window throws away work that no save has written:
 /// 保存 runs the save and closes once it wrote everything, 不保存 closes, 取消 keeps the
-/// editor. Work equal to what the last whole save wrote (or to the empty start) closes
-/// at once.
+/// editor. A document that is not modified (see Document::isModified) closes at once.
 class UnsavedWorkGuard : public QObject
 {
     Q_OBJECT
 
 public:
-    UnsavedWorkGuard(QWidget *window, const Composition &composition, SaveFlow &saveFlow, Prompts &prompts,
+    UnsavedWorkGuard(QWidget *window, Document &document, SaveFlow &saveFlow, Prompts &prompts,
                      QObject *parent = nullptr);
 
     /// Takes what there is now as saved; called when the editor has started.
@@ -36,8 +35,7 @@ private:
     void saveThen(const std::function<void()> &proceed);
 
     QWidget *m_window;
-    const Composition &m_composition;
+    Document &m_document;
     SaveFlow &m_saveFlow;
     Prompts &m_prompts;
-    QString m_savedContent;
 };

@@ -1,16 +1,17 @@
 #include "Alignment.h"
 
 #include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/ContextMenus.h"
+#include "app/MainWindowWidgets.h"
 #include "widgets/FocusHolder.h"
 
 #include <QAction>
 #include <QLineEdit>
 
-Alignment::Alignment(Editor &editor) : QObject(&editor), m_editor(editor)
+Alignment::Alignment(EditHistory &history, const MainWindowWidgets &widgets, const ContextMenus &menus,
+                     QObject *parent)
+    : QObject(parent), m_history(history), m_widgets(widgets)
 {
-    const ContextMenus &menus = editor.window().contextMenus();
     auto wire = [this](QAction *action, Qt::Orientation orientation, bool fromTextMenu) {
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, [=] { centre(orientation, fromTextMenu); });
@@ -23,8 +24,8 @@ Alignment::Alignment(Editor &editor) : QObject(&editor), m_editor(editor)
 
 void Alignment::centre(Qt::Orientation orientation, bool fromTextMenu)
 {
-    RecordedEdit recorded(m_editor.history(), QStringLiteral("居中"));
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    RecordedEdit recorded(m_history, QStringLiteral("居中"));
+    const MainWindowWidgets &w = m_widgets;
     QLineEdit *edit = orientation == Qt::Horizontal ? w.component.x : w.component.y;
     edit->setFocus();
     edit->setText(QStringLiteral("-1"));

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-class Editor;
+class EditHistory;
+struct ContextMenus;
+struct MainWindowWidgets;
 
 /// "纵向居中" and "横向居中" of both context menus: the axis is stored as "-1", which
 /// the plug-in reads as centred, and the element is shown at the Canvas's centre.
@@ -11,12 +13,15 @@ class Alignment : public QObject
     Q_OBJECT
 
 public:
-    explicit Alignment(Editor &editor);
+    /// Wires the four items of `menus`; centring goes through the position boxes of `widgets`.
+    Alignment(EditHistory &history, const MainWindowWidgets &widgets, const ContextMenus &menus,
+              QObject *parent = nullptr);
 
     /// Centres the selected component (or, from the text menu, the selected text) by
     /// committing "-1" through its position box, exactly as typing it would.
     void centre(Qt::Orientation orientation, bool fromTextMenu);
 
 private:
-    Editor &m_editor;
+    EditHistory &m_history;
+    const MainWindowWidgets &m_widgets;
 };

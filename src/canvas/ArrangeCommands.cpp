@@ -2,17 +2,15 @@
 
 #include "GroupSelection.h"
 #include "Placement.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
-#include "model/EditHistory.h"
-#include "model/SelectionModel.h"
+#include "app/MainMenus.h"
+#include "model/Document.h"
 
 #include <QAction>
 #include <QMenu>
 
-ArrangeCommands::ArrangeCommands(Editor &editor) : QObject(&editor), m_editor(editor)
+ArrangeCommands::ArrangeCommands(Document &document, GroupSelection &group, const MainMenus &menus, QObject *parent)
+    : QObject(parent), m_document(document), m_group(group), m_alignToBackground(menus.alignToBackground)
 {
-    const MainMenus &menus = editor.window().mainMenus();
     m_items = {{menus.alignLeft, ArrangeKind::Left},
                {menus.alignRight, ArrangeKind::Right},
                {menus.alignTop, ArrangeKind::Top},
@@ -29,18 +27,18 @@ ArrangeCommands::ArrangeCommands(Editor &editor) : QObject(&editor), m_editor(ed
     // menu, and as the selection changes.
     connect(menus.arrange, &QMenu::aboutToShow, this, &ArrangeCommands::refreshEnabled);
     connect(menus.alignToBackground, &QAction::toggled, this, &ArrangeCommands::refreshEnabled);
-    connect(&editor.selectionModel(), &SelectionModel::changed, this, &ArrangeCommands::refreshEnabled);
-    connect(&editor.groupSelection(), &GroupSelection::changed, this, &ArrangeCommands::refreshEnabled);
+    connect(&document.selectionModel(), &SelectionModel::changed, this, &ArrangeCommands::refreshEnabled);
+    connect(&group, &GroupSelection::changed, this, &ArrangeCommands::refreshEnabled);
 }
 
 bool ArrangeCommands::toBackground() const
 {
-    return m_editor.window().mainMenus().alignToBackground->isChecked() && m_editor.composition().background().set;
+    return m_alignToBackground->isChecked() && m_document.composition().background().set;
 }
 
 bool ArrangeCommands::applicable(ArrangeKind kind) const
 {
-    const int count = int(selectedElements(m_editor.selection()).size());
+    const int count = int(selectedElements(m_document.selection()).size());
     if (!isDistribution(kind) && toBackground())
         return count >= 1;
     return count >= leastArrangedCount(kind);
@@ -56,12 +54,12 @@ void ArrangeCommands::arrange(ArrangeKind kind, const QString &label)
 {
     if (!applicable(kind))
         return;
-    Composition &composition = m_editor.composition();
-    const ElementRef primary = primaryElement(m_editor.selection());
+    Composition &composition = m_document.composition();
+    const ElementRef primary = primaryElement(m_document.selection());
     const bool fromPrimary = !isDistribution(kind) && !toBackground();
     std::vector<ElementRef> moved;
     std::vector<QRect> boxes;
-    for (ElementRef element : selectedElements(m_editor.selection())) {
+    for (ElementRef element : selectedElements(m_document.selection())) {
         if (composition.hasElement(element) && !(fromPrimary && element == primary)) {
             moved.push_back(element);
             boxes.push_back(composition.elementRect(element));
@@ -70,7 +68,7 @@ void ArrangeCommands::arrange(ArrangeKind kind, const QString &label)
     const QRect reference = fromPrimary ? composition.elementRect(primary) : composition.backgroundRect();
     const std::vector<QPoint> places = arrangedPlaces(boxes, reference, kind);
 
-    RecordedEdit edit(m_editor.history(), label);
+    RecordedEdit edit(m_document.history(), label);
     for (std::size_t i = 0; i < moved.size(); ++i) {
         const QPoint from = boxes[i].topLeft();
         if (places[i] == from)
@@ -79,5 +77,5 @@ void ArrangeCommands::arrange(ArrangeKind kind, const QString &label)
         storeMovedPlace(composition, moved[i], from);
     }
     // The panel and the handles show the primary's new place.
-    m_editor.groupSelection().apply(m_editor.selection());
+    m_group.apply(m_document.selection());
 }

@@ -3,23 +3,24 @@
 #include "CanvasView.h"
 #include "ResizeHandles.h"
 #include "Snapping.h"
+#include "CanvasDrag.h"
 #include "app/CanvasLayout.h"
-#include "app/Editor.h"
 #include "app/MainWindow.h"
+#include "model/Composition.h"
 
 #include <QFrame>
 #include <QScrollBar>
 #include <QWheelEvent>
 
-CanvasZoom::CanvasZoom(Editor &editor) : QObject(&editor), m_editor(editor)
+CanvasZoom::CanvasZoom(CanvasZoomParts parts, QObject *parent) : QObject(parent), m_parts(std::move(parts))
 {
     // The Canvas's elements leave the wheel to the Canvas, so their turns arrive here too.
-    editor.window().widgets().canvas->installEventFilter(this);
+    m_parts.window.widgets().canvas->installEventFilter(this);
 }
 
 int CanvasZoom::factor() const
 {
-    return m_editor.canvasView().scale().factor();
+    return m_parts.view.scale().factor();
 }
 
 void CanvasZoom::zoomIn()
@@ -39,7 +40,7 @@ void CanvasZoom::actualSize()
 
 void CanvasZoom::zoomTo(int factor)
 {
-    const QWidget *canvas = m_editor.window().widgets().canvas;
+    const QWidget *canvas = m_parts.window.widgets().canvas;
     zoomAt(factor, canvas->mapFromParent(visibleCentre()));
 }
 
@@ -47,34 +48,34 @@ void CanvasZoom::zoomAt(int factor, QPoint onCanvas)
 {
     if (factor == this->factor())
         return;
-    const QWidget *canvas = m_editor.window().widgets().canvas;
-    apply(factor, m_editor.canvasView().scale().toDocumentF(onCanvas), canvas->mapToParent(onCanvas));
+    const QWidget *canvas = m_parts.window.widgets().canvas;
+    apply(factor, m_parts.view.scale().toDocumentF(onCanvas), canvas->mapToParent(onCanvas));
 }
 
 void CanvasZoom::fitWindow()
 {
-    const QSize visible = visibleCanvasArea(m_editor.window().outerSize()).size();
-    const QRect background = m_editor.composition().backgroundRect();
+    const QSize visible = visibleCanvasArea(m_parts.window.outerSize()).size();
+    const QRect background = m_parts.composition.backgroundRect();
     apply(fittingZoomFactor(background.size(), visible), QRectF(background).center(), visibleCentre());
 }
 
 QPoint CanvasZoom::visibleCentre() const
 {
-    return visibleCanvasArea(m_editor.window().outerSize()).center();
+    return visibleCanvasArea(m_parts.window.outerSize()).center();
 }
 
 void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
 {
-    const CanvasDrag &drag = m_editor.drag();
+    const CanvasDrag &drag = m_parts.drag;
     if (drag.moving || drag.resizing)
         return;
     const ViewScale scale(factor);
-    const bool changed = scale != m_editor.canvasView().scale();
-    m_editor.canvasView().setScale(scale);
-    m_editor.snapping().setScale(scale);
-    m_editor.layoutCanvas(false);
+    const bool changed = scale != m_parts.view.scale();
+    m_parts.view.setScale(scale);
+    m_parts.snapping.setScale(scale);
+    m_parts.layoutCanvas(false);
 
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.window.widgets();
     const QPoint wanted = canvasPosKeeping(documentPoint, spot, scale);
     QPoint place(canvasHomeLeft, 0);
     // The bars clamp the place to what they can reach. A hidden bar goes back to its start,
@@ -89,7 +90,7 @@ void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
     if (!vertical->isHidden())
         place.setY(-vertical->value());
     w.canvas->move(place);
-    m_editor.handles().place();
+    m_parts.handles.place();
     if (changed)
         emit zoomChanged(factor);
 }

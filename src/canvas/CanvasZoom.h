@@ -1,12 +1,32 @@
 #pragma once
 
 #include "ViewScale.h"
+#include "app/RunServices.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 
-class Editor;
+class CanvasView;
+class Composition;
+class MainWindow;
+class ResizeHandles;
+class Snapping;
+struct CanvasDrag;
+
+/// What a zoom reads and moves.
+struct CanvasZoomParts
+{
+    const Composition &composition;
+    CanvasView &view;
+    Snapping &snapping;
+    ResizeHandles &handles;
+    /// Nothing zooms while it moves or resizes.
+    const CanvasDrag &drag;
+    /// Gives the visible Canvas area; owns the Canvas and its scroll bars.
+    MainWindow &window;
+    LayoutFunction layoutCanvas;
+};
 
 /// Zooms the Canvas view between 100 and 800 %: around the pointer with Ctrl+wheel, around
 /// the middle of the visible Canvas from the menu and keys, to fit the background, and
@@ -18,7 +38,7 @@ class CanvasZoom : public QObject
     Q_OBJECT
 
 public:
-    explicit CanvasZoom(Editor &editor);
+    explicit CanvasZoom(CanvasZoomParts parts, QObject *parent = nullptr);
 
     int factor() const;
 
@@ -48,7 +68,7 @@ private:
     /// The middle of the visible Canvas, in form coordinates.
     QPoint visibleCentre() const;
 
-    Editor &m_editor;
+    CanvasZoomParts m_parts;
     // Fine wheels turn by parts of a step; the parts add up.
     int m_wheelRemainder = 0;
 };

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QRect>
 
-class Editor;
+class Document;
+struct MainWindowWidgets;
 
 /// Selecting several elements: Ctrl+click on the Canvas or a row, the selection
 /// rectangle and select all. The primary (the last one clicked) is shown as a single
@@ -15,7 +16,8 @@ class GroupSelection : public QObject
     Q_OBJECT
 
 public:
-    explicit GroupSelection(Editor &editor);
+    /// The keys go to one of the two focus holders of `widgets`, as the primary takes them.
+    GroupSelection(Document &document, const MainWindowWidgets &widgets, QObject *parent = nullptr);
 
     /// Several elements are selected.
     bool active() const;
@@ -34,6 +36,9 @@ public:
     bool selectInBand(const QRect &band, bool adding);
     /// Back to the primary alone, as a plain click leaves it.
     void collapse();
+    /// A press on a layer row: a Ctrl+left press adds or takes out its element (true); any
+    /// other press but a right one on a member makes a single selection again.
+    bool gatherOnRowPress(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     /// Makes this the selection, with the keys where its primary takes them.
     void apply(const Selection &selection);
 
@@ -45,6 +50,7 @@ signals:
 private:
     void follow(ElementRef removedOrAdded, bool removed);
 
-    Editor &m_editor;
+    Document &m_document;
+    const MainWindowWidgets &m_widgets;
     Selection m_beforeBand;
 };

@@ -4,11 +4,10 @@
 #include "GroupSelection.h"
 #include "Placement.h"
 #include "ResizeHandles.h"
-#include "model/EditHistory.h"
-#include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 #include "widgets/FocusHolder.h"
 
@@ -48,20 +47,21 @@ QPoint arrowStep(const QKeyEvent *key)
 
 } // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(Editor &editor) : QObject(&editor), m_editor(editor)
+KeyboardShortcuts::KeyboardShortcuts(KeyboardShortcutParts parts, QObject *parent)
+    : QObject(parent), m_parts(std::move(parts)), m_document(m_parts.document)
 {
-    const MainWindowWidgets &w = editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.window.widgets();
     w.focusHolder->installEventFilter(this);
     w.textFocusHolder->installEventFilter(this);
     for (const char16_t *name : focusTakingNames) {
-        if (QWidget *widget = editor.window().findChild<QWidget *>(QString::fromUtf16(name)))
+        if (QWidget *widget = m_parts.window.findChild<QWidget *>(QString::fromUtf16(name)))
             widget->installEventFilter(this);
     }
 }
 
 bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.window.widgets();
     if (event->type() == QEvent::MouseButtonPress && watched != w.focusHolder && watched != w.textFocusHolder) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             w.focusHolder->setFocus();
@@ -75,7 +75,7 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
     if (nudge(forText, key))
         return true;
     // Each command checks that its element is selected; menus run the same ones.
-    ElementCommands &commands = m_editor.elementCommands();
+    ElementCommands &commands = m_parts.commands;
     if (key->key() == Qt::Key_Delete) {
         forText ? commands.deleteText() : commands.deleteComponent();
         return true;
@@ -84,12 +84,12 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_D:
-        if (!forText || m_editor.groupSelection().active())
+        if (!forText || m_parts.group.active())
             commands.copyComponent();
         return true;
-    case Qt::Key_A: m_editor.groupSelection().selectAll(); return true;
+    case Qt::Key_A: m_parts.group.selectAll(); return true;
     case Qt::Key_T: commands.addText(); return true;
-    case Qt::Key_S: m_editor.saveFlow().saveComposition(); return true;
+    case Qt::Key_S: m_parts.saveFlow.saveComposition(); return true;
     default: return QObject::eventFilter(watched, event);
     }
 }
@@ -99,26 +99,26 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     const QPoint step = arrowStep(key);
     if (step.isNull())
         return false;
-    if (m_editor.groupSelection().active()) {
+    if (m_parts.group.active()) {
         nudgeGroup(step);
         return true;
     }
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     const ElementRef element = forText ? ElementRef::text(selection.text) : selection.element;
     const SelectionKind kind = forText ? SelectionKind::Text : SelectionKind::Component;
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     if (selection.kind != kind || element.kind == ElementRef::Kind::Background || !composition.hasElement(element))
         return false;
     // A locked element keeps its place; the key is used up all the same.
     if (!canvasCanMove(composition, element))
         return true;
 
-    RecordedEdit recorded(m_editor.history(), forText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"),
+    RecordedEdit recorded(m_document.history(), forText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"),
                           EditHistory::Nudge);
     const QRect box = composition.elementRect(element).translated(step);
     composition.setElementRect(element, box);
     if (!forText)
-        m_editor.handles().place();
+        m_parts.handles.place();
     showPlace(box);
     // Only the moved axis is stored, so a centred other axis stays "-1".
     storePlace(composition, element, step.x() != 0 ? Qt::Horizontal : Qt::Vertical);
@@ -127,28 +127,28 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
 
 void KeyboardShortcuts::nudgeGroup(QPoint step)
 {
-    Composition &composition = m_editor.composition();
-    RecordedEdit recorded(m_editor.history(), QStringLiteral("移动"), EditHistory::Nudge);
+    Composition &composition = m_document.composition();
+    RecordedEdit recorded(m_document.history(), QStringLiteral("移动"), EditHistory::Nudge);
     const Qt::Orientation axis = step.x() != 0 ? Qt::Horizontal : Qt::Vertical;
-    for (ElementRef member : m_editor.selection().members) {
+    for (ElementRef member : m_document.selection().members) {
         // A locked member keeps its place, as it would alone.
         if (!canvasCanMove(composition, member))
             continue;
         composition.setElementRect(member, composition.elementRect(member).translated(step));
         storePlace(composition, member, axis);
     }
-    const ElementRef primary = primaryElement(m_editor.selection());
+    const ElementRef primary = primaryElement(m_document.selection());
     if (!composition.hasElement(primary))
         return;
     showPlace(composition.elementRect(primary));
     if (primary.isComponent())
-        m_editor.handles().place();
+        m_parts.handles.place();
 }
 
 void KeyboardShortcuts::showPlace(const QRect &box)
 {
-    const ComponentEdits &edits = m_editor.window().widgets().component;
-    const QPoint background = m_editor.composition().backgroundRect().topLeft();
+    const ComponentEdits &edits = m_parts.window.widgets().component;
+    const QPoint background = m_document.composition().backgroundRect().topLeft();
     edits.x->setText(pixelsAsUnits(box.left() - background.x()));
     edits.y->setText(pixelsAsUnits(box.top() - background.y()));
 }

@@ -2,8 +2,25 @@
 
 #include <QObject>
 
-class Editor;
+class Document;
+class ElementCommands;
+class GroupSelection;
+class MainWindow;
 class QKeyEvent;
+class ResizeHandles;
+class SaveFlow;
+
+/// What the shortcuts act on.
+struct KeyboardShortcutParts
+{
+    Document &document;
+    /// Holds the two focus holders, the place boxes and the panels whose press takes the focus.
+    MainWindow &window;
+    GroupSelection &group;
+    ElementCommands &commands;
+    ResizeHandles &handles;
+    SaveFlow &saveFlow;
+};
 
 /// The shortcuts of the main window, received by the two focus holders: arrows nudge
 /// the selected component (or, on the text holder, the selected text) by one unit, Delete
@@ -16,7 +33,7 @@ class KeyboardShortcuts : public QObject
     Q_OBJECT
 
 public:
-    explicit KeyboardShortcuts(Editor &editor);
+    explicit KeyboardShortcuts(KeyboardShortcutParts parts, QObject *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,5 +46,6 @@ private:
     /// The place boxes show the primary's box.
     void showPlace(const QRect &box);
 
-    Editor &m_editor;
+    KeyboardShortcutParts m_parts;
+    Document &m_document;
 };

@@ -5,8 +5,8 @@
 #include "SavedContent.h"
 #include "GuiNameCheck.h"
 #include "SavingWindow.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "model/Document.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,18 +57,25 @@ SaveFlow::InstanceControl processInstances()
             [] { QCoreApplication::exit(0); }};
 }
 
+/// How a save of `encoding` writes the set's files.
+FileIdentity::Encoding writtenEncoding(ExportEncoding encoding)
+{
+    return encoding == ExportEncoding::Utf8 ? FileIdentity::Encoding::Utf8 : FileIdentity::Encoding::Gbk;
+}
+
 } // namespace
 
-SaveFlow::SaveFlow(Editor &editor, Random &random, SaveFlowSettings settings)
-    : QObject(&editor), m_editor(editor), m_random(random), m_settings(std::move(settings)),
-      m_instances(processInstances())
+SaveFlow::SaveFlow(Document &document, Prompts &prompts, QWidget &window, QPushButton *saveButton, Random &random,
+                   const RunPlaces &places, LogFunction log, SaveFlowSettings settings, QObject *parent)
+    : QObject(parent), m_document(document), m_prompts(prompts), m_window(window), m_random(random),
+      m_places(places), m_log(std::move(log)), m_settings(std::move(settings)), m_instances(processInstances())
 {
-    connect(editor.window().widgets().save, &QPushButton::clicked, this, &SaveFlow::saveComposition);
+    connect(saveButton, &QPushButton::clicked, this, &SaveFlow::saveComposition);
 }
 
 void SaveFlow::createSavingWindow()
 {
-    m_savingWindow = new SavingWindow(&m_editor.window());
+    m_savingWindow = new SavingWindow(&m_window);
     connect(m_savingWindow, &SavingWindow::newGuiRequested, this, &SaveFlow::startNewGui);
 }
 
@@ -77,15 +84,16 @@ void SaveFlow::saveComposition()
     // The writer lets events run, so a second click could arrive in the middle of a save.
     if (m_saving)
         return;
-    if (!m_editor.composition().background().set) {
-        m_editor.logActivity(noBackgroundMessage);
+    if (!m_document.composition().background().set) {
+        m_log(noBackgroundMessage);
         return;
     }
-    m_editor.logActivity(chooseFolderMessage);
-    const QString startFolder = m_lastChosenFolder.isEmpty() ? m_settings.programFolder : m_lastChosenFolder;
-    const QString chosen = m_editor.prompts().chooseSaveFolder(folderTitle, startFolder);
+    m_log(chooseFolderMessage);
+    const QString lastFolder = m_document.fileIdentity().saveFolder;
+    const QString startFolder = lastFolder.isEmpty() ? m_settings.programFolder : lastFolder;
+    const QString chosen = m_prompts.chooseSaveFolder(folderTitle, startFolder);
     if (chosen.isEmpty()) {
-        m_editor.logActivity(cancelledMessage);
+        m_log(cancelledMessage);
         return;
     }
     askEncoding();
@@ -93,7 +101,10 @@ void SaveFlow::saveComposition()
     const std::optional<QString> guiName = askGuiName(saveFolder);
     if (!guiName)
         return;
-    m_lastChosenFolder = chosen; // the next save of this run starts there
+    // The next save of this run starts where this one went.
+    m_document.setFileIdentity({QDir::cleanPath(QDir::fromNativeSeparators(
+                                    configFilePath(saveFolder, guiFileRelative(*guiName)))),
+                                chosen, writtenEncoding(m_encoding)});
     write(saveFolder, *guiName);
 }
 
@@ -101,7 +112,7 @@ void SaveFlow::askEncoding()
 {
     if (m_encoding != ExportEncoding::NotChosen)
         return;
-    const EncodingChoice choice = m_editor.prompts().chooseEncoding();
+    const EncodingChoice choice = m_prompts.chooseEncoding();
     m_encoding = choice.encoding;
     if (choice.remember)
         m_rememberEncoding = true;
@@ -109,19 +120,19 @@ void SaveFlow::askEncoding()
 
 std::optional<QString> SaveFlow::askGuiName(const QString &saveFolder)
 {
-    Prompts &prompts = m_editor.prompts();
+    Prompts &prompts = m_prompts;
     for (;;) {
         const std::optional<QString> name = prompts.askText(nameTitle, namePrompt);
         if (!name) {
-            m_editor.logActivity(noNameMessage);
+            m_log(noNameMessage);
             return std::nullopt;
         }
         if (name->isEmpty()) {
-            m_editor.logActivity(emptyNameMessage);
+            m_log(emptyNameMessage);
             continue;
         }
         if (const std::optional<QString> problem = guiNameProblem(*name, saveFolder, m_encoding)) {
-            m_editor.logActivity(unusableNameMessage.arg(*problem));
+            m_log(unusableNameMessage.arg(*problem));
             continue;
         }
         if (!QFileInfo::exists(configFilePath(saveFolder, guiFileRelative(*name))))
@@ -142,17 +153,18 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
     const GuiSettingsTexts gui = guiSettingsTexts();
     // The writer lets the window work between files; what is edited meanwhile goes into
     // the composition and is saved next time, while this save writes the set as it stood.
-    const std::unique_ptr<Composition> saved = m_editor.composition().snapshot();
+    const std::unique_ptr<Composition> saved = m_document.composition().snapshot();
     ConfigurationWriter writer(
-        *saved, m_editor.prompts(), m_random, [this](const QString &line) { m_savingWindow->appendLog(line); },
+        *saved, m_prompts, m_random, [this](const QString &line) { m_savingWindow->appendLog(line); },
         m_settings.pauseMilliseconds, m_pause);
     const WriteOutcome outcome = writer.write({saveFolder, guiName, m_encoding}, gui);
-    keepSaveReferences(*saved, m_editor.composition());
+    keepSaveReferences(*saved, m_document.composition());
     // What this save wrote is what the next one writes over.
-    m_editor.composition().setKeptFiles(saved->keptFiles());
+    m_document.composition().setKeptFiles(saved->keptFiles());
+    // What it wrote may be older than the document, edited while the save ran.
     if (outcome.failedFiles == 0 && outcome.failedComponents == 0)
-        emit savedWhole(savedContent(*saved, gui));
-    m_editor.logActivity(ConfigurationWriter::completionMessage(outcome));
+        m_document.markSavedAs(savedContent(*saved, gui));
+    m_log(ConfigurationWriter::completionMessage(outcome));
     emit wroteSet(configFilePath(saveFolder, guiFileRelative(guiName)), saveFolder);
 
     if (!m_rememberEncoding)
@@ -163,17 +175,17 @@ void SaveFlow::write(const QString &saveFolder, const QString &guiName)
 
 GuiSettingsTexts SaveFlow::guiSettingsTexts() const
 {
-    return m_editor.composition().guiValues();
+    return m_document.composition().guiValues();
 }
 
 void SaveFlow::startNewGui()
 {
-    const bool discard = m_editor.prompts().showMessageOver(m_savingWindow, newGuiTitle, newGuiText,
-                                                            Prompts::Buttons::OkCancel)
+    const bool discard = m_prompts.showMessageOver(m_savingWindow, newGuiTitle, newGuiText,
+                                                   Prompts::Buttons::OkCancel)
                          == Prompts::Answer::Ok;
     // The new window works on the same textures. A folder given with --textures is not
     // remembered, so without being told the new window would ask for one.
-    m_instances.startNew({texturesOption, QDir::toNativeSeparators(QDir::cleanPath(m_editor.texturesRoot()))});
+    m_instances.startNew({texturesOption, QDir::toNativeSeparators(QDir::cleanPath(m_places.texturesRoot))});
     if (discard)
         m_instances.endThis();
     else

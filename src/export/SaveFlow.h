@@ -3,6 +3,7 @@
 #include "ConfigText.h"
 #include "EventPause.h"
 #include "ExportEncoding.h"
+#include "app/RunServices.h"
 
 #include <QObject>
 #include <QString>
@@ -10,11 +11,14 @@
 #include <functional>
 #include <optional>
 
-class Editor;
+class Document;
+class Prompts;
+class QPushButton;
+class QWidget;
 class Random;
 class SavingWindow;
 
-/// What the save flow takes from the run besides the editor.
+/// What the save flow takes from the run's settings.
 struct SaveFlowSettings
 {
     /// Where the save-folder chooser opens.
@@ -39,7 +43,9 @@ public:
         std::function<void()> endThis;
     };
 
-    SaveFlow(Editor &editor, Random &random, SaveFlowSettings settings);
+    /// `window` owns the SavingWindow; `saveButton` (保存) starts a save.
+    SaveFlow(Document &document, Prompts &prompts, QWidget &window, QPushButton *saveButton, Random &random,
+             const RunPlaces &places, LogFunction log, SaveFlowSettings settings, QObject *parent = nullptr);
 
     /// Creates the SavingWindow, hidden and owned by the main window; part of start-up.
     void createSavingWindow();
@@ -59,15 +65,9 @@ public:
     /// The GUI settings as the document holds them now, which a save writes.
     GuiSettingsTexts guiSettingsTexts() const;
 
-    /// Where the next save's folder question starts: an opened set's Quillon folder.
-    void setStartFolder(const QString &folder) { m_lastChosenFolder = folder; }
-
 signals:
     /// A save is about to write, its folder and name chosen.
     void saveStarted();
-    /// A save wrote every file; `content` is what it wrote (see savedContent), which may
-    /// differ from the composition now when it was edited during the save.
-    void savedWhole(const QString &content);
     /// A save wrote (some or all of) the set of `guiFile` below `quillonFolder`.
     void wroteSet(const QString &guiFile, const QString &quillonFolder);
 
@@ -78,11 +78,13 @@ private:
     void write(const QString &saveFolder, const QString &guiName);
     void startNewGui();
 
-    Editor &m_editor;
+    Document &m_document;
+    Prompts &m_prompts;
+    QWidget &m_window;
     Random &m_random;
+    const RunPlaces &m_places;
+    LogFunction m_log;
     SaveFlowSettings m_settings;
-    /// The folder the last save of this run was written to, as chosen.
-    QString m_lastChosenFolder;
     SavingWindow *m_savingWindow = nullptr;
     ExportEncoding m_encoding = ExportEncoding::NotChosen;
     bool m_rememberEncoding = false;

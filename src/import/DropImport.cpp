@@ -4,12 +4,12 @@
 #include "TextureFile.h"
 #include "TextureReference.h"
 #include "TypedTexturePath.h"
-#include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "canvas/CanvasView.h"
 #include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "canvas/CanvasView.h"
 #include "import/PropertyPanel.h"
 #include "layers/ComponentLifecycle.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 
 #include <QAction>
@@ -36,13 +36,13 @@ QString pathOf(const QUrl &url)
 
 } // namespace
 
-DropImport::DropImport(Editor &editor)
-    : QObject(&editor), m_editor(editor),
-      m_copy(editor.prompts(), [&editor](const QString &line) { editor.logActivity(line); })
+DropImport::DropImport(DropImportParts parts, QObject *parent)
+    : QObject(parent), m_parts(std::move(parts)), m_document(m_parts.document), m_copy(m_parts.prompts, m_parts.log)
 {
-    editor.window().widgets().gui.path->installEventFilter(this);
-    connect(&editor.window(), &MainWindow::filesDropped, this, &DropImport::importDrop);
-    connect(editor.window().mainMenus().importPictures, &QAction::triggered, this, &DropImport::choosePictures);
+    MainWindow &window = m_parts.window;
+    window.widgets().gui.path->installEventFilter(this);
+    connect(&window, &MainWindow::filesDropped, this, &DropImport::importDrop);
+    connect(window.mainMenus().importPictures, &QAction::triggered, this, &DropImport::choosePictures);
 }
 
 QString DropImport::dropText(const QList<QUrl> &urls)
@@ -69,8 +69,8 @@ void DropImport::importDrop(const QList<QUrl> &urls, QWidget *target)
 
 void DropImport::choosePictures()
 {
-    const QString start = m_pictureFolder.isEmpty() ? m_editor.texturesRoot() : m_pictureFolder;
-    QStringList paths = m_editor.prompts().choosePictures(chooserTitle, start);
+    const QString start = m_pictureFolder.isEmpty() ? m_parts.places.texturesRoot : m_pictureFolder;
+    QStringList paths = m_parts.prompts.choosePictures(chooserTitle, start);
     if (paths.isEmpty())
         return;
     for (QString &path : paths)
@@ -82,8 +82,8 @@ void DropImport::choosePictures()
 void DropImport::importFiles(const QStringList &paths, QLineEdit *box)
 {
     // Asked before the edit starts: the question is no part of what undo takes back.
-    const QHash<QString, QString> copies = m_copy.copyIn(copyablePictures(paths), m_editor.texturesRoot());
-    RecordedEdit edit(m_editor.history(), m_editor.composition().background().set ? QStringLiteral("添加组件")
+    const QHash<QString, QString> copies = m_copy.copyIn(copyablePictures(paths), m_parts.places.texturesRoot);
+    RecordedEdit edit(m_document.history(), m_document.composition().background().set ? QStringLiteral("添加组件")
                                                                                     : QStringLiteral("添加背景"));
     // In the order given: the first becomes the background when there is none yet.
     const bool named = paths.size() > 1;
@@ -91,8 +91,8 @@ void DropImport::importFiles(const QStringList &paths, QLineEdit *box)
         const QString file = copies.value(path, path);
         if (file.isEmpty()) {
             // Not copied: refused as before, and always by name, for the user to find it.
-            m_editor.logActivity(namedRefusal.arg(outsideTexturesRefusal(m_editor.texturesRoot()),
-                                                  QFileInfo(path).fileName()));
+            m_parts.log(namedRefusal.arg(outsideTexturesRefusal(m_parts.places.texturesRoot),
+                                         QFileInfo(path).fileName()));
         } else if (box) {
             setDroppedPath(box, file);
         } else {
@@ -106,7 +106,7 @@ QStringList DropImport::copyablePictures(const QStringList &paths) const
     QStringList copyable;
     for (const QString &path : paths) {
         // What is no picture, or could not be read, keeps its refusal.
-        if (hasTextureFileName(path) && liesOutsideTexturesFolder(path, m_editor.texturesRoot())
+        if (hasTextureFileName(path) && liesOutsideTexturesFolder(path, m_parts.places.texturesRoot)
             && isReadable(readTexture(path)) && !copyable.contains(path))
             copyable << path;
     }
@@ -115,7 +115,7 @@ QStringList DropImport::copyablePictures(const QStringList &paths) const
 
 QLineEdit *DropImport::pathBoxAt(QWidget *target) const
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.window.widgets();
     // A component's boxes are enabled while it is selected; the second path for a button.
     for (QLineEdit *box : {w.gui.path, w.component.path, w.component.path2}) {
         if (target == box && box->isEnabled())
@@ -128,14 +128,14 @@ void DropImport::setDroppedPath(QLineEdit *box, const QString &path)
 {
     if (!acceptableTextureFile(path, false))
         return;
-    const QString reference = textureReference(path, m_editor.texturesRoot());
+    const QString reference = textureReference(path, m_parts.places.texturesRoot);
     // Then exactly as if the reference had been typed and the box left.
-    if (box == m_editor.window().widgets().gui.path) {
+    if (box == m_parts.window.widgets().gui.path) {
         m_rememberedBackgroundPath = box->text();
         box->setText(reference);
         applyTypedBackgroundPath();
     } else {
-        m_editor.propertyPanel().applyTypedTexture(box, reference);
+        m_parts.panel.applyTypedTexture(box, reference);
     }
 }
 
@@ -143,14 +143,14 @@ bool DropImport::acceptableTextureFile(const QString &path, bool named)
 {
     const QString name = QFileInfo(path).fileName();
     const auto refuse = [&](const QString &message) {
-        m_editor.logActivity(named ? namedRefusal.arg(message, name) : message);
+        m_parts.log(named ? namedRefusal.arg(message, name) : message);
         return false;
     };
     if (!hasTextureFileName(path))
         return refuse(unsupportedTypeMessage);
-    if (!path.contains(m_editor.texturesRoot(), Qt::CaseSensitive)
-        || !staysInTexturesFolder(path, m_editor.texturesRoot()))
-        return refuse(outsideTexturesRefusal(m_editor.texturesRoot()));
+    if (!path.contains(m_parts.places.texturesRoot, Qt::CaseSensitive)
+        || !staysInTexturesFolder(path, m_parts.places.texturesRoot))
+        return refuse(outsideTexturesRefusal(m_parts.places.texturesRoot));
     return true;
 }
 
@@ -161,7 +161,7 @@ void DropImport::importImageFile(const QString &path, bool named)
     // A file that is no picture would become an invisible element saved into the menu.
     const Texture texture = readTexture(path);
     if (!isReadable(texture)) {
-        m_editor.logActivity(unreadableMessage.arg(QFileInfo(path).fileName()));
+        m_parts.log(unreadableMessage.arg(QFileInfo(path).fileName()));
         return;
     }
     importTexture(path, texture);
@@ -169,8 +169,8 @@ void DropImport::importImageFile(const QString &path, bool named)
 
 void DropImport::importTexture(const QString &path, const Texture &texture)
 {
-    const QString reference = textureReference(path, m_editor.texturesRoot());
-    if (!m_editor.composition().background().set)
+    const QString reference = textureReference(path, m_parts.places.texturesRoot);
+    if (!m_document.composition().background().set)
         importBackground(texture, reference);
     else
         importComponent(texture, reference);
@@ -178,30 +178,30 @@ void DropImport::importTexture(const QString &path, const Texture &texture)
 
 void DropImport::importBackground(const Texture &texture, const QString &reference)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
-    Composition &composition = m_editor.composition();
+    const MainWindowWidgets &w = m_parts.window.widgets();
+    Composition &composition = m_document.composition();
     w.gui.path->setText(reference);
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), size});
     w.gui.height->setText(pixelsAsUnits(size.height()));
     w.gui.width->setText(pixelsAsUnits(size.width()));
-    m_editor.layoutCanvas(false);
+    m_parts.layoutCanvas(false);
     composition.setBackgroundPicture(texture.picture);
     composition.markBackgroundSet();
     w.noticeFrame->hide();
-    m_editor.logActivity(backgroundLoadedMessage);
+    m_parts.log(backgroundLoadedMessage);
 }
 
 void DropImport::importComponent(const Texture &texture, const QString &reference)
 {
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
-    const QSize canvas = m_editor.canvasView().documentSize();
+    const QSize canvas = m_parts.view.documentSize();
     // Integer division truncates toward zero, as the centring of a new component wants.
     const QPoint place(evenUp((canvas.width() - size.width()) / 2), evenUp((canvas.height() - size.height()) / 2));
     AttributeBag bag = bagSet({}, u"url", reference);
     bag = bagSet(bag, u"type", u"img");
-    instantiateComponent(m_editor, {bag, QRect(place, size), texture.picture, QString()});
-    m_editor.logActivity(componentLoadedMessage);
+    instantiateComponent(m_document, m_parts.layers, {bag, QRect(place, size), texture.picture, QString()});
+    m_parts.log(componentLoadedMessage);
 }
 
 bool DropImport::eventFilter(QObject *watched, QEvent *event)
@@ -217,17 +217,18 @@ bool DropImport::eventFilter(QObject *watched, QEvent *event)
 void DropImport::applyTypedBackgroundPath()
 {
     const std::optional<TypedTexture> typed =
-        changedTexture(m_editor, m_editor.window().widgets().gui.path, m_rememberedBackgroundPath);
+        changedTexture(m_parts.places.texturesRoot, m_parts.log, m_parts.window.widgets().gui.path,
+                       m_rememberedBackgroundPath);
     if (!typed)
         return;
-    const GuiSettingsEdits &boxes = m_editor.window().widgets().gui;
-    RecordedEdit edit(m_editor.history(), GuiBoxes::editLabel(boxes, boxes.path),
+    const GuiSettingsEdits &boxes = m_parts.window.widgets().gui;
+    RecordedEdit edit(m_document.history(), GuiBoxes::editLabel(boxes, boxes.path),
                       GuiBoxes::mergeKind(boxes, boxes.path));
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     if (composition.background().set) {
         // Only the picture changes; the box keeps its size and place.
         composition.setBackgroundPicture(typed->texture.picture);
-        m_editor.logActivity(backgroundChangedMessage);
+        m_parts.log(backgroundChangedMessage);
         return;
     }
     if (acceptableTextureFile(typed->file, false))

@@ -1,15 +1,38 @@
 #pragma once
 
 #include "PictureCopy.h"
+#include "app/RunServices.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class Editor;
+class CanvasView;
+class Document;
+class LayersPanel;
+class MainWindow;
+class Prompts;
+class PropertyPanel;
 class QLineEdit;
 struct Texture;
+
+/// What bringing textures in works with.
+struct DropImportParts
+{
+    Document &document;
+    Prompts &prompts;
+    /// Delivers the drops; holds the path boxes, the notice and 文件 › 导入图片….
+    MainWindow &window;
+    /// Applies a path dropped on a component's path box.
+    PropertyPanel &panel;
+    LayersPanel &layers;
+    /// New components are centred on its Canvas.
+    const CanvasView &view;
+    const RunPlaces &places;
+    LogFunction log;
+    LayoutFunction layoutCanvas;
+};
 
 /// Brings textures into the composition: files dropped anywhere on the main window and
 /// the background path typed into the GUI settings. The first accepted texture becomes
@@ -19,7 +42,7 @@ class DropImport : public QObject
     Q_OBJECT
 
 public:
-    explicit DropImport(Editor &editor);
+    explicit DropImport(DropImportParts parts, QObject *parent = nullptr);
 
     /// The text a drop delivers: one path as it is, several each followed by CR LF.
     static QString dropText(const QList<QUrl> &urls);
@@ -56,7 +79,8 @@ private:
     void importComponent(const Texture &texture, const QString &reference);
     void applyTypedBackgroundPath();
 
-    Editor &m_editor;
+    DropImportParts m_parts;
+    Document &m_document;
     QString m_rememberedBackgroundPath;
     PictureCopy m_copy;
     /// Where the picture chooser opens: the folder of the last choice in this run.

@@ -5,9 +5,8 @@
 #include "TypedTexturePath.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ResizeHandles.h"
-#include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/MainWindowWidgets.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 #include "model/SelectionEdits.h"
 #include "widgets/FocusHolder.h"
@@ -38,10 +37,10 @@ void setChecked(QRadioButton *image, QRadioButton *button, bool imageOn, bool bu
 
 } // namespace
 
-PropertyPanel::PropertyPanel(Editor &editor)
-    : QObject(&editor), m_editor(editor), m_edits(editor.window().widgets().component)
+PropertyPanel::PropertyPanel(PropertyPanelParts parts, QObject *parent)
+    : QObject(parent), m_parts(std::move(parts)), m_document(m_parts.document), m_edits(m_parts.widgets.component)
 {
-    const MainWindowWidgets &w = editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     for (QLineEdit *edit : {w.gui.path, w.gui.x, w.gui.y, w.gui.width, w.gui.height, m_edits.path,
                             m_edits.path2, m_edits.x, m_edits.y, m_edits.width, m_edits.height, m_edits.name}) {
         connect(edit, &QLineEdit::returnPressed, w.focusHolder, [holder = w.focusHolder] { holder->setFocus(); });
@@ -49,13 +48,13 @@ PropertyPanel::PropertyPanel(Editor &editor)
     for (QLineEdit *edit : {w.gui.x, w.gui.y, w.gui.width, w.gui.height, m_edits.path, m_edits.path2, m_edits.x,
                             m_edits.y, m_edits.width, m_edits.height, m_edits.name})
         edit->installEventFilter(this);
-    connect(&editor.selectionModel(), &SelectionModel::changed, this, &PropertyPanel::showSelection);
+    connect(&m_document.selectionModel(), &SelectionModel::changed, this, &PropertyPanel::showSelection);
 }
 
 void PropertyPanel::showSelection()
 {
-    const Selection &selection = m_editor.selection();
-    const ElementRef shown = shownElement(selection, m_editor.composition());
+    const Selection &selection = m_document.selection();
+    const ElementRef shown = shownElement(selection, m_document.composition());
     if (shown.kind == ElementRef::Kind::Text) {
         // A text keeps the kind buttons of the component selected before it.
         showKindOf(selection.element);
@@ -100,14 +99,14 @@ bool PropertyPanel::refusedNumber(QLineEdit *edit)
     else
         return false;
     // Drawn, shown and saved must agree, so the box gets back what it held.
-    m_editor.logActivity(message);
+    m_parts.log(message);
     edit->setText(m_rememberedNumber);
     return true;
 }
 
 void PropertyPanel::apply(QLineEdit *edit)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     const bool numberBox = edit != m_edits.path && edit != m_edits.path2 && edit != m_edits.name;
     if (numberBox && refusedNumber(edit))
         return;
@@ -116,7 +115,7 @@ void PropertyPanel::apply(QLineEdit *edit)
         return;
     const bool guiBox = edit == w.gui.width || edit == w.gui.height;
     // Applying a GUI box joins the step its typing made.
-    RecordedEdit recorded(m_editor.history(), editLabel(edit),
+    RecordedEdit recorded(m_document.history(), editLabel(edit),
                           guiBox ? GuiBoxes::mergeKind(w.gui, edit) : EditHistory::NoMerge);
     if (edit == w.gui.width)
         applyGuiSize(Axis::Horizontal);
@@ -140,7 +139,7 @@ void PropertyPanel::apply(QLineEdit *edit)
 
 QString PropertyPanel::editLabel(const QLineEdit *edit) const
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     if (edit == w.gui.width || edit == w.gui.height)
         return GuiBoxes::editLabel(w.gui, edit);
     if (edit == m_edits.path || edit == m_edits.path2)
@@ -154,7 +153,7 @@ QString PropertyPanel::editLabel(const QLineEdit *edit) const
 
 bool PropertyPanel::showKind(const QString &type)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     const bool button = type == buttonType;
     const bool image = type == imageType;
     setChecked(w.imageKind, w.buttonKind, image, button);
@@ -171,29 +170,17 @@ void PropertyPanel::enableSizeAndPlaceBoxes()
         edit->setEnabled(true);
 }
 
-void PropertyPanel::showPlaceOnCanvas(int index)
-{
-    const Composition &composition = m_editor.composition();
-    const ComponentRecord &component = composition.component(index);
-    const QPoint background = composition.backgroundRect().topLeft();
-    m_edits.path->setText(bagGet(component.bag, u"url"));
-    m_edits.x->setText(pixelsAsUnits(component.rect.left() - background.x()));
-    m_edits.y->setText(pixelsAsUnits(component.rect.top() - background.y()));
-    m_edits.width->setText(pixelsAsUnits(component.rect.width()));
-    m_edits.height->setText(pixelsAsUnits(component.rect.height()));
-}
-
 void PropertyPanel::showSelectedComponent(int index)
 {
-    const AttributeBag &bag = m_editor.composition().component(index).bag;
-    const QRect rect = m_editor.composition().component(index).rect;
+    const AttributeBag &bag = m_document.composition().component(index).bag;
+    const QRect rect = m_document.composition().component(index).rect;
     m_edits.path->setText(bagGet(bag, u"url"));
     m_edits.x->setText(bagGet(bag, u"x"));
     m_edits.y->setText(bagGet(bag, u"y"));
     m_edits.width->setText(pixelsAsUnits(rect.width()));
     m_edits.height->setText(pixelsAsUnits(rect.height()));
 
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     w.imageKind->setEnabled(true);
     w.buttonKind->setEnabled(true);
     const QString type = bagGet(bag, u"type");
@@ -209,12 +196,12 @@ void PropertyPanel::showSelectedComponent(int index)
 
 void PropertyPanel::showSelectedText(int textId)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     for (QLineEdit *edit : {m_edits.height, m_edits.width, m_edits.path, m_edits.path2, m_edits.name}) {
         edit->setEnabled(false);
         edit->clear();
     }
-    const AttributeBag &bag = m_editor.composition().text(textId).bag;
+    const AttributeBag &bag = m_document.composition().text(textId).bag;
     m_edits.y->setEnabled(true);
     m_edits.x->setEnabled(true);
     m_edits.y->setText(bagGet(bag, u"y"));
@@ -225,8 +212,8 @@ void PropertyPanel::showSelectedText(int textId)
 
 void PropertyPanel::showKindOf(ElementRef element)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
-    const Composition &composition = m_editor.composition();
+    const MainWindowWidgets &w = m_parts.widgets;
+    const Composition &composition = m_document.composition();
     const bool component = element.isComponent() && composition.hasComponent(element.index);
     const QString type = component ? bagGet(composition.component(element.index).bag, u"type") : QString();
     w.imageKind->setEnabled(component);
@@ -236,12 +223,12 @@ void PropertyPanel::showKindOf(ElementRef element)
 
 void PropertyPanel::clearComponentPanel()
 {
-    m_editor.selectionModel().set(selectionOf(m_editor.selection(), {}, {}));
+    m_document.selectionModel().set(selectionOf(m_document.selection(), {}, {}));
 }
 
 void PropertyPanel::showNothing()
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     w.imageKind->setEnabled(false);
     w.buttonKind->setEnabled(false);
     setChecked(w.imageKind, w.buttonKind, false, false);
@@ -256,26 +243,27 @@ void PropertyPanel::showNothing()
 
 void PropertyPanel::applyGuiSize(Axis axis)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
-    QRect rect = m_editor.composition().backgroundRect();
+    const MainWindowWidgets &w = m_parts.widgets;
+    QRect rect = m_document.composition().backgroundRect();
     if (axis == Axis::Horizontal)
         rect.setWidth(2 * readWholeNumber(w.gui.width->text()));
     else
         rect.setHeight(2 * readWholeNumber(w.gui.height->text()));
-    m_editor.composition().setBackgroundRect(rect);
-    m_editor.layoutCanvas(true);
+    m_document.composition().setBackgroundRect(rect);
+    m_parts.layoutCanvas(true);
 }
 
 void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
 {
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     if (!selection.hasComponent())
         return;
-    const std::optional<TypedTexture> texture = changedTexture(m_editor, edit, remembered);
+    const std::optional<TypedTexture> texture =
+        changedTexture(m_parts.places.texturesRoot, m_parts.log, edit, remembered);
     if (!texture)
         return;
     const QString typed = edit->text();
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     const int index = selection.element.index;
     if (edit == m_edits.path) {
         composition.setComponentPicture(index, texture->texture.picture);
@@ -283,12 +271,12 @@ void PropertyPanel::applyTexture(QLineEdit *edit, const QString &remembered)
     } else {
         composition.setComponentBag(index, bagSet(composition.component(index).bag, u"url2", typed));
     }
-    m_editor.logActivity(textureChangedMessage);
+    m_parts.log(textureChangedMessage);
 }
 
 void PropertyPanel::applyTypedTexture(QLineEdit *box, const QString &reference)
 {
-    RecordedEdit recorded(m_editor.history(), editLabel(box));
+    RecordedEdit recorded(m_document.history(), editLabel(box));
     const QString remembered = box->text();
     box->setText(reference);
     applyTexture(box, remembered);
@@ -296,10 +284,10 @@ void PropertyPanel::applyTypedTexture(QLineEdit *box, const QString &reference)
 
 void PropertyPanel::applyName()
 {
-    const Selection &selection = m_editor.selection();
-    if (!selection.hasComponent() || !m_editor.composition().hasComponent(selection.element.index))
+    const Selection &selection = m_document.selection();
+    if (!selection.hasComponent() || !m_document.composition().hasComponent(selection.element.index))
         return;
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     const int index = selection.element.index;
     // The overlay shows the name from the bag.
     composition.setComponentBag(index, bagSet(composition.component(index).bag, u"name", m_edits.name->text()));
@@ -307,8 +295,8 @@ void PropertyPanel::applyName()
 
 void PropertyPanel::applySize(Axis axis)
 {
-    const ElementRef target = m_editor.selection().element;
-    Composition &composition = m_editor.composition();
+    const ElementRef target = m_document.selection().element;
+    Composition &composition = m_document.composition();
     if (!composition.hasElement(target))
         return;
     QRect rect = composition.elementRect(target);
@@ -317,21 +305,21 @@ void PropertyPanel::applySize(Axis axis)
     else
         rect.setHeight(2 * readWholeNumber(m_edits.height->text()));
     composition.setElementRect(target, rect);
-    m_editor.handles().place();
+    m_parts.handles.place();
 }
 
 void PropertyPanel::applyPosition(Axis axis)
 {
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     const ElementRef target =
         selection.kind == SelectionKind::Text ? ElementRef::text(selection.text) : selection.element;
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     if (!composition.hasElement(target))
         return;
     QRect rect = composition.elementRect(target);
     const bool horizontal = axis == Axis::Horizontal;
     const QString typed = horizontal ? m_edits.x->text() : m_edits.y->text();
-    const QSize canvas = m_editor.canvasView().documentSize();
+    const QSize canvas = m_parts.view.documentSize();
     const QPoint background = composition.backgroundRect().topLeft();
     int position;
     if (typed == QStringLiteral("-1")) {
@@ -347,5 +335,5 @@ void PropertyPanel::applyPosition(Axis axis)
         rect.moveTop(position);
     composition.setElementRect(target, rect);
     composition.setElementBag(target, bagSet(composition.elementBag(target), horizontal ? u"x" : u"y", typed));
-    m_editor.handles().place();
+    m_parts.handles.place();
 }

@@ -1,13 +1,32 @@
 #pragma once
 
+#include "app/RunServices.h"
 #include "model/Composition.h"
 
 #include <QObject>
 #include <QString>
 
-class Editor;
+class CanvasView;
+class Document;
 class QLineEdit;
+class ResizeHandles;
 struct ComponentEdits;
+struct MainWindowWidgets;
+
+/// What the property panel shows and edits.
+struct PropertyPanelParts
+{
+    Document &document;
+    /// The panel's boxes, kind buttons and the GUI boxes; Enter hands the focus to its holder.
+    const MainWindowWidgets &widgets;
+    /// A position of "-1" is centred on its Canvas.
+    const CanvasView &view;
+    /// Follow a component whose place or size a box changed.
+    ResizeHandles &handles;
+    const RunPlaces &places;
+    LogFunction log;
+    LayoutFunction layoutCanvas;
+};
 
 /// The component settings of the right column and the GUI number boxes: shows what the
 /// selection holds whenever it changes, and applies every box when it loses the keyboard
@@ -19,11 +38,8 @@ class PropertyPanel : public QObject
     Q_OBJECT
 
 public:
-    explicit PropertyPanel(Editor &editor);
+    explicit PropertyPanel(PropertyPanelParts parts, QObject *parent = nullptr);
 
-    /// Shows a component's texture, place and size as they are on the Canvas, in
-    /// configuration units (a half shows as ".5").
-    void showPlaceOnCanvas(int index);
     /// Selects the background, which leaves the panel in its empty state: boxes emptied
     /// and disabled, kind unset, no row highlighted.
     void clearComponentPanel();
@@ -65,7 +81,8 @@ private:
     void applySize(Axis axis);
     void applyPosition(Axis axis);
 
-    Editor &m_editor;
+    PropertyPanelParts m_parts;
+    Document &m_document;
     const ComponentEdits &m_edits;
     QString m_rememberedPath;
     QString m_rememberedPath2;

@@ -1,7 +1,6 @@
 #include "TypedTexturePath.h"
 
 #include "TextureReference.h"
-#include "app/Editor.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,25 +17,26 @@ QString outsideTexturesRefusal(const QString &texturesRoot)
     return outsideTexturesMessage.arg(texturesRoot);
 }
 
-std::optional<TypedTexture> changedTexture(Editor &editor, QLineEdit *edit, const QString &remembered)
+std::optional<TypedTexture> changedTexture(const QString &texturesRoot, const LogFunction &log, QLineEdit *edit,
+                                           const QString &remembered)
 {
     const QString typed = edit->text();
     if (typed == remembered)
         return std::nullopt;
-    const QString file = textureFilePath(typed, editor.texturesRoot());
-    if (!staysInTexturesFolder(file, editor.texturesRoot())) {
-        editor.logActivity(outsideTexturesRefusal(editor.texturesRoot()));
+    const QString file = textureFilePath(typed, texturesRoot);
+    if (!staysInTexturesFolder(file, texturesRoot)) {
+        log(outsideTexturesRefusal(texturesRoot));
         edit->setText(remembered);
         return std::nullopt;
     }
     if (!QFileInfo::exists(file)) {
-        editor.logActivity(missingFileMessage);
+        log(missingFileMessage);
         edit->setText(remembered);
         return std::nullopt;
     }
     const Texture texture = readTexture(file);
     if (!isReadable(texture)) {
-        editor.logActivity(unreadableMessage.arg(QFileInfo(file).fileName()));
+        log(unreadableMessage.arg(QFileInfo(file).fileName()));
         edit->setText(remembered);
         return std::nullopt;
     }

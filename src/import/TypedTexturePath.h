@@ -1,11 +1,11 @@
 #pragma once
 
 #include "TextureFile.h"
+#include "app/RunServices.h"
 
 #include <QString>
 #include <optional>
 
-class Editor;
 class QLineEdit;
 
 /// A texture file a path box names, decoded once for all who need it.
@@ -22,4 +22,5 @@ QString outsideTexturesRefusal(const QString &texturesRoot);
 /// the one remembered at focus-in, or when no such file exists or it cannot be read as a
 /// picture, or when it lies outside the textures folder, in which case the reason is
 /// logged and the remembered text put back.
-std::optional<TypedTexture> changedTexture(Editor &editor, QLineEdit *edit, const QString &remembered);
+std::optional<TypedTexture> changedTexture(const QString &texturesRoot, const LogFunction &log, QLineEdit *edit,
+                                           const QString &remembered);

@@ -3,14 +3,12 @@
 #include "LayerRow.h"
 #include "LayersPanel.h"
 #include "actions/HoverPreview.h"
-#include "app/Editor.h"
 #include "canvas/CanvasView.h"
-#include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/Placement.h"
 #include "export/SaveReferences.h"
-#include "import/PropertyPanel.h"
 #include "import/TextureReference.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 #include "model/SelectionEdits.h"
 
@@ -26,78 +24,77 @@ namespace {
 
 /// Where a box of `size` lies centred on the Canvas (document pixels), half pixels
 /// rounded up.
-QPoint centredOnCanvas(Editor &editor, QSize size)
+QPoint centredOnCanvas(const CanvasView &view, QSize size)
 {
-    const QSize canvas = editor.canvasView().documentSize();
+    const QSize canvas = view.documentSize();
     return {evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2};
 }
 
 } // namespace
 
-int instantiateComponent(Editor &editor, const NewComponent &component)
+int instantiateComponent(Document &document, LayersPanel &layers, const NewComponent &component)
 {
-    Composition &composition = editor.composition();
-    const MainWindowWidgets &w = editor.window().widgets();
-    const ComponentEdits &edits = w.component;
-
+    Composition &composition = document.composition();
     const QString title =
         component.title.isEmpty() ? textureFileName(bagGet(component.bag, u"url")) : component.title;
     const int index = composition.addComponent({component.bag, component.rect, component.picture, 0, title});
 
-    // The bag takes its place from the boxes, as shown in configuration units.
-    editor.propertyPanel().showPlaceOnCanvas(index);
-    AttributeBag bag = bagSet(component.bag, u"x", edits.x->text());
-    bag = bagSet(bag, u"y", edits.y->text());
+    // The bag takes its place on the Canvas, in configuration units as the boxes show it.
+    const QPoint background = composition.backgroundRect().topLeft();
+    AttributeBag bag = bagSet(component.bag, u"x", pixelsAsUnits(component.rect.left() - background.x()));
+    bag = bagSet(bag, u"y", pixelsAsUnits(component.rect.top() - background.y()));
     composition.setComponentBag(index, bag);
-    editor.layers().refreshLayerPanel();
+    layers.refreshLayerPanel();
 
     // A component that was just added is selected alone.
     const ElementRef added = ElementRef::component(index);
-    editor.selectionModel().set(selectionOf(editor.selection(), {added}, added));
+    document.selectionModel().set(selectionOf(document.selection(), {added}, added));
     return index;
 }
 
-int copyComponent(Editor &editor, int source)
+int copyComponent(const ElementLifecycle &parts, int source)
 {
-    Composition &composition = editor.composition();
+    Composition &composition = parts.document.composition();
     const ComponentRecord original = composition.component(source);
     const QSize size = original.rect.size();
     // Centred on the Canvas, not placed relative to the source.
-    const QPoint place = centredOnCanvas(editor, size);
+    const QPoint place = centredOnCanvas(parts.view, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
-    const LayerRow *sourceRow = editor.layers().componentRow(source);
-    const int index = instantiateComponent(
-        editor, {bag, QRect(place, size), original.picture, sourceRow ? sourceRow->nameLabel()->text() : QString()});
+    const LayerRow *sourceRow = parts.layers.componentRow(source);
+    const QString title = sourceRow ? sourceRow->nameLabel()->text() : QString();
+    const int index =
+        instantiateComponent(parts.document, parts.layers, {bag, QRect(place, size), original.picture, title});
     const QString hoverText = bagGet(bag, u"hovertext");
     if (!hoverText.isEmpty())
-        writePreviewPage(editor.runFolder(), editor.previewKey(ElementRef::component(index)), hoverText);
-    editor.logActivity(QStringLiteral("已复制组件"));
+        writePreviewPage(parts.places.runFolder, previewKey(ElementRef::component(index)), hoverText);
+    parts.log(QStringLiteral("已复制组件"));
     return index;
 }
 
-void deleteComponent(Editor &editor, int index)
+void deleteComponent(const ElementLifecycle &parts, int index)
 {
-    const QString path = editor.window().widgets().component.path->text();
-    editor.composition().removeComponent(index);
-    Selection selection = editor.selection();
+    Document &document = parts.document;
+    const QString path = parts.widgets.component.path->text();
+    document.composition().removeComponent(index);
+    Selection selection = document.selection();
     selection.element = ElementRef::background();
-    editor.selectionModel().set(selection);
-    editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
-    editor.canvasInteraction().canvasReleased();
+    document.selectionModel().set(selection);
+    parts.log(QStringLiteral("删除图层:") + textureFileName(path));
+    parts.interaction.canvasReleased();
 }
 
-std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources)
+std::vector<int> copyComponents(const ElementLifecycle &parts, const std::vector<int> &sources)
 {
-    Composition &composition = editor.composition();
+    Composition &composition = parts.document.composition();
     QRect block;
     for (int source : sources)
         block |= composition.component(source).rect;
     // The block is centred as a single copy is.
-    const QPoint place = centredOnCanvas(editor, block.size());
+    const QPoint place = centredOnCanvas(parts.view, block.size());
     std::vector<int> copies;
     copies.reserve(sources.size());
     for (int source : sources) {
-        const int copy = copyComponent(editor, source);
+        const int copy = copyComponent(parts, source);
         const QRect rect = composition.component(source).rect;
         composition.setComponentRect(copy, QRect(place + rect.topLeft() - block.topLeft(), rect.size()));
         storePlace(composition, ElementRef::component(copy), Qt::Horizontal | Qt::Vertical);
@@ -106,9 +103,9 @@ std::vector<int> copyComponents(Editor &editor, const std::vector<int> &sources)
     return copies;
 }
 
-void deleteElements(Editor &editor, const std::vector<ElementRef> &elements)
+void deleteElements(const ElementLifecycle &parts, const std::vector<ElementRef> &elements)
 {
-    Composition &composition = editor.composition();
+    Composition &composition = parts.document.composition();
     std::vector<int> components;
     std::vector<int> texts;
     for (ElementRef element : elements) {
@@ -123,10 +120,10 @@ void deleteElements(Editor &editor, const std::vector<ElementRef> &elements)
     for (int index : components) {
         const QString path = bagGet(composition.component(index).bag, u"url");
         composition.removeComponent(index);
-        editor.logActivity(QStringLiteral("删除图层:") + textureFileName(path));
+        parts.log(QStringLiteral("删除图层:") + textureFileName(path));
     }
     for (int id : texts)
         composition.removeText(id);
-    editor.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
-    editor.canvasInteraction().canvasReleased();
+    parts.document.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
+    parts.interaction.canvasReleased();
 }

@@ -61,14 +61,13 @@ void ElementClipboard::copy()
 
 void ElementClipboard::cut()
 {
-    const std::vector<ElementRef> selected = selectedElements(m_parts.selection.value());
-    const CopiedElements elements =
-        copiedElementsOf(m_parts.composition, selected, m_parts.texturesRoot());
+    const CopiedElements elements = copiedElementsOf(
+        m_parts.composition, selectedElements(m_parts.selection.value()), m_parts.texturesRoot());
     if (elements.isEmpty())
         return;
     QGuiApplication::clipboard()->setMimeData(mimeDataOf(elements, pictureOf(elements, m_parts.look())));
     RecordedEdit edit(m_parts.history, QStringLiteral("剪切"));
-    m_parts.remove(selected);
+    m_parts.removeSelected();
 }
 
 void ElementClipboard::paste()

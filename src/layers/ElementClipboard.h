@@ -30,8 +30,8 @@ public:
         /// The Canvas's faces and colours, for the PNG.
         std::function<MenuLook()> look;
         std::function<void(const QString &line)> log;
-        /// Removes elements as the delete command does, inside the cut's edit.
-        std::function<void(const std::vector<ElementRef> &elements)> remove;
+        /// Deletes the selection as the delete command does, inside the cut's edit.
+        std::function<void()> removeSelected;
         /// Makes the pasted elements the selection, `primary` the last of them.
         std::function<void(const std::vector<ElementRef> &elements, ElementRef primary)> select;
     };

@@ -2,18 +2,18 @@
 
 #include "ComponentLifecycle.h"
 #include "TextLifecycle.h"
-#include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/ContextMenus.h"
 #include "canvas/GroupSelection.h"
+#include "model/Document.h"
 #include "model/SelectionEdits.h"
 
 #include <QAction>
 #include <QPushButton>
 
-ElementCommands::ElementCommands(Editor &editor) : QObject(&editor), m_editor(editor)
+ElementCommands::ElementCommands(ElementLifecycle parts, GroupSelection &group, const ContextMenus &menus,
+                                 QObject *parent)
+    : QObject(parent), m_parts(std::move(parts)), m_document(m_parts.document), m_group(group)
 {
-    const ContextMenus &menus = editor.window().contextMenus();
     auto wire = [this](QAction *action, void (ElementCommands::*command)()) {
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, command);
@@ -22,36 +22,36 @@ ElementCommands::ElementCommands(Editor &editor) : QObject(&editor), m_editor(ed
     wire(menus.remove, &ElementCommands::deleteComponent);
     wire(menus.editText, &ElementCommands::editText);
     wire(menus.removeText, &ElementCommands::deleteText);
-    QPushButton *addTextButton = editor.window().widgets().addText;
+    QPushButton *addTextButton = m_parts.widgets.addText;
     addTextButton->setEnabled(true);
     connect(addTextButton, &QPushButton::clicked, this, &ElementCommands::addText);
 }
 
 int ElementCommands::selectedComponent() const
 {
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     const bool selected = selection.kind == SelectionKind::Component && selection.hasComponent()
-                          && m_editor.composition().hasComponent(selection.element.index);
+                          && m_document.composition().hasComponent(selection.element.index);
     return selected ? selection.element.index : 0;
 }
 
 int ElementCommands::selectedText() const
 {
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     const bool selected = selection.kind == SelectionKind::Text
-                          && m_editor.composition().hasElement(ElementRef::text(selection.text));
+                          && m_document.composition().hasElement(ElementRef::text(selection.text));
     return selected ? selection.text : 0;
 }
 
 bool ElementCommands::copyGroup()
 {
-    GroupSelection &group = m_editor.groupSelection();
+    GroupSelection &group = m_group;
     if (!group.active())
         return false;
-    const Selection &selection = m_editor.selection();
+    const Selection &selection = m_document.selection();
     std::vector<int> sources;
     for (ElementRef member : selection.members) {
-        if (member.isComponent() && m_editor.composition().hasComponent(member.index))
+        if (member.isComponent() && m_document.composition().hasComponent(member.index))
             sources.push_back(member.index);
     }
     if (sources.empty())
@@ -59,14 +59,14 @@ bool ElementCommands::copyGroup()
     const Selection before = selection;
     std::vector<ElementRef> copies;
     {
-        RecordedEdit edit(m_editor.history(), QStringLiteral("复制组件"));
-        for (int copy : copyComponents(m_editor, sources))
+        RecordedEdit edit(m_document.history(), QStringLiteral("复制组件"));
+        for (int copy : copyComponents(m_parts, sources))
             copies.push_back(ElementRef::component(copy));
         // The copies become the selection, the primary's copy (or the first) the primary.
         const ElementRef primary = primaryElement(before);
         const auto source = std::find(sources.begin(), sources.end(), primary.index);
         const bool primaryCopied = primary.isComponent() && source != sources.end();
-        group.apply(selectionOf(m_editor.selection(), copies,
+        group.apply(selectionOf(m_document.selection(), copies,
                                 primaryCopied ? copies[std::size_t(source - sources.begin())] : copies.front()));
     }
     return true;
@@ -74,11 +74,11 @@ bool ElementCommands::copyGroup()
 
 bool ElementCommands::deleteGroup()
 {
-    if (!m_editor.groupSelection().active())
+    if (!m_group.active())
         return false;
-    RecordedEdit edit(m_editor.history(), QStringLiteral("删除"));
-    const std::vector<ElementRef> members = m_editor.selection().members;
-    deleteElements(m_editor, members);
+    RecordedEdit edit(m_document.history(), QStringLiteral("删除"));
+    const std::vector<ElementRef> members = m_document.selection().members;
+    deleteElements(m_parts, members);
     return true;
 }
 
@@ -87,8 +87,8 @@ void ElementCommands::copyComponent()
     if (copyGroup())
         return;
     if (const int index = selectedComponent()) {
-        RecordedEdit edit(m_editor.history(), QStringLiteral("复制组件"));
-        ::copyComponent(m_editor, index);
+        RecordedEdit edit(m_document.history(), QStringLiteral("复制组件"));
+        ::copyComponent(m_parts, index);
     }
 }
 
@@ -97,14 +97,14 @@ void ElementCommands::deleteComponent()
     if (deleteGroup())
         return;
     if (const int index = selectedComponent()) {
-        RecordedEdit edit(m_editor.history(), QStringLiteral("删除组件"));
-        ::deleteComponent(m_editor, index);
+        RecordedEdit edit(m_document.history(), QStringLiteral("删除组件"));
+        ::deleteComponent(m_parts, index);
     }
 }
 
 void ElementCommands::deleteSelected()
 {
-    if (m_editor.selection().kind == SelectionKind::Text)
+    if (m_document.selection().kind == SelectionKind::Text)
         deleteText();
     else
         deleteComponent();
@@ -112,15 +112,15 @@ void ElementCommands::deleteSelected()
 
 void ElementCommands::addText()
 {
-    RecordedEdit edit(m_editor.history(), QStringLiteral("添加文本"));
-    ::addText(m_editor);
+    RecordedEdit edit(m_document.history(), QStringLiteral("添加文本"));
+    ::addText(m_parts);
 }
 
 void ElementCommands::editText()
 {
     if (const int id = selectedText()) {
-        RecordedEdit edit(m_editor.history(), QStringLiteral("编辑文本"));
-        ::editText(m_editor, id);
+        RecordedEdit edit(m_document.history(), QStringLiteral("编辑文本"));
+        ::editText(m_parts, id);
     }
 }
 
@@ -129,7 +129,7 @@ void ElementCommands::deleteText()
     if (deleteGroup())
         return;
     if (const int id = selectedText()) {
-        RecordedEdit edit(m_editor.history(), QStringLiteral("删除文本"));
-        ::deleteText(m_editor, id);
+        RecordedEdit edit(m_document.history(), QStringLiteral("删除文本"));
+        ::deleteText(m_parts, id);
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ComponentLifecycle.h"
+
 #include <QObject>
 
-class Editor;
+class GroupSelection;
+struct ContextMenus;
 
 /// The commands on the selected element that a menu item, a button and a key share:
 /// copy and delete a component, add, edit and delete a text. Each one does nothing when
@@ -13,7 +16,9 @@ class ElementCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ElementCommands(Editor &editor);
+    /// Wires the items of `menus` and the 添加文本 button of `parts.widgets`.
+    ElementCommands(ElementLifecycle parts, GroupSelection &group, const ContextMenus &menus,
+                    QObject *parent = nullptr);
 
     void copyComponent();
     void deleteComponent();
@@ -32,5 +37,7 @@ private:
     bool copyGroup();
     bool deleteGroup();
 
-    Editor &m_editor;
+    ElementLifecycle m_parts;
+    Document &m_document;
+    GroupSelection &m_group;
 };

@@ -2,9 +2,8 @@
 
 #include "LayerRow.h"
 #include "LayersPanel.h"
-#include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/ContextMenus.h"
+#include "model/Document.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,12 +17,13 @@ const QString imageType = QStringLiteral("img");
 const QString buttonType = QStringLiteral("bt");
 } // namespace
 
-KindConversion::KindConversion(Editor &editor) : QObject(&editor), m_editor(editor)
+KindConversion::KindConversion(Document &document, LayersPanel &layers, const MainWindowWidgets &widgets,
+                               const ContextMenus &menus, LogFunction log, QObject *parent)
+    : QObject(parent), m_document(document), m_layers(layers), m_widgets(widgets), m_log(std::move(log))
 {
-    const MainWindowWidgets &w = editor.window().widgets();
+    const MainWindowWidgets &w = widgets;
     connect(w.imageKind, &QRadioButton::clicked, this, &KindConversion::convertToImage);
     connect(w.buttonKind, &QRadioButton::clicked, this, &KindConversion::convertToButton);
-    const ContextMenus &menus = editor.window().contextMenus();
     menus.toImage->setEnabled(true);
     menus.toButton->setEnabled(true);
     connect(menus.toImage, &QAction::triggered, this, [this] {
@@ -38,59 +38,59 @@ KindConversion::KindConversion(Editor &editor) : QObject(&editor), m_editor(edit
 
 void KindConversion::setChecked(bool image)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_widgets;
     w.imageKind->setChecked(image);
     w.buttonKind->setChecked(!image);
 }
 
 void KindConversion::moveRowToTab(int index, LayerTab tab)
 {
-    Composition &composition = m_editor.composition();
+    Composition &composition = m_document.composition();
     composition.setRowPlace(index, {tab, int(composition.rowOrder(tab).size()) + 1});
-    m_editor.layers().highlight(m_editor.layers().componentRow(index));
+    m_layers.highlight(m_layers.componentRow(index));
 }
 
 void KindConversion::convertToImage()
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_widgets;
     w.clickAction->setEnabled(false);
     w.component.path2->setEnabled(false);
     w.component.name->setEnabled(false);
-    const ElementRef selection = m_editor.selection().element;
-    Composition &composition = m_editor.composition();
+    const ElementRef selection = m_document.selection().element;
+    Composition &composition = m_document.composition();
     if (!selection.isComponent() || !composition.hasComponent(selection.index))
         return;
     const AttributeBag bag = composition.component(selection.index).bag;
     if (bagGet(bag, u"type") != buttonType)
         return;
-    RecordedEdit edit(m_editor.history(), toImageMessage);
+    RecordedEdit edit(m_document.history(), toImageMessage);
     // The name stays in the bag for a later conversion back; the Canvas shows none.
     composition.setComponentBag(selection.index, bagSet(bag, u"type", imageType));
     w.component.path2->clear();
     w.component.name->clear();
     moveRowToTab(selection.index, ImageTab);
-    m_editor.layers().showTab(ImageTab);
-    m_editor.logActivity(toImageMessage);
+    m_layers.showTab(ImageTab);
+    m_log(toImageMessage);
 }
 
 void KindConversion::convertToButton()
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_widgets;
     w.clickAction->setEnabled(true);
     w.component.path2->setEnabled(true);
     w.component.name->setEnabled(true);
-    const ElementRef selection = m_editor.selection().element;
-    Composition &composition = m_editor.composition();
+    const ElementRef selection = m_document.selection().element;
+    Composition &composition = m_document.composition();
     if (!selection.isComponent() || !composition.hasComponent(selection.index))
         return;
     const AttributeBag bag = composition.component(selection.index).bag;
     if (bagGet(bag, u"type") != imageType)
         return;
-    RecordedEdit edit(m_editor.history(), toButtonMessage);
+    RecordedEdit edit(m_document.history(), toButtonMessage);
     w.component.path2->setText(bagGet(bag, u"url2"));
     w.component.name->setText(bagGet(bag, u"name"));
     composition.setComponentBag(selection.index, bagSet(bag, u"type", buttonType));
     moveRowToTab(selection.index, ButtonTab);
-    m_editor.layers().showTab(ButtonTab);
-    m_editor.logActivity(toButtonMessage);
+    m_layers.showTab(ButtonTab);
+    m_log(toButtonMessage);
 }

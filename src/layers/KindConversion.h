@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/MainWindowWidgets.h"
+#include "app/RunServices.h"
 
 #include <QObject>
 
-class Editor;
+class Document;
+class LayersPanel;
+struct ContextMenus;
 
 /// Turns the selected component into a button or back into an image, from the two
 /// radio buttons or the layer menu. Only the bag's type changes: a button's name, second
@@ -14,7 +17,9 @@ class KindConversion : public QObject
     Q_OBJECT
 
 public:
-    explicit KindConversion(Editor &editor);
+    /// Wires the kind radio buttons of `widgets` and the two items of the layer menu.
+    KindConversion(Document &document, LayersPanel &layers, const MainWindowWidgets &widgets,
+                   const ContextMenus &menus, LogFunction log, QObject *parent = nullptr);
 
     void convertToImage();
     void convertToButton();
@@ -24,5 +29,8 @@ private:
     /// Moves the component's row to the end of the tab of its new kind, highlighted.
     void moveRowToTab(int index, LayerTab tab);
 
-    Editor &m_editor;
+    Document &m_document;
+    LayersPanel &m_layers;
+    const MainWindowWidgets &m_widgets;
+    LogFunction m_log;
 };

@@ -3,12 +3,10 @@
 #include "LayerRow.h"
 #include "RowPictures.h"
 #include "TextRow.h"
-#include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "canvas/CanvasView.h"
-#include "canvas/GroupSelection.h"
+#include "canvas/CanvasDrag.h"
+#include "model/Document.h"
 #include "model/SelectionEdits.h"
-#include "model/EditHistory.h"
 #include "widgets/FocusHolder.h"
 
 #include <QFrame>
@@ -49,15 +47,18 @@ std::vector<PictureBox *> rowsWithin(const std::vector<Row *> &rows, int top, in
 
 } // namespace
 
-LayersPanel::LayersPanel(Editor &editor)
-    : QObject(&editor),
-      m_editor(editor),
-      m_window(editor.window()),
-      m_widgets(editor.window().widgets()),
+LayersPanel::LayersPanel(Document &document, MainWindow &window, const CanvasDrag &drag, RowPressGathers gathers,
+                         QObject *parent)
+    : QObject(parent),
+      m_document(document),
+      m_window(window),
+      m_drag(drag),
+      m_gathers(std::move(gathers)),
+      m_widgets(window.widgets()),
       m_normalPicture(::normalRowPicture()),
       m_highlightPicture(::highlightRowPicture()),
       m_parkedRows(new QWidget(m_widgets.layersGroup)),
-      m_rowDrag(editor.composition(), editor.history())
+      m_rowDrag(document.composition(), document.history())
 {
     // The lists' colours, so that a row keeps its look wherever it is.
     m_parkedRows->setPalette(m_widgets.layerLists[ImageTab]->palette());
@@ -78,28 +79,28 @@ LayersPanel::LayersPanel(Editor &editor)
         list->installEventFilter(this);
     }
     // Rows show the component's own texture, whatever the Canvas shows for a moment.
-    connect(&editor.composition(), &Composition::componentPictureChanged, this, [this](int index) {
+    connect(&document.composition(), &Composition::componentPictureChanged, this, [this](int index) {
         if (LayerRow *row = componentRow(index))
-            row->thumbnail()->setPicture(m_editor.composition().component(index).picture);
+            row->thumbnail()->setPicture(m_document.composition().component(index).picture);
     });
-    Composition &composition = editor.composition();
+    Composition &composition = document.composition();
     connect(&composition, &Composition::componentAdded, this, &LayersPanel::addComponentRow);
     connect(&composition, &Composition::rowPlaceChanged, this, &LayersPanel::placeComponentRow);
     connect(&composition, &Composition::rowOrdersChanged, this, &LayersPanel::arrangeRows);
     connect(&composition, &Composition::componentRemoved, this, &LayersPanel::removeComponentRow);
     connect(&composition, &Composition::textAdded, this, &LayersPanel::addTextRow);
     connect(&composition, &Composition::textCaptionChanged, this,
-            [this](int id) { textRow(id)->setCaption(m_editor.composition().text(id).caption); });
+            [this](int id) { textRow(id)->setCaption(m_document.composition().text(id).caption); });
     connect(&composition, &Composition::textRemoved, this, &LayersPanel::removeTextRow);
     connect(&composition, &Composition::componentMoved, this, &LayersPanel::followMovedComponent);
     connect(&composition, &Composition::elementFlagsChanged, this, &LayersPanel::showFlags);
-    connect(&editor.selectionModel(), &SelectionModel::changed, this, &LayersPanel::showSelection);
+    connect(&document.selectionModel(), &SelectionModel::changed, this, &LayersPanel::showSelection);
 }
 
 void LayersPanel::showSelection()
 {
-    const Composition &composition = m_editor.composition();
-    const ElementRef shown = shownElement(m_editor.selection(), composition);
+    const Composition &composition = m_document.composition();
+    const ElementRef shown = shownElement(m_document.selection(), composition);
     if (shown.kind == ElementRef::Kind::Text) {
         highlight(textRow(shown.index));
     } else if (shown.isComponent()) {
@@ -115,7 +116,7 @@ void LayersPanel::showSelection()
 
 void LayersPanel::addComponentRow(int componentIndex)
 {
-    const Composition &composition = m_editor.composition();
+    const Composition &composition = m_document.composition();
     const ComponentRecord &record = composition.component(componentIndex);
     const RowPlace place = composition.rowPlace(componentIndex);
     auto *row = new LayerRow(m_parkedRows, m_normalPicture, record.rowTitle, record.picture);
@@ -127,8 +128,8 @@ void LayersPanel::addComponentRow(int componentIndex)
     connect(row, &LayerRow::pressed, this,
             [this, row](int index, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers) {
         // A Ctrl press adds the row's element to the selection; it carries no row away.
-        if (button == Qt::LeftButton && !modifiers.testFlag(Qt::ControlModifier) && !m_editor.drag().moving)
-            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_editor.composition().rowPlace(index).tab)));
+        if (button == Qt::LeftButton && !modifiers.testFlag(Qt::ControlModifier) && !m_drag.moving)
+            m_rowDrag.press(row, globalPos, rowCount(LayerTab(m_document.composition().rowPlace(index).tab)));
     });
     connect(row->eventLabel(), &RowEventLabel::dragged, this, [this](QPoint global) { m_rowDrag.follow(global); });
     connect(row->eventLabel(), &RowEventLabel::released, this, [this] {
@@ -141,7 +142,7 @@ void LayersPanel::addComponentRow(int componentIndex)
         }
     });
     connect(row, &LayerRow::flagClicked, this, [this](int index, ElementFlag flag) {
-        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::component(index), flag);
+        toggleElementFlag(m_document.composition(), m_document.history(), ElementRef::component(index), flag);
     });
     row->flagToggles().show(record.flags);
     row->eventLabel()->installEventFilter(this); // the wheel over a row scrolls its list
@@ -159,7 +160,7 @@ void LayersPanel::followMovedComponent(int from, int to)
 
 void LayersPanel::showFlags(ElementRef element)
 {
-    const ElementFlags flags = m_editor.composition().elementFlags(element);
+    const ElementFlags flags = m_document.composition().elementFlags(element);
     if (element.isComponent()) {
         if (LayerRow *row = componentRow(element.index))
             row->flagToggles().show(flags);
@@ -174,7 +175,7 @@ void LayersPanel::placeComponentRow(int componentIndex)
     LayerRow *row = componentRow(componentIndex);
     if (!row)
         return;
-    const RowPlace place = m_editor.composition().rowPlace(componentIndex);
+    const RowPlace place = m_document.composition().rowPlace(componentIndex);
     takeRowOut(row);
     park(row);
     putRowIn(row, place);
@@ -184,7 +185,7 @@ void LayersPanel::placeComponentRow(int componentIndex)
 
 void LayersPanel::arrangeRows()
 {
-    const Composition &composition = m_editor.composition();
+    const Composition &composition = m_document.composition();
     QHash<quint64, LayerRow *> rowOf;
     rowOf.reserve(composition.componentCount());
     for (int index = 1; index <= composition.componentCount(); ++index)
@@ -265,12 +266,12 @@ void LayersPanel::addTextRow(int textId)
     // A text put back by an undo pushes the later rows down.
     for (int later = textId + 1; later <= int(m_textRows.size()); ++later)
         m_textRows[later - 1]->setTextId(later);
-    row->setCaption(m_editor.composition().text(textId).caption);
+    row->setCaption(m_document.composition().text(textId).caption);
     connect(row, &TextRow::pressed, this, &LayersPanel::selectFromTextRow);
     connect(row, &TextRow::flagClicked, this, [this](int id, ElementFlag flag) {
-        toggleElementFlag(m_editor.composition(), m_editor.history(), ElementRef::text(id), flag);
+        toggleElementFlag(m_document.composition(), m_document.history(), ElementRef::text(id), flag);
     });
-    row->flagToggles().show(m_editor.composition().text(textId).flags);
+    row->flagToggles().show(m_document.composition().text(textId).flags);
     row->nameLabel()->installEventFilter(this); // the wheel over a row scrolls its list
     showRowsInView(TextTab);
 }
@@ -369,7 +370,7 @@ void LayersPanel::refreshLayerPanel()
             showRowsInView(tab);
     }
     const int count =
-        current == TextTab ? m_editor.composition().textCount() : rowCount(LayerTab(current));
+        current == TextTab ? m_document.composition().textCount() : rowCount(LayerTab(current));
     const int available = availableHeight();
     QScrollBar *bar = m_widgets.layerListBars[current];
     for (QScrollBar *other : m_widgets.layerListBars) {
@@ -419,27 +420,14 @@ void LayersPanel::selectFromLayerRow(int componentIndex, Qt::MouseButton button,
     m_widgets.focusHolder->setFocus();
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
-    if (button == Qt::LeftButton && m_editor.drag().moving)
+    if (button == Qt::LeftButton && m_drag.moving)
         return;
-    if (pressGathers(ElementRef::component(componentIndex), button, modifiers))
+    if (m_gathers(ElementRef::component(componentIndex), button, modifiers))
         return;
-    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
+    m_document.selectionModel().set(withComponent(m_document.selection(), componentIndex));
     if (button == Qt::RightButton) {
         m_window.contextMenus().layer->popup(globalPos);
     }
-}
-
-bool LayersPanel::pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    GroupSelection &group = m_editor.groupSelection();
-    if (button == Qt::LeftButton && modifiers.testFlag(Qt::ControlModifier)) {
-        group.toggle(element);
-        return true;
-    }
-    // A right press on a member keeps the others, as on the Canvas.
-    if (button != Qt::RightButton || !group.isMember(element))
-        group.collapse();
-    return false;
 }
 
 void LayersPanel::selectText(int textId)
@@ -450,7 +438,7 @@ void LayersPanel::selectText(int textId)
 
 void LayersPanel::markTextSelected(int textId)
 {
-    m_editor.selectionModel().set(withText(m_editor.selection(), textId));
+    m_document.selectionModel().set(withText(m_document.selection(), textId));
 }
 
 void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos,
@@ -458,7 +446,7 @@ void LayersPanel::selectFromTextRow(int textId, Qt::MouseButton button, QPoint g
 {
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
-    if (pressGathers(ElementRef::text(textId), button, modifiers))
+    if (m_gathers(ElementRef::text(textId), button, modifiers))
         return;
     selectText(textId);
     if (button == Qt::RightButton) {

@@ -11,10 +11,12 @@
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <vector>
 
-class Editor;
+class Document;
 class LayerRow;
+struct CanvasDrag;
 class TextRow;
 class MainWindow;
 class PictureBox;
@@ -27,7 +29,13 @@ class LayersPanel : public QObject
     Q_OBJECT
 
 public:
-    explicit LayersPanel(Editor &editor);
+    /// Decides whether a press on a row gathers its element into a multi-selection (true)
+    /// rather than selecting it alone.
+    using RowPressGathers = std::function<bool(ElementRef, Qt::MouseButton, Qt::KeyboardModifiers)>;
+
+    /// Rows take no press while `drag` moves an element on the Canvas.
+    LayersPanel(Document &document, MainWindow &window, const CanvasDrag &drag, RowPressGathers gathers,
+                QObject *parent = nullptr);
 
     /// The row of a component, or null.
     LayerRow *componentRow(int componentIndex) const;
@@ -91,9 +99,6 @@ private:
     void forgetShownRow(const PictureBox *row);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
-    /// A Ctrl+press on a row adds or takes out its element (true); any other press but a
-    /// right one on a member makes a single selection again.
-    bool pressGathers(ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,8 +107,10 @@ private:
     void wheel(int tab, int notches);
     int availableHeight() const;
 
-    Editor &m_editor;
+    Document &m_document;
     MainWindow &m_window;
+    const CanvasDrag &m_drag;
+    RowPressGathers m_gathers;
     const MainWindowWidgets &m_widgets;
     std::array<std::vector<LayerRow *>, 2> m_tabRows;
     std::vector<LayerRow *> m_rowsByComponent;

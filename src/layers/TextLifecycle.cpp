@@ -1,10 +1,10 @@
 #include "TextLifecycle.h"
 
 #include "LayersPanel.h"
-#include "app/Editor.h"
+#include "app/Prompts.h"
 #include "canvas/CanvasView.h"
-#include "app/MainWindow.h"
 #include "canvas/CanvasInteraction.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 #include "model/TextSizing.h"
 
@@ -16,25 +16,25 @@ const QString textAddedMessage = QStringLiteral("添加文本");
 const QString textEditedMessage = QStringLiteral("修改文本");
 } // namespace
 
-int addText(Editor &editor)
+int addText(const ElementLifecycle &parts)
 {
-    Composition &composition = editor.composition();
+    Composition &composition = parts.document.composition();
     if (!composition.background().set) {
-        editor.logActivity(noBackgroundMessage);
+        parts.log(noBackgroundMessage);
         return 0;
     }
-    editor.canvasInteraction().backgroundReleased();
-    LayersPanel &layers = editor.layers();
+    parts.interaction.backgroundReleased();
+    LayersPanel &layers = parts.layers;
     layers.showTab(TextTab);
 
     // An empty text confirmed is a text; a cancelled dialog adds nothing.
-    const std::optional<QString> answer = editor.prompts().editText(QString());
+    const std::optional<QString> answer = parts.prompts.editText(QString());
     if (!answer)
         return 0;
     const QString caption = *answer;
 
     const QSize size = textBoxSize(caption);
-    const QSize canvas = editor.canvasView().documentSize();
+    const QSize canvas = parts.view.documentSize();
     // Centred on the Canvas, half pixels rounded up.
     const QPoint place(evenUp(canvas.width() - size.width()) / 2, evenUp(canvas.height() - size.height()) / 2);
     const QPoint background = composition.backgroundRect().topLeft();
@@ -44,28 +44,29 @@ int addText(Editor &editor)
     const int id = composition.addText({bag, caption, QRect(place, size)});
     layers.refreshLayerPanel();
     layers.markTextSelected(id); // the keyboard focus stays where it was
-    editor.logActivity(textAddedMessage);
+    parts.log(textAddedMessage);
     return id;
 }
 
-void editText(Editor &editor, int textId)
+void editText(const ElementLifecycle &parts, int textId)
 {
-    Composition &composition = editor.composition();
+    Composition &composition = parts.document.composition();
     const QString caption =
-        editor.prompts().editText(composition.text(textId).caption).value_or(composition.text(textId).caption);
+        parts.prompts.editText(composition.text(textId).caption).value_or(composition.text(textId).caption);
     if (caption == composition.text(textId).caption)
         return; // cancelled, or confirmed as it was
     composition.setTextCaption(textId, caption);
     composition.setTextRect(textId, QRect(composition.text(textId).rect.topLeft(), textBoxSize(caption)));
-    editor.logActivity(textEditedMessage);
+    parts.log(textEditedMessage);
 }
 
-void deleteText(Editor &editor, int textId)
+void deleteText(const ElementLifecycle &parts, int textId)
 {
-    editor.composition().removeText(textId);
-    Selection selection = editor.selection();
+    Document &document = parts.document;
+    document.composition().removeText(textId);
+    Selection selection = document.selection();
     selection.kind = SelectionKind::Component;
     selection.text = 0;
-    editor.selectionModel().set(selection);
-    editor.canvasInteraction().canvasReleased();
+    document.selectionModel().set(selection);
+    parts.interaction.canvasReleased();
 }

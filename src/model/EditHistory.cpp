@@ -126,9 +126,12 @@ void EditHistory::end()
     }
     DocumentChange change = changeBetween(m_before, captureState(m_composition, currentSelection()));
     m_before = {};
-    if (!change.isEmpty())
+    const bool changedDocument = !change.isEmpty();
+    if (changedDocument)
         m_stack.push(new RecordedCommand(*this, std::move(change), m_label, m_merge));
     emit recordingChanged(false);
+    if (changedDocument)
+        emit changed();
 }
 
 void EditHistory::restore(const DocumentSide &side)
@@ -144,6 +147,7 @@ void EditHistory::restore(const DocumentSide &side)
     if (m_present)
         m_present();
     m_restoring = false;
+    emit changed();
 }
 
 void toggleElementFlag(Composition &composition, EditHistory &history, ElementRef element, ElementFlag flag)

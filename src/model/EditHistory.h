@@ -50,6 +50,9 @@ public:
 signals:
     /// An edit began or ended being recorded; undo and redo wait meanwhile.
     void recordingChanged(bool recording);
+    /// An edit was recorded, or an undo, a redo or a restore brought the document to one
+    /// side of a change. Unrecorded changes (an open, a new document, a layout) are not told.
+    void changed();
 
 private:
     SelectionState currentSelection() const;

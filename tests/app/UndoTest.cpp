@@ -265,6 +265,9 @@ void select(Menu &f, const QString &what)
         f.selectRow(2);
     } else if (what == "text") {
         f.selectText(1);
+    } else if (what == "button, then text") {
+        f.selectRow(2);
+        f.selectText(1);
     } else if (what == "text, then the empty Canvas") {
         f.selectText(1);
         f.clickEmptyCanvas();
@@ -299,6 +302,9 @@ void UndoTest::everyEditUndoesAndRedoes_data()
         << QStringLiteral("text") << QStringLiteral("edit text") << QStringLiteral("button");
     QTest::newRow("text drag, undone and redone with a button selected")
         << QStringLiteral("text") << QStringLiteral("text drag") << QStringLiteral("button");
+    // The text's panel keeps the button's kind buttons, and nothing else of the button.
+    QTest::newRow("edit text of a text selected after a button, undone and redone with the background selected")
+        << QStringLiteral("button, then text") << QStringLiteral("edit text") << QStringLiteral("background");
     QTest::newRow("text x box, undone and redone with the background selected")
         << QStringLiteral("text") << QStringLiteral("x box") << QStringLiteral("background");
 }

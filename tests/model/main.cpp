@@ -1,5 +1,6 @@
 #include "AttributeBagTest.h"
 #include "CompositionTest.h"
+#include "DocumentTest.h"
 #include "NumbersTest.h"
 #include "SelectionEditsTest.h"
 #include "OrderChangeTest.h"
@@ -9,5 +10,5 @@
 int main(int argc, char *argv[])
 {
     return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest,
-                          SelectionEditsTest, OrderChangeTest>(argc, argv);
+                          SelectionEditsTest, OrderChangeTest, DocumentTest>(argc, argv);
 }
