@@ -30,7 +30,17 @@ RegularFileBytes readRegularFile(const QString &path, qint64 largestSize)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, Refusal::Unreadable};
-    QByteArray bytes = file.read(largestSize + 1);
+    // Asked for the whole bound at once, Qt would make room for all of it first: for a set
+    // of many small files that is most of an open. What the file holds now is read, then
+    // whatever it grew by, never past the bound and one byte.
+    constexpr qint64 chunk = 64 * 1024;
+    QByteArray bytes = file.read(qMin(file.size(), largestSize) + 1);
+    while (bytes.size() <= largestSize && file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(qMin(chunk, largestSize + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError)
         return {{}, Refusal::Unreadable};
     if (bytes.size() > largestSize)

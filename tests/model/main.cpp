@@ -4,11 +4,13 @@
 #include "NumbersTest.h"
 #include "SelectionEditsTest.h"
 #include "OrderChangeTest.h"
+#include "RegularFileTest.h"
 #include "TextSizingTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest,
-                          SelectionEditsTest, OrderChangeTest, DocumentTest>(argc, argv);
+                          SelectionEditsTest, OrderChangeTest, DocumentTest,
+                          RegularFileTest>(argc, argv);
 }

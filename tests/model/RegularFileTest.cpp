@@ -1,0 +1,43 @@
+#include "RegularFileTest.h"
+
+#include "model/RegularFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Refusal = RegularFileBytes::Refusal;
+
+void RegularFileTest::readWholeOrRefused_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: no file
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("empty") << qint64(0) << qint64(16) << int(Refusal::None);
+    QTest::newRow("small") << qint64(5) << qint64(4 << 20) << int(Refusal::None);
+    QTest::newRow("larger than a read at once") << qint64(300'000) << qint64(4 << 20) << int(Refusal::None);
+    QTest::newRow("exactly the bound") << qint64(70'000) << qint64(70'000) << int(Refusal::None);
+    QTest::newRow("one byte past the bound") << qint64(70'001) << qint64(70'000) << int(Refusal::TooLarge);
+    QTest::newRow("missing") << qint64(-1) << qint64(16) << int(Refusal::Missing);
+}
+
+void RegularFileTest::readWholeOrRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, bound);
+    QFETCH(int, refusal);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.yml"));
+    QByteArray bytes;
+    for (qint64 i = 0; i < size; ++i)
+        bytes.append(char('a' + i % 26));
+    if (size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), size);
+    }
+    const RegularFileBytes read = readRegularFile(path, bound);
+    QCOMPARE(int(read.refusal), refusal);
+    QCOMPARE(read.bytes, refusal == int(Refusal::None) ? bytes : QByteArray());
+    QCOMPARE(int(readRegularFile(dir.path(), bound).refusal), int(Refusal::NotRegular));
+}
