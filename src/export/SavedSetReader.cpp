@@ -265,7 +265,10 @@ int unitsAsPixels(const QString &units, bool *ok = nullptr)
 class Reader
 {
 public:
-    Reader(const QString &root, SavedSet &set, SetBytes &bytes) : m_root(root), m_set(set), m_bytes(bytes) {}
+    Reader(const QString &root, SavedSet &set, SetBytes &bytes)
+        : m_root(root), m_resolvedRoot(root), m_set(set), m_bytes(bytes)
+    {
+    }
 
     /// The file's top-level mapping; nothing when it cannot be read, is larger than
     /// `maxBytes` or is not a mapping.
@@ -481,7 +484,7 @@ public:
     bool accepts(const QString &reference, const QString &referenced, const YAML::Node &node,
                  const QString &relative)
     {
-        if (staysInsideTheSaveFolder(reference) && resolvesInside(configFilePath(m_root, referenced), m_root))
+        if (staysInsideTheSaveFolder(reference) && m_resolvedRoot.holds(configFilePath(m_root, referenced)))
             return true;
         const int line = lineOf(node);
         report(ReadProblem::Kind::Refused, relative, line, 0, refusedMessage.arg(relative).arg(line).arg(reference));
@@ -504,6 +507,8 @@ public:
 
 private:
     QString m_root;
+    /// Resolved once: every reference of a large set is checked against it.
+    ResolvedFolder m_resolvedRoot;
     SavedSet &m_set;
     SetBytes &m_bytes;
 };

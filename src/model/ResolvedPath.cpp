@@ -42,13 +42,23 @@ QString resolvedPath(const QString &path)
 
 bool resolvesInside(const QString &path, const QString &folder)
 {
-    const QString resolved = resolvedPath(path);
-    QString root = resolvedPath(folder);
-    if (resolved.isEmpty() || root.isEmpty())
+    return ResolvedFolder(folder).holds(path);
+}
+
+ResolvedFolder::ResolvedFolder(const QString &folder) : m_root(resolvedPath(folder))
+{
+    if (!m_root.isEmpty() && !m_root.endsWith(u'/'))
+        m_root += u'/';
+}
+
+bool ResolvedFolder::holds(const QString &path) const
+{
+    if (m_root.isEmpty())
         return false;
-    if (resolved.compare(root, pathCase) == 0)
-        return true;
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    return resolved.startsWith(root, pathCase);
+    QString resolved = resolvedPath(path);
+    if (resolved.isEmpty())
+        return false;
+    if (!resolved.endsWith(u'/'))
+        resolved += u'/';
+    return resolved.startsWith(m_root, pathCase);
 }

@@ -11,3 +11,16 @@ QString resolvedPath(const QString &path);
 /// folder's own links resolved too). A hand-made set or textures folder may hold links;
 /// what is read or written through one must not leave the folder it was found in.
 bool resolvesInside(const QString &path, const QString &folder);
+
+/// A folder with its links resolved once, for telling of many paths whether they resolve
+/// inside it, as `resolvesInside` does.
+class ResolvedFolder
+{
+public:
+    explicit ResolvedFolder(const QString &folder);
+    bool holds(const QString &path) const;
+
+private:
+    /// Ends in "/"; empty when the folder's links lead nowhere.
+    QString m_root;
+};
