@@ -5,7 +5,6 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +42,7 @@ void ClickActionEditor::editSelection()
         bag = bagSet(bag, u"asop", action.asOperator ? trueText : QString());
         bag = bagSet(bag, u"close", action.closeMenu ? trueText : QStringLiteral("false"));
         composition.setComponentBag(index, bag);
-        const QString shownName = m_editor.canvasView().overlay(index)->text();
+        const QString shownName = m_editor.canvasView().caption(index);
         m_editor.logActivity(QStringLiteral("置") + shownName + QStringLiteral("按钮点击事件"));
     });
     dialog.exec();

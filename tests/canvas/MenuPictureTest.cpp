@@ -2,7 +2,7 @@
 
 #include "canvas/CanvasZoom.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "app/MainMenus.h"
 #include "app/MainWindow.h"
 #include "support/CanvasFixture.h"
