@@ -37,6 +37,7 @@ void MenuPictureTest::drawnAsTheCanvasDrawsIt_data()
     QTest::newRow("100 %") << 1;
     QTest::newRow("200 %") << 2;
     QTest::newRow("400 %") << 4;
+    QTest::newRow("800 %") << 8;
 }
 
 void MenuPictureTest::drawnAsTheCanvasDrawsIt()
