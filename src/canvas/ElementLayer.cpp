@@ -2,7 +2,6 @@
 
 #include "CanvasText.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +15,8 @@ const QColor markColour(40, 70, 130);
 constexpr qint64 largestCachedArea = 4096LL * 4096LL;
 // A repaint spanning more grid cells than this looks at every element in order instead.
 constexpr qint64 mostCellsLookedUp = 256;
+// Beyond this many places asked to repaint before the next repaint, the whole layer is.
+constexpr int mostAreasAsked = 64;
 
 QTransform boxTransform(const QRect &box, int magnification)
 {
@@ -89,7 +90,7 @@ void ElementLayer::removeComponent(int index)
 {
     const ShownComponent &removed = m_components[index - 1];
     m_grid.remove(gridKey(ElementRef::Kind::Component, removed.identity), removed.rect);
-    update(screenRect(removed.rect));
+    repaintArea(screenRect(removed.rect));
     m_components.erase(m_components.begin() + (index - 1));
     // A later component may be showing its second texture for the moment.
     for (int later = index; later <= int(m_components.size()); ++later) {
@@ -97,7 +98,7 @@ void ElementLayer::removeComponent(int index)
         const QImage &own = m_composition.component(later).picture;
         if (shown.picture.cacheKey() != own.cacheKey()) {
             setPicture(shown, own);
-            update(screenRect(shown.rect));
+            repaintArea(screenRect(shown.rect));
         }
     }
 }
@@ -121,9 +122,9 @@ void ElementLayer::showComponentRect(int index)
     m_grid.remove(key, shown.rect);
     m_grid.insert(key, rect);
     // Only where it was and where it goes: the rest of the Canvas stays as painted.
-    update(screenRect(shown.rect));
+    repaintArea(screenRect(shown.rect));
     shown.rect = rect;
-    update(screenRect(rect));
+    repaintArea(screenRect(rect));
 }
 
 void ElementLayer::showComponentBag(int index)
@@ -167,7 +168,7 @@ void ElementLayer::removeText(int id)
 {
     const ShownText &removed = m_texts[id - 1];
     m_grid.remove(gridKey(ElementRef::Kind::Text, removed.identity), removed.rect);
-    update(screenRect(removed.rect));
+    repaintArea(screenRect(removed.rect));
     m_texts.erase(m_texts.begin() + (id - 1));
 }
 
@@ -180,14 +181,28 @@ void ElementLayer::showTextRect(int id)
     const quint64 key = gridKey(ElementRef::Kind::Text, shown.identity);
     m_grid.remove(key, shown.rect);
     m_grid.insert(key, rect);
-    update(screenRect(shown.rect));
+    repaintArea(screenRect(shown.rect));
     shown.rect = rect;
-    update(screenRect(rect));
+    repaintArea(screenRect(rect));
 }
 
 void ElementLayer::repaintElement(ElementRef element)
 {
-    update(shownRect(element));
+    repaintArea(shownRect(element));
+}
+
+void ElementLayer::repaintArea(const QRect &area)
+{
+    if (area.isEmpty() || m_wholeRepaintAsked)
+        return;
+    // A change of thousands of elements at once (a group drag, an undo of it) asks for one
+    // repaint of all: a region of thousands of pieces costs more than the painting.
+    if (++m_areasAsked > mostAreasAsked) {
+        m_wholeRepaintAsked = true;
+        update();
+        return;
+    }
+    update(area);
 }
 
 void ElementLayer::markText(int textId)
@@ -290,6 +305,8 @@ void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components
 
 void ElementLayer::paintEvent(QPaintEvent *event)
 {
+    m_areasAsked = 0;
+    m_wholeRepaintAsked = false;
     std::vector<int> components;
     std::vector<int> texts;
     elementsIn(event->rect(), components, texts);
@@ -307,7 +324,7 @@ void ElementLayer::paintEvent(QPaintEvent *event)
     }
 }
 
-void ElementLayer::paintComponent(QPainter &painter, const ShownComponent &shown)
+void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
 {
     const QRect box = screenRect(shown.rect);
     const int magnification = m_scale.factor();
@@ -323,8 +340,7 @@ void ElementLayer::paintComponent(QPainter &painter, const ShownComponent &shown
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         } else {
             if (shown.scaled.size() != target.size()) {
-                // Only the cache changes: the picture shown stays the same.
-                const_cast<ShownComponent &>(shown).scaled = QPixmap::fromImage(shown.picture.scaled(
+                shown.scaled = QPixmap::fromImage(shown.picture.scaled(
                     target.size(), Qt::IgnoreAspectRatio,
                     shrinking ? Qt::SmoothTransformation : Qt::FastTransformation));
             }

@@ -106,11 +106,12 @@ private:
     void removeText(int id);
     void showTextRect(int id);
     void repaintElement(ElementRef element);
+    void repaintArea(const QRect &area);
 
     QRect screenRect(const QRect &documentRect) const { return m_scale.toScreen(documentRect); }
     /// The components and texts to paint for `exposed`, bottom to top.
     void elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const;
-    void paintComponent(QPainter &painter, const ShownComponent &shown);
+    void paintComponent(QPainter &painter, ShownComponent &shown);
     void paintText(QPainter &painter, int id);
 
     Target targetAt(QPoint position) const;
@@ -129,4 +130,6 @@ private:
     Target m_grabbed;
     bool m_grabbing = false;
     std::optional<Target> m_nextPress;
+    int m_areasAsked = 0;
+    bool m_wholeRepaintAsked = false;
 };

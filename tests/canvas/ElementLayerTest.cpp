@@ -9,7 +9,9 @@
 
 #include "widgets/PictureBox.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -170,8 +172,10 @@ void ElementLayerTest::pressHoldsThePointerForItsElement()
 
     // Released, the pointer goes to whatever lies under it again.
     moved.clear();
-    f.moveTo({372, 352});
-    f.moveTo({334, 390});
+    for (const QPoint at : {QPoint(372, 352), QPoint(334, 390)}) {
+        QMouseEvent hover(QEvent::MouseMove, at, layer.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&layer, &hover);
+    }
     QCOMPARE(moved, (QList<ElementRef>{ElementRef::component(2), ElementRef::text(1)}));
 }
 
