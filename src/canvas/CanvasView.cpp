@@ -21,16 +21,22 @@ CanvasView::CanvasView(Composition &composition, const SelectionModel &selection
         m_layer->markText(shown.kind == ElementRef::Kind::Text ? shown.index : 0);
     });
     connect(m_layer, &ElementLayer::pressed, this, [this](ElementRef element, QMouseEvent *event) {
-        element.kind == ElementRef::Kind::Text ? emit textPressed(element.index, event)
-                                               : emit overlayPressed(element.index, event);
+        if (element.kind == ElementRef::Kind::Text)
+            emit textPressed(element.index, event);
+        else
+            emit overlayPressed(element.index, event);
     });
     connect(m_layer, &ElementLayer::moved, this, [this](ElementRef element, QMouseEvent *event) {
-        element.kind == ElementRef::Kind::Text ? emit textMoved(element.index, event)
-                                               : emit overlayMoved(element.index, event);
+        if (element.kind == ElementRef::Kind::Text)
+            emit textMoved(element.index, event);
+        else
+            emit overlayMoved(element.index, event);
     });
     connect(m_layer, &ElementLayer::released, this, [this](ElementRef element, QMouseEvent *event) {
-        element.kind == ElementRef::Kind::Text ? emit textReleased(element.index, event)
-                                               : emit overlayReleased(element.index, event);
+        if (element.kind == ElementRef::Kind::Text)
+            emit textReleased(element.index, event);
+        else
+            emit overlayReleased(element.index, event);
     });
     connect(&composition, &Composition::elementFlagsChanged, this, &CanvasView::showBackgroundFlags);
     connect(&composition, &Composition::backgroundChanged, this, &CanvasView::showBackground);
