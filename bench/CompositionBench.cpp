@@ -11,9 +11,9 @@
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/ComponentWidgets.h"
+#include "canvas/ElementLayer.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "canvas/Snapping.h"
 #include "export/SaveFlow.h"
 #include "layers/ElementCommands.h"
@@ -129,23 +129,35 @@ void selectRow(int index)
     QApplication::sendEvent(label, &press);
 }
 
-/// Sends a mouse event to a component's overlay on the Canvas.
-void sendToOverlay(int index, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons)
+ElementLayer &elementLayer()
 {
-    ComponentOverlay *overlay = f().editor().canvasView().overlay(index);
-    QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(overlay, &event);
+    return f().editor().canvasView().elementLayer();
 }
 
-/// Sends a mouse event with the pointer at `global` on the screen to the overlay that
-/// grabbed it: the overlay follows the element, the pointer does not.
+/// Where on the screen a point `local` from a component's corner lies.
+QPoint onScreen(int index, QPoint local)
+{
+    const QRect shown = f().editor().canvasView().shownRect(ElementRef::component(index));
+    return elementLayer().mapToGlobal(shown.topLeft() + local);
+}
+
+/// Sends a mouse event with the pointer at `global` on the screen to the Canvas's
+/// elements, where the pressed component holds the pointer until the release.
 void sendToGrabbingOverlay(int index, QEvent::Type type, QPoint global, Qt::MouseButton button,
                            Qt::MouseButtons buttons)
 {
-    ComponentOverlay *overlay = f().editor().canvasView().overlay(index);
-    QMouseEvent event(type, QPointF(overlay->mapFromGlobal(global)), QPointF(global), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(overlay, &event);
+    ElementLayer &layer = elementLayer();
+    if (type == QEvent::MouseButtonPress)
+        layer.sendNextPressTo(ElementRef::component(index));
+    QMouseEvent event(type, QPointF(layer.mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&layer, &event);
+}
+
+/// Sends a mouse event at `local` from a component's corner to the Canvas's elements; a
+/// press goes to that component even where others lie over it.
+void sendToOverlay(int index, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    sendToGrabbingOverlay(index, type, onScreen(index, local.toPoint()), button, buttons);
 }
 
 /// A left click on a component on the Canvas.
@@ -191,7 +203,7 @@ void zoomChange(benchmark::State &state)
 /// shift the dragged component, else the figure would time moves that do nothing.
 void timeDragSteps(benchmark::State &state, int index, int stride, int companion = 0)
 {
-    const QPoint press = f().editor().canvasView().overlay(index)->mapToGlobal(QPoint(4, 4));
+    const QPoint press = onScreen(index, QPoint(4, 4));
     sendToGrabbingOverlay(index, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     const Composition &composition = f().composition();
     int step = 0;
@@ -259,6 +271,38 @@ void dragFrameAllSelected(benchmark::State &state)
     timeDragSteps(state, componentCount / 2, 6, 1);
     if (undoStack().index() > commands)
         undoStack().undo();
+    selectOne();
+}
+
+/// A click on the empty Canvas, which selects nothing.
+void clickEmptyCanvas()
+{
+    QWidget *canvas = f().widgets().canvas;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF local(2, 2);
+        QMouseEvent click(type, local, canvas->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &click);
+    }
+}
+
+/// 编辑 › 全选 with one component selected: every element becomes a member.
+void selectAllFromOne(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectOne();
+        timeUntilPainted(state, [] { f().window().mainMenus().selectAll->trigger(); });
+    }
+    selectOne();
+}
+
+/// A click on the empty Canvas with every element selected.
+void clearSelection(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectAll();
+        timeUntilPainted(state, clickEmptyCanvas);
+    }
     selectOne();
 }
 
@@ -356,7 +400,7 @@ bool recordMoveOfAll(benchmark::State &state)
     const QRect last = composition.component(componentCount).rect;
     const int before = undoStack().index();
     const int index = componentCount / 2;
-    const QPoint press = f().editor().canvasView().overlay(index)->mapToGlobal(QPoint(4, 4));
+    const QPoint press = onScreen(index, QPoint(4, 4));
     sendToGrabbingOverlay(index, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     sendToGrabbingOverlay(index, QEvent::MouseMove, press + QPoint(6, 0), Qt::NoButton, Qt::LeftButton);
     sendToGrabbingOverlay(index, QEvent::MouseButtonRelease, press + QPoint(6, 0), Qt::LeftButton, Qt::NoButton);
@@ -488,6 +532,8 @@ void addScalingFigures()
     add("redo_move", redoMove, 10, benchmark::kMillisecond);
     add("undo_delete_component_1", undoDeleteFirstComponent, 5, benchmark::kMillisecond);
     add("drag_frame_all_selected", dragFrameAllSelected, 10, benchmark::kMillisecond);
+    add("select_all", selectAllFromOne, 10, benchmark::kMillisecond);
+    add("clear_selection", clearSelection, 10, benchmark::kMillisecond);
     add("undo_move_of_all", undoMoveOfAll, 3, benchmark::kMillisecond);
     add("redo_move_of_all", redoMoveOfAll, 3, benchmark::kMillisecond);
     add("record_edit", recordEdit, 20, benchmark::kMillisecond);
@@ -503,6 +549,14 @@ std::map<std::string, std::string> goals()
         goals[p + "select_other_kind_on_canvas"] = "< 2 ms";
         goals[p + "switch_layer_tab"] = "< 2 ms";
     }
+    goals["composition/select_all"] = "< 8 ms";
+    goals["composition/clear_selection"] = "< 8 ms";
+    goals["composition_16000/select_all"] = "< 16 ms";
+    goals["composition_16000/clear_selection"] = "< 16 ms";
+    goals["composition_16000/window_resize_repainted"] = "< 16 ms";
+    goals["composition_16000/zoom_change"] = "< 16 ms";
+    goals["composition_16000/drag_step"] = "< 8 ms";
+    goals["composition_16000/drag_frame_all_selected"] = "< 16 ms";
     goals["composition/window_resize_repainted"] = "< 16 ms";
     goals["composition/zoom_change"] = "< 16 ms";
     goals["composition/drag_step"] = "< 1 ms";

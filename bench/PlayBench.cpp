@@ -12,7 +12,7 @@
 #include "app/PlayWindow.h"
 #include "app/Random.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "export/ConfigurationWriter.h"
 #include "play/PlayView.h"
 #include "support/EditorFixture.h"

@@ -5,7 +5,7 @@
 #include "app/SetCheck.h"
 #include "app/SetPicture.h"
 #include "app/StackRoom.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "app/TexturesRootFinder.h"
 #include "app/IniFile.h"
 #include "app/Prompts.h"

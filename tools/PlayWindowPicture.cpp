@@ -4,7 +4,7 @@
 // tooltip show. With a second file, the same menu as 文件 › 导出图片… writes it.
 #include "app/PlayWindow.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "import/TextureFile.h"
 #include "model/Composition.h"
 #include "model/TextSizing.h"

@@ -9,7 +9,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/GroupSelection.h"
-#include "canvas/ComponentWidgets.h"
+#include "canvas/ElementLayer.h"
 #include "import/DropImport.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -192,10 +192,11 @@ int main(int argc, char *argv[])
         return 1;
 
     // The pointer rests on the start button: its hover texture and its tooltip show.
-    ComponentOverlay *overlay = editor.canvasView().overlay(1);
-    movePointer(overlay, QPointF(overlay->width() / 2.0, overlay->height() / 2.0));
+    ElementLayer &layer = editor.canvasView().elementLayer();
+    const QRect start = editor.canvasView().shownRect(ElementRef::component(1));
+    movePointer(&layer, QRectF(start).center());
     wait(previewSettles);
-    const QPoint corner = overlay->mapTo(&editor.window(), QPoint(0, 0)) + editor.window().geometry().topLeft();
+    const QPoint corner = layer.mapTo(&editor.window(), start.topLeft()) + editor.window().geometry().topLeft();
     if (!saveScreen(QRect(corner - QPoint(160, 90), QSize(520, 260)), output.filePath(QStringLiteral("hover-preview.png"))))
         return 1;
 
@@ -205,8 +206,7 @@ int main(int argc, char *argv[])
     answers.texts << QString::fromUtf16(everyCodeHoverText);
     editor.window().widgets().hoverText->click();
     movePointer(editor.window().widgets().canvas, QPointF(4, 4));
-    ComponentOverlay *exitOverlay = editor.canvasView().overlay(2);
-    movePointer(exitOverlay, QPointF(exitOverlay->width() / 2.0, exitOverlay->height() / 2.0));
+    movePointer(&layer, QRectF(editor.canvasView().shownRect(ElementRef::component(2))).center());
     wait(previewSettles);
     const QRect preview = editor.hoverPreview().geometry().adjusted(-6, -6, 6, 6);
     if (!saveScreen(preview, output.filePath(QStringLiteral("hover-codes.png"))) || !saveBesideThePage(output))

@@ -2,7 +2,6 @@
 
 #include "ClickActionDialog.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "model/Document.h"
 
 #include <QLineEdit>
@@ -44,7 +43,7 @@ void ClickActionEditor::editSelection()
         bag = bagSet(bag, u"asop", action.asOperator ? trueText : QString());
         bag = bagSet(bag, u"close", action.closeMenu ? trueText : QStringLiteral("false"));
         composition.setComponentBag(index, bag);
-        const QString shownName = m_view.overlay(index)->text();
+        const QString shownName = m_view.caption(index);
         m_log(QStringLiteral("置") + shownName + QStringLiteral("按钮点击事件"));
     });
     dialog.exec();

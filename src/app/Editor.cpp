@@ -32,7 +32,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "model/SelectionEdits.h"
 #include "export/SaveFlow.h"
 #include "export/SavedContent.h"

@@ -3,7 +3,7 @@
 #include "Prompts.h"
 #include "SetPicture.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "model/Composition.h"
 
 #include <QDir>

@@ -2,13 +2,11 @@
 
 #include "CanvasPicking.h"
 #include "CanvasView.h"
-#include "ComponentWidgets.h"
 #include "DragMath.h"
 #include "GroupDrag.h"
 #include "GroupSelection.h"
 #include "model/SelectionEdits.h"
 #include "Placement.h"
-#include "TextLabel.h"
 #include "layers/LayersPanel.h"
 #include "ResizeHandles.h"
 #include "Snapping.h"
@@ -41,7 +39,6 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
     CanvasView &view = editor.canvasView();
     connect(&view, &CanvasView::overlayPressed, this, &CanvasInteraction::overlayPressed);
     connect(&view, &CanvasView::overlayReleased, this, &CanvasInteraction::overlayReleased);
-    connect(&view, &CanvasView::pictureReleased, this, &CanvasInteraction::overlayReleased);
     connect(&view, &CanvasView::overlayMoved, this, &CanvasInteraction::overlayMoved);
     connect(&view, &CanvasView::textPressed, this, &CanvasInteraction::textPressed);
     connect(&view, &CanvasView::textReleased, this, &CanvasInteraction::textReleased);

@@ -7,16 +7,13 @@
 #include <QMouseEvent>
 #include <QImage>
 #include <QObject>
-#include <vector>
 
-class ComponentOverlay;
-class ComponentPicture;
-class TextLabel;
+class ElementLayer;
 
 struct MainWindowWidgets;
 
-/// Shows the composition on the Canvas: the background picture and, per component, its
-/// picture with the overlay that takes the pointer. Follows every change of the document.
+/// Shows the composition on the Canvas: the background picture and, in one layer over
+/// it, every component and text. Follows every change of the document.
 class CanvasView : public QObject
 {
     Q_OBJECT
@@ -26,15 +23,27 @@ public:
     CanvasView(Composition &composition, const SelectionModel &selection, const MainWindowWidgets &widgets,
                QObject *parent = nullptr);
 
-    /// The widgets of a component, or null for an index that has none.
-    ComponentPicture *picture(int componentIndex) const;
-    ComponentOverlay *overlay(int componentIndex) const;
-    /// The label of a text, or null for an id that has none.
-    TextLabel *textLabel(int textId) const;
+    /// The widget that paints the components and texts and takes the pointer for them.
+    ElementLayer &elementLayer() const { return *m_layer; }
 
     /// Shows another picture for a component for a while (a button's second texture);
     /// its own comes back with `showPicture(index, record picture)`.
     void showPicture(int componentIndex, const QImage &picture);
+
+    /// What the Canvas shows of an element, in Canvas widget pixels: its box (empty for
+    /// one the view does not hold), and whether it is drawn at all.
+    QRect shownRect(ElementRef element) const;
+    bool isShown(ElementRef element) const;
+    /// The picture a component shows now, and the name written over it (a button's).
+    QImage shownPicture(int componentIndex) const;
+    QString caption(int componentIndex) const;
+    /// The caption a text shows, empty for one the view does not hold.
+    QString textCaption(int textId) const;
+    /// Whether a text shows the outline of the selected text.
+    bool isMarked(int textId) const;
+    /// Where the view stacks the record with this identity (its 1-based index as the view
+    /// knows it), 0 if it holds none.
+    int shownIndex(ElementRef::Kind kind, quint64 identity) const;
 
     /// How document pixels show on the Canvas widget.
     const ViewScale &scale() const { return m_scale; }
@@ -48,34 +57,17 @@ signals:
     void overlayPressed(int componentIndex, QMouseEvent *event);
     void overlayReleased(int componentIndex, QMouseEvent *event);
     void overlayMoved(int componentIndex, QMouseEvent *event);
-    void pictureReleased(int componentIndex, QMouseEvent *event);
     void textPressed(int textId, QMouseEvent *event);
     void textReleased(int textId, QMouseEvent *event);
     void textMoved(int textId, QMouseEvent *event);
 
 private:
-    /// Outlines the selected text, or none with 0.
-    void markText(int textId);
-    void addComponent(int index);
-    void showComponentRect(int index);
-    void showComponentBag(int index);
-    void showComponentPicture(int index);
-    void removeComponent(int index);
-    /// Restacks the moved component's widgets and renumbers those between.
-    void moveComponent(int from, int to);
-    /// A hidden element's widgets are hidden; a locked one's let the pointer through to
-    /// whatever lies below.
-    void showFlags(ElementRef element);
-    void addText(int id);
-    void showTextRect(int id);
-    void showTextCaption(int id);
-    void removeText(int id);
+    /// A locked background lets the pointer through to the Canvas.
+    void showBackgroundFlags(ElementRef element);
     void showBackground();
-    void magnify(int index);
 
     Composition &m_composition;
     const MainWindowWidgets &m_widgets;
     ViewScale m_scale;
-    std::vector<ComponentPicture *> m_pictures;
-    std::vector<TextLabel *> m_textLabels;
+    ElementLayer *m_layer;
 };

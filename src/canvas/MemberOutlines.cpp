@@ -1,6 +1,7 @@
 #include "MemberOutlines.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -74,10 +75,14 @@ bool MemberOutlines::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MemberOutlines::paintEvent(QPaintEvent *)
+void MemberOutlines::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setPen(QPen(outlineColour, 1));
-    for (const QRect &shown : std::as_const(m_shown))
-        painter.drawRect(shown);
+    // A drag step repaints two small places; thousands of outlines elsewhere stay as drawn.
+    const QRect exposed = event->rect();
+    for (const QRect &shown : std::as_const(m_shown)) {
+        if (shown.adjusted(0, 0, 1, 1).intersects(exposed))
+            painter.drawRect(shown);
+    }
 }

@@ -1,8 +1,7 @@
 #include "MenuPicture.h"
 
 #include "model/Composition.h"
-#include "model/TextSizing.h"
-#include "widgets/GbkCells.h"
+#include "CanvasText.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -90,9 +89,7 @@ QImage menuPicture(const MenuScene &scene, int pixelsPerUnit, const MenuLook &lo
             inBox(text.rect, [&](const QRect &) {
                 painter.setFont(look.textFont);
                 painter.setPen(look.palette.color(QPalette::WindowText));
-                const QStringList lines = text.caption.split(QStringLiteral("\r\n"));
-                for (int line = 0; line < lines.size(); ++line)
-                    drawInGbkCells(painter, QPoint(0, line * pixelsPerTextLine), lines[line]);
+                drawTextCaption(painter, text.caption);
             });
         }
     }

@@ -5,7 +5,6 @@
 #include "actions/TooltipLayout.h"
 #include "actions/TooltipView.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "support/CanvasFixture.h"
 #include "widgets/FocusHolder.h"
 #include "widgets/PictureBox.h"
@@ -160,7 +159,7 @@ void HoverTextTest::previewDuringADrag()
     f.moveTo(inside);
     HoverPreview &preview = f.preview();
     QVERIFY(preview.isVisible());
-    f.press(f.editor().canvasView().overlay(1), inside);
+    f.pressElements(inside);
     QVERIFY(preview.isHidden());
     QVERIFY(f.editor().hover().previewShown); // kept, so that the release shows it again
     f.moveTo(inside + QPoint(4, 0));
@@ -198,23 +197,23 @@ void HoverTextTest::previewIsThePointedElements()
     f.composition().setElementRect(second, touchingOnTheRight);
     f.composition().setElementBag(second, bagSet(f.composition().elementBag(second), u"hovertext", secondHoverText));
     f.clickEmptyCanvas();
-    PictureBox *first = f.editor().canvasView().picture(1);
+    const auto first = [&f] { return f.editor().canvasView().shownPicture(1); };
 
     f.moveTo({100, 100}); // a move to where the last row left the pointer would be no move
     f.moveTo(inside);
     QCOMPARE(f.shownText(), QStringLiteral("one"));
-    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(first().pixelColor(0, 0), QColor(Qt::red));
 
     // No Canvas lies between: the move goes straight from one element to the other.
     f.moveTo(insideTheRightOne);
     QCOMPARE(f.shownText(), secondHoverText);
     QCOMPARE(f.editor().hover().previewShown, !secondHoverText.isEmpty());
-    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(first().pixelColor(0, 0), QColor(Qt::green));
 
     // And back: the first one's preview and hover texture again.
     f.moveTo(inside);
     QCOMPARE(f.shownText(), QStringLiteral("one"));
-    QCOMPARE(first->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(first().pixelColor(0, 0), QColor(Qt::red));
 }
 
 void HoverTextTest::deletedElementTakesItsPreview_data()
@@ -234,11 +233,11 @@ void HoverTextTest::deletedElementTakesItsPreview()
     f.composition().setComponentRect(2, touchingOnTheRight);
     f.setBag(u"hovertext", QStringLiteral("two"), 2);
     f.moveTo(insideTheRightOne);
-    f.press(f.editor().canvasView().overlay(2), insideTheRightOne);
+    f.pressElements(insideTheRightOne);
     f.release(insideTheRightOne);
     QCOMPARE(f.shownText(), QStringLiteral("two"));
     if (pressedFirst)
-        f.press(f.editor().canvasView().overlay(2), insideTheRightOne);
+        f.pressElements(insideTheRightOne);
 
     QTest::keyClick(f.widgets().focusHolder, Qt::Key_Delete);
     QCOMPARE(f.composition().componentCount(), 1);
@@ -315,11 +314,11 @@ void HoverTextTest::leavingTheCanvasEndsTheHoverEffects()
     f.setBag(u"hovertext", QStringLiteral("one"));
     f.makeButton();
     f.clickEmptyCanvas();
-    PictureBox *button = f.editor().canvasView().picture(1);
+    const auto button = [&f] { return f.editor().canvasView().shownPicture(1); };
     f.moveTo({100, 100});
     f.moveTo(inside);
     QCOMPARE(f.shownText(), QStringLiteral("one"));
-    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(button().pixelColor(0, 0), QColor(Qt::red));
 
     QDialog dialog(&f.window());
     if (how == "kind button") {
@@ -334,12 +333,12 @@ void HoverTextTest::leavingTheCanvasEndsTheHoverEffects()
     }
     QVERIFY(f.preview().isHidden());
     QVERIFY(!f.editor().hover().previewShown);
-    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(button().pixelColor(0, 0), QColor(Qt::green));
 
     // Back on the element, both come again.
     dialog.close();
     f.moveTo({100, 100});
     f.moveTo(inside);
     QCOMPARE(f.shownText(), QStringLiteral("one"));
-    QCOMPARE(button->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(button().pixelColor(0, 0), QColor(Qt::red));
 }

@@ -7,8 +7,6 @@
 #include "app/RecoverySnapshot.h"
 #include "app/UnsavedWorkGuard.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
 #include "export/SaveFlow.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -150,9 +148,9 @@ QList<QRect> drawing(EditorFixture &f)
 {
     QList<QRect> places{f.widgets().canvas->geometry(), f.widgets().guiBackground->geometry()};
     for (int index = 1; index <= f.composition().componentCount(); ++index)
-        places << f.editor().canvasView().picture(index)->geometry();
+        places << f.editor().canvasView().shownRect(ElementRef::component(index));
     for (int id = 1; id <= f.composition().textCount(); ++id)
-        places << f.editor().canvasView().textLabel(id)->geometry();
+        places << f.editor().canvasView().shownRect(ElementRef::text(id));
     return places;
 }
 

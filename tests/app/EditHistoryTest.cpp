@@ -2,7 +2,7 @@
 
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
+#include "canvas/ElementLayer.h"
 #include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -63,9 +63,13 @@ struct ThreeComponents : EditorFixture
 
     void send(int index, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        ComponentOverlay *overlay = editor().canvasView().overlay(index);
-        QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(overlay, &event);
+        // `local` from the component's corner; the press goes to it even under others.
+        QWidget *layer = elementLayer();
+        const QPointF onLayer = local + shownRect(ElementRef::component(index)).topLeft();
+        if (type == QEvent::MouseButtonPress)
+            editor().canvasView().elementLayer().sendNextPressTo(ElementRef::component(index));
+        QMouseEvent event(type, onLayer, layer->mapToGlobal(onLayer), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(layer, &event);
     }
 };
 

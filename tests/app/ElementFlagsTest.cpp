@@ -5,8 +5,6 @@
 #include "app/RecoverySnapshot.h"
 #include "app/UnsavedWorkGuard.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/TextRow.h"
@@ -48,8 +46,8 @@ void checkFlagged(EditorFixture &f)
     QVERIFY(f.window().mainMenus().lockBackground->isChecked());
     QVERIFY(f.editor().layers().componentRow(2)->flagToggles().lock->isOn());
     QVERIFY(f.editor().layers().textRow(1)->flagToggles().eye->isOn());
-    QVERIFY(f.editor().canvasView().picture(2)->isHidden());
-    QVERIFY(f.editor().canvasView().textLabel(1)->isHidden());
+    QVERIFY(!f.editor().canvasView().isShown(ElementRef::component(2)));
+    QVERIFY(!f.editor().canvasView().isShown(ElementRef::text(1)));
 }
 
 /// The snapshot bytes as the previous format wrote them: the same document without the

@@ -5,7 +5,7 @@
 #include "app/OpenFlow.h"
 #include "app/PlayWindow.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "play/PlayTooltip.h"
 #include "play/PlayView.h"
 #include "support/EditorFixture.h"

@@ -2,7 +2,6 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/MemberOutlines.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/TextRow.h"
@@ -123,7 +122,7 @@ void SelectionViewsTest::viewsFollowTheSelectionObject()
         QCOMPARE(highlighted, other == row);
     }
     QCOMPARE(w.layerTabs->currentIndex(), tab);
-    QCOMPARE(f.editor().canvasView().textLabel(1)->isMarked(), shown.kind == ElementRef::Kind::Text);
+    QCOMPARE(f.editor().canvasView().isMarked(1), shown.kind == ElementRef::Kind::Text);
 
     // The other members are outlined.
     auto *outlines = w.canvas->findChild<MemberOutlines *>();

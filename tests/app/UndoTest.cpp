@@ -3,8 +3,6 @@
 #include "actions/ClickActionDialog.h"
 #include "model/EditHistory.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
 #include "export/SaveFlow.h"
 #include "export/SavedContent.h"
 #include "layers/ElementCommands.h"
@@ -111,11 +109,10 @@ struct Menu : CanvasFixture
         const MainWindowWidgets &w = widgets();
         for (int i = 1; i <= c.componentCount(); ++i) {
             const ComponentRecord &record = c.component(i);
-            QCOMPARE(view.picture(i)->componentIndex(), i);
-            QCOMPARE(view.picture(i)->geometry(), record.rect);
-            QCOMPARE(view.overlay(i)->componentIndex(), i);
+            QCOMPARE(view.shownIndex(ElementRef::Kind::Component, record.identity), i);
+            QCOMPARE(view.shownRect(ElementRef::component(i)), record.rect);
             const bool button = bagGet(record.bag, u"type") == QStringLiteral("bt");
-            QCOMPARE(view.overlay(i)->text(), button ? bagGet(record.bag, u"name") : QString());
+            QCOMPARE(view.caption(i), button ? bagGet(record.bag, u"name") : QString());
             LayerRow *row = layers.componentRow(i);
             const RowPlace place = c.rowPlace(i);
             QCOMPARE(row->componentIndex(), i);
@@ -125,14 +122,14 @@ struct Menu : CanvasFixture
             QCOMPARE(layers.tabRows(LayerTab(place.tab)).at(place.position - 1), row);
             QCOMPARE(row->nameLabel()->text(), record.rowTitle);
         }
-        QVERIFY(!view.picture(c.componentCount() + 1));
+        QVERIFY(view.shownRect(ElementRef::component(c.componentCount() + 1)).isNull());
         QCOMPARE(layers.rowCount(ImageTab) + layers.rowCount(ButtonTab), c.componentCount());
         for (int id = 1; id <= c.textCount(); ++id) {
-            QCOMPARE(view.textLabel(id)->textId(), id);
-            QCOMPARE(view.textLabel(id)->geometry(), c.text(id).rect);
+            QCOMPARE(view.shownIndex(ElementRef::Kind::Text, c.text(id).identity), id);
+            QCOMPARE(view.shownRect(ElementRef::text(id)), c.text(id).rect);
             QCOMPARE(layers.textRow(id)->textId(), id);
         }
-        QVERIFY(!view.textLabel(c.textCount() + 1));
+        QVERIFY(view.shownRect(ElementRef::text(c.textCount() + 1)).isNull());
         QVERIFY(!layers.textRow(c.textCount() + 1));
         const GuiValues &gui = c.guiValues();
         QCOMPARE(QStringList({w.gui.path->text(), w.gui.x->text(), w.gui.y->text(), w.gui.width->text(),
@@ -189,6 +186,15 @@ void dragBy(Menu &f, QWidget *pressed, QPoint from, QPoint by)
     f.release(from + by);
 }
 
+/// The same for an element on the Canvas, whatever lies over it.
+void dragBy(Menu &f, ElementRef pressed, QPoint from, QPoint by)
+{
+    f.pressElement(pressed, from);
+    f.moveTo(from + by / 2);
+    f.moveTo(from + by);
+    f.release(from + by);
+}
+
 void perform(Menu &f, const QString &edit)
 {
     const MainWindowWidgets &w = f.widgets();
@@ -221,9 +227,9 @@ void perform(Menu &f, const QString &edit)
     } else if (edit == "centre") {
         f.window().contextMenus().centreHorizontally->trigger();
     } else if (edit == "drag") {
-        dragBy(f, f.editor().canvasView().overlay(1), f.rect(1).center(), {40, 22});
+        dragBy(f, ElementRef::component(1), f.rect(1).center(), {40, 22});
     } else if (edit == "text drag") {
-        dragBy(f, f.editor().canvasView().textLabel(1), f.textRect(1).center(), {-30, 10});
+        dragBy(f, ElementRef::text(1), f.textRect(1).center(), {-30, 10});
     } else if (edit == "nudge") {
         QTest::keyClick(w.focusHolder, Qt::Key_Down);
     } else if (edit == "resize") {
@@ -370,7 +376,7 @@ QStringList shownSelection(Menu &f)
         shown << QStringLiteral("row t%1 %2, marked %3")
                      .arg(id)
                      .arg(layers.textRow(id)->picture() != layers.normalRowPicture())
-                     .arg(f.editor().canvasView().textLabel(id)->isMarked());
+                     .arg(f.editor().canvasView().isMarked(id));
     }
     return shown;
 }
@@ -507,7 +513,7 @@ void UndoTest::clickThatMovesNothingRecordsNothing()
         const int steps = f.stack().count();
         const AttributeBag bag = f.composition().component(index).bag;
         const QPoint centre = f.rect(index).center();
-        f.press(f.editor().canvasView().overlay(index), centre);
+        f.pressElement(ElementRef::component(index), centre);
         f.release(centre);
         QCOMPARE(f.editor().selection().element, ElementRef::component(index));
         QCOMPARE(f.composition().component(index).bag.text(), bag.text());

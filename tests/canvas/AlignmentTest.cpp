@@ -1,8 +1,6 @@
 #include "AlignmentTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayersPanel.h"
 #include "layers/LayerRow.h"
 #include "layers/TextRow.h"
@@ -61,7 +59,7 @@ void AlignmentTest::dragAfterCentringStoresANumber()
     f.window().contextMenus().centreHorizontally->trigger();
     const QPoint grab = f.composition().component(1).rect.center() + QPoint(0, 10);
     const QPoint start(grab.x() + grab.x() % 2, grab.y() + grab.y() % 2);
-    f.press(f.editor().canvasView().overlay(1), start);
+    f.pressElements(start);
     f.moveTo(start + QPoint(4, 0));
     f.release(start + QPoint(4, 0));
     QCOMPARE(bagGet(f.composition().component(1).bag, u"x"), QStringLiteral("2"));
@@ -71,7 +69,7 @@ void AlignmentTest::textCentringKeepsTheTextKeys()
 {
     CanvasFixture f;
     f.addText(QStringLiteral("abc")); // 24 × 16
-    f.press(f.editor().canvasView().textLabel(1), f.textRect(1).center(), Qt::RightButton);
+    f.pressElements(f.textRect(1).center(), Qt::RightButton);
     f.release(f.textRect(1).center());
     f.window().contextMenus().text->close();
     f.enter(f.widgets().component.y, QStringLiteral("3"));

@@ -1,7 +1,6 @@
 #include "CanvasInteractionTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "import/TextureReference.h"
 #include "support/CanvasFixture.h"
 #include "widgets/PictureBox.h"
@@ -46,7 +45,7 @@ void CanvasInteractionTest::dragMovesInEvenSteps()
     QFETCH(QString, x);
 
     CanvasFixture f;
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     QVERIFY(f.editor().drag().moving);
     for (int offset : offsets)
         f.moveTo(pressPoint + QPoint(offset, 0));
@@ -65,7 +64,7 @@ void CanvasInteractionTest::clickWithoutMovementStoresTheBagAgain()
     CanvasFixture f;
     f.setBag(u"x", QStringLiteral("-1"));
     f.setBag(u"y", QStringLiteral("abc"));
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     QCOMPARE(f.widgets().component.x->text(), QStringLiteral("-1"));
     f.release(pressPoint);
     QCOMPARE(f.bag(u"x"), QStringLiteral("-1"));
@@ -77,7 +76,7 @@ void CanvasInteractionTest::centredAxisStaysCentred()
 {
     CanvasFixture f;
     f.setBag(u"x", QStringLiteral("-1"));
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     f.moveTo(pressPoint + QPoint(0, 4));
     f.release(pressPoint + QPoint(0, 4));
     QCOMPARE(f.bag(u"x"), QStringLiteral("-1"));
@@ -87,7 +86,7 @@ void CanvasInteractionTest::centredAxisStaysCentred()
 void CanvasInteractionTest::releaseOverAPanelEndsTheDrag()
 {
     CanvasFixture f;
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     f.moveTo(pressPoint + QPoint(4, 0));
     // Released far right, over the component settings.
     const QPoint overPanel = f.widgets().canvas->mapFrom(&f.window(), QPoint(950, 300));
@@ -104,7 +103,7 @@ void CanvasInteractionTest::handlesDuringAndAfterADrag()
     PictureBox *corner = f.widgets().handles[int(HandleKind::RightBottom)];
     QVERIFY(corner->isVisible());
     QCOMPARE(corner->pos(), QPoint(332 + 20 - 9, 350 + 10 - 9));
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     QVERIFY(corner->isHidden());
     f.moveTo(pressPoint + QPoint(10, 6));
     f.release(pressPoint + QPoint(10, 6));
@@ -119,14 +118,14 @@ void CanvasInteractionTest::hoverTexture()
     f.setBag(u"url2", QStringLiteral("[local]parts\\part_hover.png"));
     f.makeButton();
     f.clickEmptyCanvas();
-    PictureBox *picture = f.editor().canvasView().picture(1);
+    const auto picture = [&f] { return f.editor().canvasView().shownPicture(1); };
 
     f.moveTo({333, 351}); // within two pixels of the edge: not yet inside
-    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(picture().pixelColor(0, 0), QColor(Qt::green));
     f.moveTo(pressPoint);
-    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(picture().pixelColor(0, 0), QColor(Qt::red));
     f.moveTo({200, 200}); // onto the empty Canvas
-    QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(picture().pixelColor(0, 0), QColor(Qt::green));
     QVERIFY(!f.editor().hover().hoverPictureShown);
     QVERIFY(f.editor().hover().hoverPictureHolders.isEmpty());
 }
@@ -140,7 +139,7 @@ void CanvasInteractionTest::missingHoverTextureIsLogged()
     f.clickEmptyCanvas();
     f.moveTo(pressPoint);
     QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
-    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(f.editor().canvasView().shownPicture(1).pixelColor(0, 0), QColor(Qt::green));
     QVERIFY(f.editor().hover().hoverPictureShown);
 }
 
@@ -171,20 +170,20 @@ void CanvasInteractionTest::hoverTextureThatShowsNothingKeepsThePicture()
     f.setBag(u"url2", reference);
     f.makeButton();
     f.clickEmptyCanvas();
-    PictureBox *picture = f.editor().canvasView().picture(1);
-    const QImage normal = picture->picture();
+    const auto picture = [&f] { return f.editor().canvasView().shownPicture(1); };
+    const QImage normal = picture();
 
     // From the empty Canvas, wherever an earlier case left the pointer: a move to where
     // it already is would bring no event.
     f.moveTo({200, 200});
     f.moveTo(pressPoint);
     QCOMPARE(f.log().first(), QStringLiteral("开始按钮悬浮状态的图片不存在"));
-    QCOMPARE(picture->picture(), normal);
-    QVERIFY(!picture->picture().isNull());
+    QCOMPARE(picture(), normal);
+    QVERIFY(!picture().isNull());
     QVERIFY(f.editor().hover().hoverPictureHolders.isEmpty());
 
     f.moveTo({200, 200});
-    QCOMPARE(picture->picture(), normal);
+    QCOMPARE(picture(), normal);
     QVERIFY(!f.editor().hover().hoverPictureShown);
 }
 

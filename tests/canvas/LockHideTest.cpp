@@ -2,9 +2,8 @@
 
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
+#include "canvas/ElementLayer.h"
 #include "canvas/HandleKind.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/TextRow.h"
@@ -38,6 +37,9 @@ struct Stacked : CanvasFixture
     QWidget *under(QPoint canvasPos)
     {
         QWidget *found = window().childAt(widgets().canvas->mapTo(&window(), canvasPos));
+        // The element layer passes what no element takes to the widget below.
+        if (found == elementLayer())
+            return editor().canvasView().elementLayer().pressTargetAt(canvasPos);
         return found ? found : &window();
     }
     /// Presses at a Canvas point, drags by `by` and releases.
@@ -77,9 +79,8 @@ void LockHideTest::pressOnALockedOrHiddenElementGoesBelow()
         textOnTop ? layers.textRow(1)->flagToggles() : layers.componentRow(2)->flagToggles();
     QTest::mouseClick(lock ? toggles.lock : toggles.eye, Qt::LeftButton);
     QVERIFY((lock ? toggles.lock : toggles.eye)->isOn());
-    QWidget *top = textOnTop ? static_cast<QWidget *>(f.editor().canvasView().textLabel(1))
-                             : f.editor().canvasView().picture(2);
-    QCOMPARE(top->isVisible(), lock);
+    const ElementRef top = textOnTop ? ElementRef::text(1) : ElementRef::component(2);
+    QCOMPARE(f.editor().canvasView().isShown(top), lock);
     if (alone)
         QTest::mouseClick(layers.componentRow(1)->flagToggles().lock, Qt::LeftButton);
 
@@ -182,7 +183,7 @@ void LockHideTest::hiddenElementsAreNoSnapTargets()
     f.window().mainMenus().snap->trigger();
 
     const QPoint grab(336, 354);
-    f.press(f.editor().canvasView().overlay(1), grab);
+    f.pressElements(grab);
     f.moveTo(grab + QPoint(60, 10));
     f.moveTo(grab + QPoint(133, 20));
     QCOMPARE(f.rect(1).left(), left);

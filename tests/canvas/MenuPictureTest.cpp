@@ -2,7 +2,7 @@
 
 #include "canvas/CanvasZoom.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasText.h"
 #include "app/MainMenus.h"
 #include "app/MainWindow.h"
 #include "support/CanvasFixture.h"
@@ -37,6 +37,7 @@ void MenuPictureTest::drawnAsTheCanvasDrawsIt_data()
     QTest::newRow("100 %") << 1;
     QTest::newRow("200 %") << 2;
     QTest::newRow("400 %") << 4;
+    QTest::newRow("800 %") << 8;
 }
 
 void MenuPictureTest::drawnAsTheCanvasDrawsIt()

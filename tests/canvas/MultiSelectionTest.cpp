@@ -3,9 +3,7 @@
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/ComponentWidgets.h"
 #include "canvas/Snapping.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/TextRow.h"
@@ -49,14 +47,20 @@ struct GroupFixture : CanvasFixture
         stack().clear();
     }
 
-    QWidget *overlay(int index) { return editor().canvasView().overlay(index); }
-    QWidget *label(int id) { return editor().canvasView().textLabel(id); }
+    ElementRef overlay(int index) { return ElementRef::component(index); }
+    ElementRef label(int id) { return ElementRef::text(id); }
+    /// Two pixels inside an element's corner on the Canvas.
+    QPoint nearCorner(ElementRef element) { return shownRect(element).topLeft() + QPoint(2, 2); }
     void click(int index)
     {
-        QTest::mousePress(overlay(index), Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mouseRelease(overlay(index), Qt::LeftButton, {}, QPoint(2, 2));
+        pressElements(nearCorner(overlay(index)));
+        release(nearCorner(overlay(index)));
     }
-    void ctrlClick(QWidget *element) { QTest::mouseClick(element, Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2)); }
+    void ctrlClick(ElementRef element)
+    {
+        pressElements(nearCorner(element), Qt::LeftButton, Qt::ControlModifier);
+        release(nearCorner(element), Qt::ControlModifier);
+    }
     QString selected() { return selectionText(editor().selection()); }
     QWidget *outlines() { return widgets().canvas->findChild<QWidget *>(QStringLiteral("多选轮廓")); }
     QUndoStack &stack() { return editor().history().stack(); }
@@ -146,11 +150,11 @@ void MultiSelectionTest::plainClicksSelectOneAsBefore()
     f.ctrlClick(f.overlay(2));
     f.ctrlClick(f.overlay(3));
     // A right press on a member keeps the others for the menu; on another element not.
-    QTest::mousePress(f.overlay(1), Qt::RightButton);
+    f.pressElements(f.shownRect(f.overlay(1)).center(), Qt::RightButton);
     QCOMPARE(f.selected(), QStringLiteral("c1 c2 c3/c1"));
     QMenu *menu = f.window().contextMenus().layer;
     menu->close();
-    QTest::mousePress(f.label(1), Qt::RightButton);
+    f.pressElements(f.shownRect(f.label(1)).center(), Qt::RightButton);
     QCOMPARE(f.selected(), QStringLiteral("t1/t1"));
     f.window().contextMenus().text->close();
     f.click(1);
@@ -178,7 +182,7 @@ void MultiSelectionTest::groupDragIsOneEdit()
     f.ctrlClick(f.label(1));
     const QStringList before = f.places();
 
-    f.press(f.overlay(1), {336, 354});
+    f.pressElements({336, 354});
     f.moveTo({346, 358});
     f.moveTo({356, 364});
     f.release({356, 364});
@@ -267,7 +271,7 @@ void MultiSelectionTest::zoomedCanvasKeepsDocumentPlaces()
     QVERIFY(shown.pixelColor(372, 326) != outline);
 
     // Forty screen pixels of travel are twenty Canvas pixels, ten units, for every member.
-    f.press(f.overlay(1), {668, 704});
+    f.pressElements({668, 704});
     f.moveTo({688, 724});
     f.moveTo({708, 744});
     f.release({708, 744});
@@ -291,7 +295,7 @@ void MultiSelectionTest::lockedMemberStaysBehind()
     f.ctrlClick(f.overlay(1));
     QCOMPARE(f.selected(), QStringLiteral("c2 c1/c1"));
 
-    f.press(f.overlay(1), {336, 354});
+    f.pressElements({336, 354});
     f.moveTo({346, 358});
     f.moveTo({356, 364});
     f.release({356, 364});

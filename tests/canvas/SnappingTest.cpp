@@ -1,7 +1,6 @@
 #include "SnappingTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "canvas/SnapOverlays.h"
 #include "canvas/Snapping.h"
 #include "model/EditHistory.h"
@@ -33,7 +32,7 @@ struct SnapFixture : CanvasFixture
         setBag(u"y", QStringLiteral("10"), 2);
         editor().layoutCanvas(true);
         // A drag moves the selection.
-        press(editor().canvasView().overlay(1), pressPoint);
+        pressElements(pressPoint);
         release(pressPoint);
     }
 
@@ -43,8 +42,7 @@ struct SnapFixture : CanvasFixture
     {
         const QObjectList stacking = widgets().canvas->children();
         const int guidePlace = stacking.indexOf(&guides());
-        return guidePlace > stacking.indexOf(editor().canvasView().picture(1))
-               && guidePlace > stacking.indexOf(editor().canvasView().picture(2));
+        return guidePlace > stacking.indexOf(elementLayer());
     }
     QString guideText()
     {
@@ -89,7 +87,7 @@ void SnappingTest::dragOntoANeighbour()
         f.window().mainMenus().snap->trigger();
     QCOMPARE(f.editor().snapping().enabled(), snapping);
 
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     f.moveTo(pressPoint + QPoint(60, 10), keys);
     f.moveTo(pressPoint + QPoint(133, 20), keys);
     QCOMPARE(f.rect().topLeft(), QPoint(left, 370));
@@ -117,7 +115,7 @@ void SnappingTest::snappedDragIsOneUndoStep()
     QUndoStack &stack = f.editor().history().stack();
     const int before = stack.index();
 
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     for (int step = 1; step <= 4; ++step)
         f.moveTo(pressPoint + QPoint(133 * step / 4, 20 * step / 4));
     f.release(pressPoint + QPoint(133, 20));
@@ -180,10 +178,10 @@ void SnappingTest::gridLiesOverTheBackgroundAndCatchesADrag()
     // Over the background, under every element.
     const QObjectList stacking = f.widgets().canvas->children();
     QCOMPARE(stacking.indexOf(grid), stacking.indexOf(f.widgets().guiBackground) + 1);
-    QVERIFY(stacking.indexOf(grid) < stacking.indexOf(f.editor().canvasView().picture(1)));
+    QVERIFY(stacking.indexOf(grid) < stacking.indexOf(f.elementLayer()));
 
     // The grid does not snap while snapping is off.
-    f.press(f.editor().canvasView().overlay(1), pressPoint);
+    f.pressElements(pressPoint);
     f.moveTo(pressPoint + QPoint(66, 40));
     QCOMPARE(f.rect().topLeft(), QPoint(398, 390));
     f.release(pressPoint + QPoint(66, 40));
@@ -191,7 +189,7 @@ void SnappingTest::gridLiesOverTheBackgroundAndCatchesADrag()
     // Ten-pixel grid from the background's corner (292, 306). The step leaves the box at
     // (398, 390); 402 and 386 are grid lines four pixels off, and no element line is near.
     f.window().mainMenus().snap->trigger();
-    f.press(f.editor().canvasView().overlay(1), pressPoint + QPoint(66, 40));
+    f.pressElements(pressPoint + QPoint(66, 40));
     f.moveTo(pressPoint + QPoint(66, 40));
     QCOMPARE(f.rect().topLeft(), QPoint(402, 386));
     QCOMPARE(f.guideText(), QStringLiteral("x 402, y 386"));

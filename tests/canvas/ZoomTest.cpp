@@ -3,10 +3,8 @@
 #include "app/CanvasLayout.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/ComponentWidgets.h"
 #include "canvas/SnapOverlays.h"
 #include "canvas/Snapping.h"
-#include "canvas/TextLabel.h"
 #include "model/EditHistory.h"
 #include "model/Numbers.h"
 #include "support/CanvasFixture.h"
@@ -32,10 +30,10 @@ QList<QRect> canvasPlaces(CanvasFixture &f)
     const MainWindowWidgets &w = f.widgets();
     QList<QRect> places{w.canvas->geometry(), w.guiBackground->geometry()};
     for (int index = 1; index <= f.composition().componentCount(); ++index)
-        places << f.editor().canvasView().picture(index)->geometry()
-               << f.editor().canvasView().overlay(index)->geometry();
+        places << f.editor().canvasView().shownRect(ElementRef::component(index))
+               << QRect(QPoint(), f.editor().canvasView().shownRect(ElementRef::component(index)).size());
     for (int id = 1; id <= f.composition().textCount(); ++id)
-        places << f.editor().canvasView().textLabel(id)->geometry();
+        places << f.editor().canvasView().shownRect(ElementRef::text(id));
     for (PictureBox *handle : w.handles)
         places << handle->geometry();
     for (QScrollBar *bar : {w.canvasHorizontalBar, w.canvasVerticalBar})
@@ -100,7 +98,7 @@ void ZoomTest::dragWritesTheSameUnits()
     CanvasFixture f;
     f.editor().zoom().zoomTo(factor);
     const QPoint grab = QPoint(336, 354) * factor;
-    f.press(f.editor().canvasView().overlay(1), grab);
+    f.pressElements(grab);
     // The view holds still under a held element.
     f.editor().zoom().zoomTo(nextZoomFactor(factor));
     QCOMPARE(f.editor().zoom().factor(), factor);
@@ -114,7 +112,7 @@ void ZoomTest::dragWritesTheSameUnits()
     QCOMPARE(f.rect(), QRect(344, 356, 20, 10));
     QCOMPARE(f.bag(u"x"), QStringLiteral("26"));
     QCOMPARE(f.bag(u"y"), QStringLiteral("25"));
-    QCOMPARE(f.editor().canvasView().picture(1)->geometry(),
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)),
              QRect(344 * factor, 356 * factor, 20 * factor, 10 * factor));
     QCOMPARE(f.widgets().handles[int(HandleKind::LeftTop)]->pos(), QPoint(344, 356) * factor - QPoint(5, 5));
 }
@@ -128,7 +126,7 @@ void ZoomTest::nudgeMovesOneUnit()
     QCOMPARE(f.rect(), QRect(334, 352, 20, 10));
     QCOMPARE(f.bag(u"x"), QStringLiteral("21"));
     QCOMPARE(f.bag(u"y"), QStringLiteral("23"));
-    QCOMPARE(f.editor().canvasView().picture(1)->pos(), QPoint(334, 352) * 4);
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)).topLeft(), QPoint(334, 352) * 4);
 }
 
 void ZoomTest::handleResizesInUnits()
@@ -156,14 +154,14 @@ void ZoomTest::handleResizesInUnits()
     f.moveTo(cornerGrab + QPoint(60, 0)); // 30 document pixels wider
     f.release(cornerGrab + QPoint(60, 0));
     QCOMPARE(f.rect(), QRect(332, 350, 60, 20));
-    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), QRect(664, 700, 120, 40));
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)), QRect(664, 700, 120, 40));
 }
 
 void ZoomTest::backTo100RestoresEveryPlace()
 {
     CanvasFixture f;
     f.addText(QStringLiteral("文本AB"));
-    f.press(f.editor().canvasView().overlay(1), {336, 354});
+    f.pressElements({336, 354});
     f.release({336, 354});
     const QList<QRect> before = canvasPlaces(f);
     const QRect textAtStart = f.textRect(1);
@@ -175,7 +173,7 @@ void ZoomTest::backTo100RestoresEveryPlace()
     menus.zoomIn->trigger();
     QCOMPARE(f.editor().zoom().factor(), 4);
     QCOMPARE(f.widgets().canvas->size(), f.editor().canvasView().documentSize() * 4);
-    QCOMPARE(f.editor().canvasView().textLabel(1)->geometry(),
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::text(1)),
              QRect(textAtStart.topLeft() * 4, textAtStart.size() * 4));
     QVERIFY(f.widgets().canvasHorizontalBar->isVisible());
     QVERIFY(scaleItem(f, QStringLiteral("400%"))->isChecked());
@@ -274,7 +272,7 @@ void ZoomTest::dropAndWindowResizeWhileZoomed()
     const QSize extent = f.editor().canvasView().documentSize();
     const QRect placed(evenUp((extent.width() - 30) / 2), evenUp((extent.height() - 16) / 2), 30, 16);
     QCOMPARE(f.rect(2), placed);
-    QCOMPARE(f.editor().canvasView().picture(2)->geometry(), QRect(placed.topLeft() * 3, QSize(90, 48)));
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(2)), QRect(placed.topLeft() * 3, QSize(90, 48)));
 
     // A larger window lays the document out anew; the Canvas follows at the scale.
     f.window().resizeOuter({1400, 900});
@@ -284,7 +282,7 @@ void ZoomTest::dropAndWindowResizeWhileZoomed()
     QCOMPARE(f.widgets().canvas->size(), layout.canvasSize * 3);
     QCOMPARE(f.composition().backgroundRect().topLeft(), layout.backgroundPos);
     QCOMPARE(f.widgets().guiBackground->geometry(), QRect(layout.backgroundPos * 3, QSize(300, 300)));
-    QCOMPARE(f.editor().canvasView().picture(1)->pos(), f.rect(1).topLeft() * 3);
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)).topLeft(), f.rect(1).topLeft() * 3);
     QCOMPARE(f.widgets().canvasHorizontalBar->maximum(), layout.canvasSize.width() * 3 - (1400 - 390));
 }
 
@@ -303,25 +301,24 @@ void ZoomTest::picturesStaySharpAndTextsGrow()
     const int id = f.addText(QStringLiteral("文本"));
     f.editor().zoom().zoomTo(4);
 
-    const QImage shown = f.editor().canvasView().picture(2)->grab().toImage();
+    const QImage shown = f.shownPixels(ElementRef::component(2));
     QCOMPARE(shown.size(), QSize(80, 80));
     // Every screen pixel is one of the two colours: no blend at the squares' edges.
     for (const QPoint at : {QPoint(39, 39), QPoint(40, 39), QPoint(39, 40), QPoint(40, 40), QPoint(0, 79)})
         QCOMPARE(QColor(shown.pixel(at)), (at.x() < 40) == (at.y() < 40) ? QColor(Qt::red) : QColor(Qt::blue));
 
     // The caption fills its enlarged box: ink reaches its lower half.
-    TextLabel *label = f.editor().canvasView().textLabel(id);
-    QCOMPARE(label->size(), f.textRect(id).size() * 4);
-    const QImage text = label->grab().toImage();
+    QCOMPARE(f.shownRect(ElementRef::text(id)).size(), f.textRect(id).size() * 4);
+    const QImage text = f.shownPixels(ElementRef::text(id));
     QVERIFY(inkRows(text.copy(0, text.height() * 3 / 4, text.width(), text.height() / 4)) > 0);
 
     // A button's name grows with its picture, also when named while zoomed.
     f.setBag(u"name", QStringLiteral("按钮"));
     f.makeButton();
     f.composition().setComponentRect(1, QRect(332, 350, 40, 20));
-    const int zoomedRows = inkRows(f.editor().canvasView().picture(1)->grab().toImage());
+    const int zoomedRows = inkRows(f.shownPixels(ElementRef::component(1)));
     f.editor().zoom().actualSize();
-    const int plainRows = inkRows(f.editor().canvasView().picture(1)->grab().toImage());
+    const int plainRows = inkRows(f.shownPixels(ElementRef::component(1)));
     QVERIFY(plainRows > 0);
     QVERIFY2(zoomedRows >= 3 * plainRows, qPrintable(QStringLiteral("%1 / %2").arg(zoomedRows).arg(plainRows)));
 }
@@ -333,13 +330,13 @@ void ZoomTest::hoverTextureAtZoom()
     f.setBag(u"url2", QStringLiteral("[local]parts\\part_hover.png"));
     f.makeButton();
     f.editor().zoom().zoomTo(4);
-    const QPoint corner = f.editor().canvasView().picture(1)->pos();
+    const QPoint corner = f.editor().canvasView().shownRect(ElementRef::component(1)).topLeft();
     // Inside the button's inset only from two document pixels on, eight screen pixels.
     f.moveTo(corner + QPoint(7, 20));
     QVERIFY(!f.editor().hover().hoverPictureShown);
     f.moveTo(corner + QPoint(9, 20));
     QVERIFY(f.editor().hover().hoverPictureShown);
-    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(f.editor().canvasView().shownPicture(1).pixelColor(0, 0), QColor(Qt::red));
 }
 
 void ZoomTest::snapReachIsInScreenPixels_data()
@@ -369,13 +366,13 @@ void ZoomTest::snapReachIsInScreenPixels()
     f.setBag(u"x", QStringLiteral("79"), 2);
     f.setBag(u"y", QStringLiteral("10"), 2);
     f.editor().layoutCanvas(true);
-    f.press(f.editor().canvasView().overlay(1), {336, 354});
+    f.pressElements({336, 354});
     f.release({336, 354});
     f.window().mainMenus().snap->trigger();
     f.editor().zoom().zoomTo(factor);
 
     const QPoint grab = QPoint(336, 354) * factor;
-    f.press(f.editor().canvasView().overlay(1), grab);
+    f.pressElements(grab);
     f.moveTo(grab + QPoint(travel, 20) * factor);
     QCOMPARE(f.rect().topLeft(), QPoint(left, 370));
     auto *guides = f.widgets().canvas->findChild<GuideOverlay *>();

@@ -2,6 +2,7 @@
 #include "ArrangeMathTest.h"
 #include "CanvasInteractionTest.h"
 #include "DragMathTest.h"
+#include "ElementLayerTest.h"
 #include "KeyboardTest.h"
 #include "MultiSelectionTest.h"
 #include "LockHideTest.h"
@@ -19,5 +20,5 @@ int main(int argc, char *argv[])
     return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
                           SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
                           LockHideTest, ViewScaleTest, ZoomTest, MenuPictureTest,
-                          ManyElementsTest>(argc, argv);
+                          ManyElementsTest, ElementLayerTest>(argc, argv);
 }

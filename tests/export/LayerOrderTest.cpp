@@ -3,7 +3,6 @@
 #include "app/LayerCommands.h"
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "export/ExportEncoding.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -92,14 +91,12 @@ struct Layers : EditorFixture
     QString canvasStack()
     {
         QString shown;
-        for (QObject *child : widgets().canvas->children()) {
-            if (auto *picture = qobject_cast<ComponentPicture *>(child)) {
-                const int index = picture->componentIndex();
-                const CanvasView &view = editor().canvasView();
-                if (view.picture(index) != picture || view.overlay(index)->componentIndex() != index)
-                    return QStringLiteral("picture answering to the wrong index");
-                shown += nameOf(index);
-            }
+        const CanvasView &view = editor().canvasView();
+        for (int index = 1; index <= composition().componentCount(); ++index) {
+            // The view paints in its own order: each place must hold the record at that index.
+            if (view.shownIndex(ElementRef::Kind::Component, composition().component(index).identity) != index)
+                return QStringLiteral("picture answering to the wrong index");
+            shown += nameOf(index);
         }
         return shown;
     }

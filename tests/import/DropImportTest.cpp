@@ -1,7 +1,6 @@
 #include "DropImportTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
@@ -95,9 +94,9 @@ void DropImportTest::laterDropsAddComponents()
 
     // The Canvas shows both, the image tab lists both, and the newest is selected.
     CanvasView &canvas = f.editor().canvasView();
-    QCOMPARE(canvas.picture(2)->geometry(), QRect(312, 344, 60, 22));
-    QCOMPARE(canvas.overlay(2)->geometry(), QRect(0, 0, 60, 22));
-    QCOMPARE(canvas.overlay(2)->text(), QString());
+    QCOMPARE(canvas.shownRect(ElementRef::component(2)), QRect(312, 344, 60, 22));
+    QCOMPARE(QRect(QPoint(), canvas.shownRect(ElementRef::component(2)).size()), QRect(0, 0, 60, 22));
+    QCOMPARE(canvas.caption(2), QString());
     LayersPanel &layers = f.editor().layers();
     QCOMPARE(layers.rowCount(ImageTab), 2);
     LayerRow *row1 = layers.componentRow(1);

@@ -2,7 +2,6 @@
 
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "import/PictureCopy.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -161,7 +160,7 @@ void PictureImportTest::copyQuestionAccepted()
     QCOMPARE(f.composition().componentCount(), 1);
     QCOMPARE(bagGet(f.composition().component(1).bag, u"url"), copyReference(copy));
     QCOMPARE(f.composition().component(1).rect.size(), QSize(20, 10));
-    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::magenta));
+    QCOMPARE(f.editor().canvasView().shownPicture(1).pixelColor(0, 0), QColor(Qt::magenta));
     QVERIFY(f.editor().layers().componentRow(1)->nameLabel()->text().endsWith(QStringLiteral("far.png")));
     QCOMPARE(f.widgets().component.path->text(), copyReference(copy));
     QCOMPARE(f.log().first(), QStringLiteral("已载入组件"));

@@ -1,7 +1,6 @@
 #include "PropertyPanelTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "import/PropertyPanel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -57,8 +56,8 @@ void PropertyPanelTest::sizeBoxesDoubleTheirNumber()
     f.enter(f.edits().height, QStringLiteral("１５"));
     QCOMPARE(f.rect(), QRect(332, 350, 80, 30));
     QCOMPARE(f.edits().x->text(), QStringLiteral("20"));
-    QCOMPARE(f.editor().canvasView().picture(1)->size(), QSize(80, 30));
-    QCOMPARE(f.editor().canvasView().overlay(1)->size(), QSize(80, 30));
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)).size(), QSize(80, 30));
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)).size(), QSize(80, 30));
 }
 
 void PropertyPanelTest::positionBoxes_data()
@@ -125,7 +124,7 @@ void PropertyPanelTest::texturePath()
         QCOMPARE(f.log().first(), QStringLiteral("已更换组件图片"));
         QCOMPARE(f.bag(u"url"), typed);
         QCOMPARE(f.composition().component(1).picture.size(), QSize(8, 6));
-        QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(f.editor().canvasView().shownPicture(1).pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(row->thumbnail()->picture().pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(f.rect().size(), QSize(20, 10)); // the box keeps its size
     } else {
@@ -197,7 +196,7 @@ void PropertyPanelTest::secondTextureOfAButton()
     f.enter(f.edits().path2, QStringLiteral("[local]icons\\hover.png"));
     QCOMPARE(f.bag(u"url2"), QStringLiteral("[local]icons\\hover.png"));
     QCOMPARE(f.log().first(), QStringLiteral("已更换组件图片"));
-    QCOMPARE(f.editor().canvasView().picture(1)->picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(f.editor().canvasView().shownPicture(1).pixelColor(0, 0), QColor(Qt::green));
 
     f.enter(f.edits().path2, QStringLiteral("[local]icons\\gone.png"));
     QCOMPARE(f.log().first(), QStringLiteral("图片文件不存在"));
@@ -211,7 +210,7 @@ void PropertyPanelTest::nameBox()
     f.makeButton();
     f.enter(f.edits().name, QStringLiteral("开始 'go'"));
     QCOMPARE(f.bag(u"name"), QStringLiteral("开始 'go'"));
-    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QStringLiteral("开始 'go'"));
+    QCOMPARE(f.editor().canvasView().caption(1), QStringLiteral("开始 'go'"));
 
     // With the background selected the box changes nothing.
     Selection background = f.editor().selection();
@@ -288,7 +287,7 @@ void PropertyPanelTest::numbersBeyondTheCanvas()
     QCOMPARE(f.rect(), component);
     QCOMPARE(f.composition().backgroundRect(), background);
     QCOMPARE(f.composition().component(1).bag.text(), bagBefore);
-    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), component);
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)), component);
 }
 
 void PropertyPanelTest::textsThatAreNoNumber_data()
@@ -372,7 +371,7 @@ void PropertyPanelTest::textsThatAreNoNumber()
     QCOMPARE(f.composition().backgroundRect(), background);
     QCOMPARE(f.composition().component(1).bag.text(), bagBefore);
     QCOMPARE(f.composition().guiValues(), guiBefore);
-    QCOMPARE(f.editor().canvasView().picture(1)->geometry(), component);
+    QCOMPARE(f.editor().canvasView().shownRect(ElementRef::component(1)), component);
     QCOMPARE(w.canvas->size(), canvasBefore);
     QCOMPARE(stack.count(), steps);
     QCOMPARE(stack.index(), steps);

@@ -2,7 +2,6 @@
 
 #include "actions/HoverPreview.h"
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
@@ -59,7 +58,7 @@ void CopyTest::buttonCopyKeepsItsSettingsButNotItsFiles()
     QCOMPARE(bagGet(copied, u"name"), QStringLiteral("开始"));
     QCOMPARE(bagGet(copied, u"command"), QStringLiteral("say hi"));
     QVERIFY(!copied.text().contains(QStringLiteral("src")));
-    QCOMPARE(f.editor().canvasView().overlay(2)->text(), QStringLiteral("开始"));
+    QCOMPARE(f.editor().canvasView().caption(2), QStringLiteral("开始"));
     QCOMPARE(f.editor().layers().componentRow(2)->parentWidget(), f.widgets().layerLists[ButtonTab]);
     QVERIFY(f.widgets().buttonKind->isChecked());
     QCOMPARE(f.widgets().component.name->text(), QStringLiteral("开始"));

@@ -1,8 +1,6 @@
 #include "DeleteTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
@@ -42,13 +40,12 @@ struct FiveComponents : EditorFixture
         CanvasView &view = editor().canvasView();
         LayersPanel &layers = editor().layers();
         for (int i = 1; i <= composition().componentCount(); ++i) {
-            QCOMPARE(view.picture(i)->componentIndex(), i);
-            QCOMPARE(view.overlay(i)->componentIndex(), i);
-            QCOMPARE(view.picture(i)->geometry(), composition().component(i).rect);
+            QCOMPARE(view.shownIndex(ElementRef::Kind::Component, composition().component(i).identity), i);
+            QCOMPARE(view.shownRect(ElementRef::component(i)), composition().component(i).rect);
             QCOMPARE(layers.componentRow(i)->componentIndex(), i);
             QCOMPARE(layers.componentRow(i)->nameLabel()->text(), QStringLiteral("c%1.png").arg(widths()[i - 1] / 2));
         }
-        QVERIFY(!view.picture(composition().componentCount() + 1));
+        QVERIFY(view.shownRect(ElementRef::component(composition().componentCount() + 1)).isNull());
         for (LayerTab tab : {ImageTab, ButtonTab}) {
             const std::vector<LayerRow *> &rows = layers.tabRows(tab);
             for (int p = 1; p <= int(rows.size()); ++p) {
@@ -100,7 +97,7 @@ void DeleteTest::deletedComponentLeavesNoGap()
 
     // Each component is still found from the Canvas and from its row.
     for (int i = 1; i <= 4; ++i) {
-        f.press(f.editor().canvasView().overlay(i), f.composition().component(i).rect.topLeft() + QPoint(1, 1));
+        f.pressElement(ElementRef::component(i), f.composition().component(i).rect.topLeft() + QPoint(1, 1));
         f.release(f.composition().component(i).rect.topLeft() + QPoint(1, 1));
         QVERIFY(f.editor().selection().element == ElementRef::component(i));
         f.selectRow(i);
@@ -108,7 +105,7 @@ void DeleteTest::deletedComponentLeavesNoGap()
     }
     f.drop({f.texture(QStringLiteral("parts/c6.png"), {12, 20})});
     QCOMPARE(f.composition().componentCount(), 5);
-    QCOMPARE(f.editor().canvasView().picture(5)->componentIndex(), 5);
+    QCOMPARE(f.editor().canvasView().shownIndex(ElementRef::Kind::Component, f.composition().component(5).identity), 5);
     QCOMPARE(f.editor().layers().componentRow(5)->tabPosition(), imageRows + 1);
 }
 
@@ -116,7 +113,7 @@ void DeleteTest::deleteDuringADragEndsIt()
 {
     CanvasFixture f;
     const QRect background = f.composition().backgroundRect();
-    f.press(f.editor().canvasView().overlay(1), {334, 352});
+    f.pressElements({334, 352});
     QTest::keyClick(f.widgets().focusHolder, Qt::Key_Delete);
     QCOMPARE(f.composition().componentCount(), 0);
     // The drag moved the selection, which is now the background: it must not follow.
@@ -158,15 +155,15 @@ void DeleteTest::deletedTextLeavesNoGap()
     for (int i = 1; i <= 3; ++i) {
         QCOMPARE(f.composition().text(i).caption, captions[i - 1]);
         QCOMPARE(f.textBag(u"id", i), QString::number(i));
-        QCOMPARE(f.editor().canvasView().textLabel(i)->textId(), i);
-        QCOMPARE(f.editor().canvasView().textLabel(i)->caption(), captions[i - 1]);
+        QCOMPARE(f.editor().canvasView().shownIndex(ElementRef::Kind::Text, f.composition().text(i).identity), i);
+        QCOMPARE(f.editor().canvasView().textCaption(i), captions[i - 1]);
         TextRow *row = layers.textRow(i);
         QCOMPARE(row->textId(), i);
         QCOMPARE(row->pos(), QPoint(0, 35 + (i - 1) * 55));
         QCOMPARE(row->nameLabel()->text(), captions[i - 1]);
         QCOMPARE(row->picture(), normalRowPicture());
     }
-    QVERIFY(!f.editor().canvasView().textLabel(4));
+    QVERIFY(f.editor().canvasView().shownRect(ElementRef::text(4)).isNull());
     QCOMPARE(f.editor().selection().kind, SelectionKind::Component);
     QVERIFY(f.widgets().component.x->text().isEmpty() && !f.widgets().component.x->isEnabled());
 

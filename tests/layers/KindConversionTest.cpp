@@ -1,7 +1,6 @@
 #include "KindConversionTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "support/EditorFixture.h"
@@ -69,17 +68,17 @@ void KindConversionTest::roundTripRestoresTheButton()
     f.enter(f.widgets().component.name, QStringLiteral("开始"));
     f.texture(QStringLiteral("h.png"), {30, 20});
     f.enter(f.widgets().component.path2, QStringLiteral("[local]h.png"));
-    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QStringLiteral("开始"));
+    QCOMPARE(f.editor().canvasView().caption(1), QStringLiteral("开始"));
 
     f.click(f.widgets().imageKind);
-    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QString());
+    QCOMPARE(f.editor().canvasView().caption(1), QString());
     QVERIFY(f.widgets().component.name->text().isEmpty() && !f.widgets().component.name->isEnabled());
     QVERIFY(!f.widgets().clickAction->isEnabled());
 
     f.click(f.widgets().buttonKind);
     QCOMPARE(f.widgets().component.name->text(), QStringLiteral("开始"));
     QCOMPARE(f.widgets().component.path2->text(), QStringLiteral("[local]h.png"));
-    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QStringLiteral("开始"));
+    QCOMPARE(f.editor().canvasView().caption(1), QStringLiteral("开始"));
     QVERIFY(f.widgets().clickAction->isEnabled());
 }
 
@@ -90,7 +89,7 @@ void KindConversionTest::freshImageBecomesAnEmptyButton()
     QCOMPARE(f.type(1), QStringLiteral("bt"));
     QVERIFY(f.widgets().component.path2->text().isEmpty() && f.widgets().component.path2->isEnabled());
     QVERIFY(f.widgets().component.name->text().isEmpty() && f.widgets().component.name->isEnabled());
-    QCOMPARE(f.editor().canvasView().overlay(1)->text(), QString());
+    QCOMPARE(f.editor().canvasView().caption(1), QString());
     QCOMPARE(f.row(1)->parentWidget(), f.widgets().layerLists[ButtonTab]);
     QCOMPARE(f.widgets().layerTabs->currentIndex(), int(ButtonTab));
 }

@@ -1,7 +1,6 @@
 #include "LayersPanelTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
 #include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
@@ -256,7 +255,7 @@ void LayersPanelTest::addTextButtonWidth()
 void LayersPanelTest::layerMenuFromTheCanvas()
 {
     Rows f(2);
-    QTest::mousePress(f.editor().canvasView().overlay(1), Qt::RightButton);
+    f.pressElement(ElementRef::component(1), f.shownRect(ElementRef::component(1)).center(), Qt::RightButton);
     QVERIFY(f.editor().selection().element == ElementRef::component(1));
     QCOMPARE(f.editor().layers().highlightedRow(), f.editor().layers().componentRow(1));
     QVERIFY(f.widgets().focusHolder->hasFocus());
@@ -265,7 +264,7 @@ void LayersPanelTest::layerMenuFromTheCanvas()
     menu->close();
 
     // A left press is the drag's, not the menu's.
-    QTest::mousePress(f.editor().canvasView().overlay(2), Qt::LeftButton);
+    f.pressElement(ElementRef::component(2), f.shownRect(ElementRef::component(2)).center(), Qt::LeftButton);
     QVERIFY(!menu->isVisible());
 }
 

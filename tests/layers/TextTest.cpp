@@ -1,8 +1,7 @@
 #include "TextTest.h"
 
 #include "canvas/CanvasView.h"
-#include "canvas/ComponentWidgets.h"
-#include "canvas/TextLabel.h"
+#include "canvas/CanvasView.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
@@ -63,12 +62,13 @@ void TextTest::markupShowsAsTyped()
     f.drop({f.texture(QStringLiteral("<i>slanted.png"), {8, 8})});
 
     const QList<QLabel *> labels{f.editor().layers().textRow(1)->nameLabel(),
-                                 f.editor().canvasView().overlay(1),
                                  f.editor().layers().componentRow(2)->nameLabel()};
     for (QLabel *label : labels) {
         QVERIFY2(label->text().contains(QStringLiteral("<")), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+    // The Canvas writes a button's name as typed, as plain text.
+    QVERIFY(f.editor().canvasView().caption(1).contains(QStringLiteral("<")));
 }
 
 void TextTest::selectedTextIsOutlined()
@@ -80,7 +80,7 @@ void TextTest::selectedTextIsOutlined()
     const auto marked = [&] {
         QList<int> ids;
         for (int id = 1; id <= f.composition().textCount(); ++id) {
-            if (canvas.textLabel(id)->isMarked())
+            if (canvas.isMarked(id))
                 ids << id;
         }
         return ids;
@@ -89,7 +89,7 @@ void TextTest::selectedTextIsOutlined()
 
     QTest::mouseClick(f.editor().layers().textRow(1)->nameLabel(), Qt::LeftButton);
     QCOMPARE(marked(), QList<int>{1});
-    const QImage picture = canvas.textLabel(1)->grab().toImage();
+    const QImage picture = f.shownPixels(ElementRef::text(1));
     int outlined = 0;
     for (int x = 0; x < picture.width(); ++x)
         outlined += picture.pixelColor(x, picture.height() - 1) == QColor(40, 70, 130);
@@ -143,10 +143,10 @@ void TextTest::addedTextIsCentredAndSelected()
     QCOMPARE(text.rect, box);
     QCOMPARE(text.bag.text(), bag);
     QCOMPARE(text.caption, caption);
-    TextLabel *label = f.editor().canvasView().textLabel(1);
-    QCOMPARE(label->geometry(), box);
-    QCOMPARE(label->caption(), caption);
-    QVERIFY(label->isVisible() || box.isEmpty());
+    const CanvasView &canvas = f.editor().canvasView();
+    QCOMPARE(canvas.shownRect(ElementRef::text(1)), box);
+    QCOMPARE(canvas.textCaption(1), caption);
+    QVERIFY(canvas.isShown(ElementRef::text(1)) || box.isEmpty());
 
     // Selected as a text: the component selection is cleared, the text tab shows its row.
     const Selection &selection = f.editor().selection();
@@ -187,7 +187,7 @@ void TextTest::editKeepsTheTopLeftCorner()
     QCOMPARE(f.prompts().askedOf(QStringLiteral("edit")).last().text, QStringLiteral("ab"));
     QCOMPARE(f.textRect(1), QRect(moved, QSize(64, 32)));
     QCOMPARE(f.composition().text(1).caption, QStringLiteral("文本文本\r\nx"));
-    QCOMPARE(f.editor().canvasView().textLabel(1)->caption(), QStringLiteral("文本文本\r\nx"));
+    QCOMPARE(f.editor().canvasView().textCaption(1), QStringLiteral("文本文本\r\nx"));
     QCOMPARE(f.editor().layers().textRow(1)->nameLabel()->text(), QStringLiteral("文本文本\nx"));
     QCOMPARE(f.composition().text(1).bag.text(), bagBefore);
     QCOMPARE(f.composition().text(2).caption, QStringLiteral("cd"));
@@ -229,25 +229,24 @@ void TextTest::labelAnswersTheMouse()
     f.addText(QStringLiteral("abcd")); // 32 × 16 at (326, 348): x 17, y 21
     f.addText(QStringLiteral("ef"));
     QTest::mousePress(f.editor().layers().componentRow(1)->eventLabel(), Qt::LeftButton);
-    TextLabel *label = f.editor().canvasView().textLabel(1);
     QVERIFY(f.widgets().layerLists[TextTab]->isHidden());
 
     // A drag moves the text in even steps and stores its place at the release.
-    f.press(label, {330, 352});
+    f.pressElements({330, 352});
     QCOMPARE(f.editor().selection().text, 1);
     QCOMPARE(f.widgets().layerTabs->currentIndex(), int(TextTab));
     f.moveTo({337, 342}); // odd pointer positions are skipped
     f.moveTo({336, 342});
     f.release({336, 342});
     QCOMPARE(f.textRect(1).topLeft(), QPoint(332, 338));
-    QCOMPARE(label->pos(), QPoint(332, 338));
+    QCOMPARE(f.shownRect(ElementRef::text(1)).topLeft(), QPoint(332, 338));
     QCOMPARE(f.textBag(u"x", 1), QStringLiteral("20"));
     QCOMPARE(f.textBag(u"y", 1), QStringLiteral("16"));
     QVERIFY(!f.editor().drag().moving);
     QCOMPARE(f.rect().topLeft(), QPoint(332, 350)); // the component stays
 
     // A right press selects the text and opens the text menu.
-    f.press(f.editor().canvasView().textLabel(2), f.textRect(2).center(), Qt::RightButton);
+    f.pressElements(f.textRect(2).center(), Qt::RightButton);
     f.release(f.textRect(2).center());
     QCOMPARE(f.editor().selection().text, 2);
     QMenu *menu = f.window().contextMenus().text;

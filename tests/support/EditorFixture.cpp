@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include "canvas/CanvasView.h"
+#include "canvas/ElementLayer.h"
+
 #include "WatchedApplication.h"
 #include "model/EditHistory.h"
 
@@ -157,4 +160,31 @@ void EditorFixture::release(QPoint canvasPos, Qt::KeyboardModifiers modifiers)
     QWidget *target = receiver(canvasPos);
     m_pressed = nullptr;
     QTest::mouseRelease(target, Qt::LeftButton, modifiers, target->mapFrom(&window(), inWindow(canvasPos)));
+}
+
+QWidget *EditorFixture::elementLayer()
+{
+    return &editor().canvasView().elementLayer();
+}
+
+void EditorFixture::pressElements(QPoint canvasPos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    press(elementLayer(), canvasPos, button, modifiers);
+}
+
+void EditorFixture::pressElement(ElementRef element, QPoint canvasPos, Qt::MouseButton button,
+                                 Qt::KeyboardModifiers modifiers)
+{
+    editor().canvasView().elementLayer().sendNextPressTo(element);
+    pressElements(canvasPos, button, modifiers);
+}
+
+QRect EditorFixture::shownRect(ElementRef element)
+{
+    return editor().canvasView().shownRect(element);
+}
+
+QImage EditorFixture::shownPixels(ElementRef element)
+{
+    return elementLayer()->grab(shownRect(element)).toImage();
 }

@@ -59,6 +59,20 @@ public:
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void moveTo(QPoint canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void release(QPoint canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// The widget that paints the Canvas's components and texts and takes the pointer for them.
+    QWidget *elementLayer();
+    /// A press on the Canvas's elements at a Canvas position, past any handle or outline
+    /// over them: the element that takes the pointer there gets it.
+    void pressElements(QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// A press that goes to `element` at a Canvas position even where others lie over it,
+    /// which then holds the pointer until the release.
+    void pressElement(ElementRef element, QPoint canvasPos, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// An element's box on the Canvas widget, as shown at the present scale.
+    QRect shownRect(ElementRef element);
+    /// What the Canvas shows in an element's box, over nothing but transparency.
+    QImage shownPixels(ElementRef element);
 
     /// The ActivityLog's messages, newest first, without their ">> ".
     QStringList log() const;

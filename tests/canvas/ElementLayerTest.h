@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class ElementLayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridFindsTheBoxesAtAPoint_data();
+    void gridFindsTheBoxesAtAPoint();
+    void pointerGoesToTheTopmostThatTakesIt_data();
+    void pointerGoesToTheTopmostThatTakesIt();
+    void pressHoldsThePointerForItsElement();
+    void changeRepaintsOnlyItsPlaces();
+};
