@@ -116,15 +116,18 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
             return m_groupSelection->gatherOnRowPress(element, button, modifiers);
         },
         this);
-    m_handles = new ResizeHandles(*this);
-    m_propertyPanel = new PropertyPanel({m_document, w, *m_canvasView, *m_handles, m_places, log, layout}, this);
-    m_dropImport = new DropImport(
-        {m_document, *m_prompts, *m_window, *m_propertyPanel, *m_layers, *m_canvasView, m_places, log, layout}, this);
     // Owned by the main window, hidden until a hover text is shown.
     m_hoverPreview = new HoverPreview(m_window.get());
     m_snapping = createSnapping(*m_window, composition, *m_prompts, m_options.userSettingsFolder, this);
+    m_handles = new ResizeHandles({m_document, w, *m_canvasView, m_drag, *m_snapping, layout}, this);
+    m_propertyPanel = new PropertyPanel({m_document, w, *m_canvasView, *m_handles, m_places, log, layout}, this);
+    m_dropImport = new DropImport(
+        {m_document, *m_prompts, *m_window, *m_propertyPanel, *m_layers, *m_canvasView, m_places, log, layout}, this);
     m_groupSelection = new GroupSelection(m_document, w, this);
-    m_canvasInteraction = new CanvasInteraction(*this);
+    m_canvasInteraction = new CanvasInteraction({m_document, w, m_window->contextMenus(), *m_canvasView, m_drag, m_hover,
+                                                  *m_handles, *m_hoverPreview, *m_snapping, *m_groupSelection,
+                                                  *m_layers, m_places, log},
+                                                 this);
     new HoverExit(w.canvas, m_window.get(), m_hoverPreview, m_hover, [this] { m_canvasInteraction->leaveHover(); },
                   this);
     m_hoverTextEditor = new HoverTextEditor(m_document, *m_prompts, w.hoverText, m_places, log, this);

@@ -12,8 +12,9 @@
 #include "Snapping.h"
 #include "actions/HoverPreview.h"
 #include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/ContextMenus.h"
+#include "app/MainWindowWidgets.h"
+#include "model/Document.h"
 #include "import/TextureFile.h"
 #include "import/TextureReference.h"
 #include "model/Numbers.h"
@@ -34,21 +35,22 @@ const QString buttonType = QStringLiteral("bt");
 constexpr int hoverInset = 2;
 } // namespace
 
-CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_editor(editor)
+CanvasInteraction::CanvasInteraction(CanvasInteractionParts parts, QObject *parent)
+    : QObject(parent), m_parts(std::move(parts))
 {
-    CanvasView &view = editor.canvasView();
+    CanvasView &view = m_parts.view;
     connect(&view, &CanvasView::overlayPressed, this, &CanvasInteraction::overlayPressed);
     connect(&view, &CanvasView::overlayReleased, this, &CanvasInteraction::overlayReleased);
     connect(&view, &CanvasView::overlayMoved, this, &CanvasInteraction::overlayMoved);
     connect(&view, &CanvasView::textPressed, this, &CanvasInteraction::textPressed);
     connect(&view, &CanvasView::textReleased, this, &CanvasInteraction::textReleased);
     connect(&view, &CanvasView::textMoved, this, &CanvasInteraction::textMoved);
-    connect(&editor.composition(), &Composition::componentRemoved, this, &CanvasInteraction::forgetComponent);
-    connect(&editor.composition(), &Composition::textRemoved, this, &CanvasInteraction::forgetText);
-    connect(&editor.composition(), &Composition::componentMoved, this, &CanvasInteraction::followMovedComponent);
+    connect(&m_parts.document.composition(), &Composition::componentRemoved, this, &CanvasInteraction::forgetComponent);
+    connect(&m_parts.document.composition(), &Composition::textRemoved, this, &CanvasInteraction::forgetText);
+    connect(&m_parts.document.composition(), &Composition::componentMoved, this, &CanvasInteraction::followMovedComponent);
 
     // Surfaces outside every element: moving over them ends the hover effects.
-    const MainWindowWidgets &w = editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     QList<QWidget *> surfaces{w.canvas, w.guiBackground, w.leftColumn, w.activityLog->viewport(),
                               w.gui.path->parentWidget(), w.component.path->parentWidget()};
     for (QFrame *list : w.layerLists)
@@ -63,18 +65,18 @@ CanvasInteraction::CanvasInteraction(Editor &editor) : QObject(&editor), m_edito
 
 QPoint CanvasInteraction::canvasPointer(QPoint globalPointer) const
 {
-    const QPoint onCanvas = m_editor.window().widgets().canvas->mapFromGlobal(globalPointer);
-    return m_editor.canvasView().scale().toDocument(onCanvas);
+    const QPoint onCanvas = m_parts.widgets.canvas->mapFromGlobal(globalPointer);
+    return m_parts.view.scale().toDocument(onCanvas);
 }
 
 bool CanvasInteraction::previewShown() const
 {
-    return m_editor.hover().previewShown;
+    return m_parts.hover.previewShown;
 }
 
 bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
 {
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const MainWindowWidgets &w = m_parts.widgets;
     if (event->type() == QEvent::MouseMove) {
         leaveHover();
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
@@ -97,29 +99,29 @@ void CanvasInteraction::overlayPressed(int componentIndex, QMouseEvent *event)
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         // A right press selects the component as its row would, then offers the layer menu.
-        m_editor.window().widgets().focusHolder->setFocus();
-        m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
-        m_editor.window().contextMenus().layer->popup(global);
+        m_parts.widgets.focusHolder->setFocus();
+        m_parts.document.selectionModel().set(withComponent(m_parts.document.selection(), componentIndex));
+        m_parts.contextMenus.layer->popup(global);
         return;
     }
-    if (event->button() != Qt::LeftButton || m_editor.drag().moving
-        || !canvasCanPick(m_editor.composition(), ElementRef::component(componentIndex)))
+    if (event->button() != Qt::LeftButton || m_parts.drag.moving
+        || !canvasCanPick(m_parts.document.composition(), ElementRef::component(componentIndex)))
         return;
-    m_editor.window().widgets().focusHolder->setFocus();
-    m_editor.selectionModel().set(withComponent(m_editor.selection(), componentIndex));
+    m_parts.widgets.focusHolder->setFocus();
+    m_parts.document.selectionModel().set(withComponent(m_parts.document.selection(), componentIndex));
     // The handles come back at the release, around the box where the drag left it.
-    m_editor.handles().hide();
+    m_parts.handles.hide();
     startMove(ElementRef::component(componentIndex), global);
-    m_editor.hoverPreview().hide();
+    m_parts.hoverPreview.hide();
 }
 
 bool CanvasInteraction::toggledByCtrl(ElementRef element, QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !event->modifiers().testFlag(Qt::ControlModifier))
         return false;
-    if (!m_editor.drag().moving) {
+    if (!m_parts.drag.moving) {
         m_toggled = true;
-        m_editor.groupSelection().toggle(element);
+        m_parts.groupSelection.toggle(element);
     }
     return true;
 }
@@ -127,30 +129,30 @@ bool CanvasInteraction::toggledByCtrl(ElementRef element, QMouseEvent *event)
 void CanvasInteraction::keepGroupOnlyFor(ElementRef element)
 {
     // A press on a member (left to drag them all, right for the menu) keeps the others.
-    GroupSelection &group = m_editor.groupSelection();
-    if (!group.isMember(element) && !m_editor.drag().moving)
+    GroupSelection &group = m_parts.groupSelection;
+    if (!group.isMember(element) && !m_parts.drag.moving)
         group.collapse();
 }
 
 void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
 {
-    CanvasDrag &drag = m_editor.drag();
-    const QRect box = m_editor.composition().elementRect(element);
+    CanvasDrag &drag = m_parts.drag;
+    const QRect box = m_parts.document.composition().elementRect(element);
     const QPoint pointer = canvasPointer(globalPointer);
     drag.startPos = QPoint(evenUp(box.left()), evenUp(box.top()));
     drag.startPointer = QPoint(evenUp(pointer.x()), evenUp(pointer.y()));
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
-    drag.companions = dragCompanions(m_editor.composition(), m_editor.selection().members, element);
+    drag.companions = dragCompanions(m_parts.document.composition(), m_parts.document.selection().members, element);
     // A group drag snaps the dragged element's box to what stays put; the others follow it.
     std::vector<ElementRef> companions;
     for (const auto &companion : drag.companions)
         companions.push_back(companion.first);
-    m_editor.snapping().begin(element, std::move(companions));
+    m_parts.snapping.begin(element, std::move(companions));
     if (!m_moveRecorded) {
         m_moveRecorded = true;
-        m_editor.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
+        m_parts.document.history().begin(drag.movingText ? QStringLiteral("移动文本") : QStringLiteral("移动组件"));
     }
 }
 
@@ -159,17 +161,17 @@ void CanvasInteraction::endMoveRecord()
     if (!m_moveRecorded)
         return;
     m_moveRecorded = false;
-    m_editor.history().end();
+    m_parts.document.history().end();
 }
 
 void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifiers modifiers)
 {
-    const CanvasDrag &drag = m_editor.drag();
+    const CanvasDrag &drag = m_parts.drag;
     if (!drag.moving)
         return;
     // A component drag moves whatever is selected at each step; a text drag its text.
-    const ElementRef element = drag.movingText ? ElementRef::text(drag.textId) : m_editor.selection().element;
-    Composition &composition = m_editor.composition();
+    const ElementRef element = drag.movingText ? ElementRef::text(drag.textId) : m_parts.document.selection().element;
+    Composition &composition = m_parts.document.composition();
     if (!canvasCanMove(composition, element))
         return;
     const QRect box = composition.elementRect(element);
@@ -177,9 +179,9 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
     QRect stepped = box;
     stepped.moveTo(dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x()),
                    dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y()));
-    stepped = m_editor.snapping().snapMove(element, stepped, modifiers);
+    stepped = m_parts.snapping.snapMove(element, stepped, modifiers);
     const QPoint background = composition.backgroundRect().topLeft();
-    const ComponentEdits &edits = m_editor.window().widgets().component;
+    const ComponentEdits &edits = m_parts.widgets.component;
     // An axis the element has not moved along keeps its box text, so a centred "-1" survives.
     if (stepped.left() != box.left())
         edits.x->setText(pixelsAsUnits(stepped.left() - background.x()));
@@ -191,14 +193,14 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
 
 void CanvasInteraction::finishMove(ElementRef released)
 {
-    CanvasDrag &drag = m_editor.drag();
+    CanvasDrag &drag = m_parts.drag;
     drag.moving = false;
-    m_editor.snapping().end();
-    if (m_editor.hover().previewShown)
-        m_editor.hoverPreview().show();
-    Composition &composition = m_editor.composition();
+    m_parts.snapping.end();
+    if (m_parts.hover.previewShown)
+        m_parts.hoverPreview.show();
+    Composition &composition = m_parts.document.composition();
     if (composition.hasElement(released)) {
-        const ComponentEdits &edits = m_editor.window().widgets().component;
+        const ComponentEdits &edits = m_parts.widgets.component;
         storePlaceTexts(composition, released, edits.x->text(), edits.y->text());
     }
     const bool groupDrag = !drag.companions.empty();
@@ -206,7 +208,7 @@ void CanvasInteraction::finishMove(ElementRef released)
     endMoveRecord();
     // A click on a member that moved nothing selects that element alone, as ever.
     if (groupDrag && !groupMoved)
-        m_editor.groupSelection().collapse();
+        m_parts.groupSelection.collapse();
 }
 
 void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
@@ -214,9 +216,9 @@ void CanvasInteraction::overlayReleased(int, QMouseEvent *event)
     if (event->button() != Qt::LeftButton || std::exchange(m_toggled, false))
         return;
     // Qt gives the release to the pressed element, so a drag ends wherever the pointer is.
-    finishMove(m_editor.selection().element);
-    m_editor.handles().place();
-    m_editor.handles().show();
+    finishMove(m_parts.document.selection().element);
+    m_parts.handles.place();
+    m_parts.handles.show();
 }
 
 void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
@@ -225,29 +227,29 @@ void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
     const ElementRef element = ElementRef::component(componentIndex);
     followPointer(global, event->modifiers());
     enterElement(element);
-    hoverTexture(componentIndex, m_editor.canvasView().scale().toDocument(event->position().toPoint()));
+    hoverTexture(componentIndex, m_parts.view.scale().toDocument(event->position().toPoint()));
     hoverOver(element, global);
 }
 
 void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    LayersPanel &layers = m_editor.layers();
+    LayersPanel &layers = m_parts.layers;
     const ElementRef pressed = ElementRef::text(textId);
     if (toggledByCtrl(pressed, event))
         return;
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
         layers.selectText(textId);
-        m_editor.window().contextMenus().text->popup(global);
+        m_parts.contextMenus.text->popup(global);
         return;
     }
-    if (event->button() != Qt::LeftButton || !canvasCanPick(m_editor.composition(), ElementRef::text(textId)))
+    if (event->button() != Qt::LeftButton || !canvasCanPick(m_parts.document.composition(), ElementRef::text(textId)))
         return;
     // Unlike a component, a text starts its drag even while another drag runs.
     layers.selectText(textId);
     startMove(ElementRef::text(textId), global);
-    m_editor.hoverPreview().hide();
+    m_parts.hoverPreview.hide();
     layers.showTab(TextTab);
 }
 
@@ -269,14 +271,14 @@ void CanvasInteraction::textMoved(int textId, QMouseEvent *event)
 void CanvasInteraction::forgetComponent(int index)
 {
     // A component drag moves the selection, which is the component being removed.
-    CanvasDrag &drag = m_editor.drag();
+    CanvasDrag &drag = m_parts.drag;
     drag.companions.clear();
     if (drag.moving && !drag.movingText) {
         drag.moving = false;
-        m_editor.snapping().end();
+        m_parts.snapping.end();
         endMoveRecord();
     }
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     QList<int> &holders = hover.hoverPictureHolders;
     holders.removeAll(index);
     for (int &holder : holders) {
@@ -292,7 +294,7 @@ void CanvasInteraction::forgetComponent(int index)
 
 void CanvasInteraction::followMovedComponent(int from, int to)
 {
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     for (int &holder : hover.hoverPictureHolders)
         holder = indexAfterMove(holder, from, to);
     hover.hoverPictureComponent = indexAfterMove(hover.hoverPictureComponent, from, to);
@@ -303,13 +305,13 @@ void CanvasInteraction::followMovedComponent(int from, int to)
 void CanvasInteraction::forgetText(int textId)
 {
     forgetPreviewOf(ElementRef::text(textId));
-    CanvasDrag &drag = m_editor.drag();
+    CanvasDrag &drag = m_parts.drag;
     drag.companions.clear();
     if (!drag.moving || !drag.movingText)
         return;
     if (drag.textId == textId) {
         drag.moving = false;
-        m_editor.snapping().end();
+        m_parts.snapping.end();
         endMoveRecord();
     }
     else if (drag.textId > textId)
@@ -320,7 +322,7 @@ void CanvasInteraction::forgetPreviewOf(ElementRef removed)
 {
     // A removed element's preview goes with it, or the next pointer move would find it up
     // over whatever now lies there; a later element's follows its new number.
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     if (!hover.previewShown || hover.previewElement.kind != removed.kind)
         return;
     if (hover.previewElement.index == removed.index)
@@ -333,7 +335,7 @@ void CanvasInteraction::enterElement(ElementRef element)
 {
     // Touching elements (buttons in a grid) share an edge, so no surface between them
     // ends the first one's hover effects.
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     if (hover.hoverPictureShown && ElementRef::component(hover.hoverPictureComponent) != element) {
         restoreHoverPictures();
         hover.hoverPictureShown = false;
@@ -342,118 +344,118 @@ void CanvasInteraction::enterElement(ElementRef element)
 
 void CanvasInteraction::hidePreview()
 {
-    m_editor.hover().previewShown = false;
-    m_editor.hoverPreview().hide();
+    m_parts.hover.previewShown = false;
+    m_parts.hoverPreview.hide();
 }
 
 void CanvasInteraction::hoverTexture(int componentIndex, QPoint inOverlay)
 {
-    const ComponentRecord &component = m_editor.composition().component(componentIndex);
+    const ComponentRecord &component = m_parts.document.composition().component(componentIndex);
     if (bagGet(component.bag, u"type") != buttonType)
         return;
     const QSize size = component.rect.size();
     const bool inside = inOverlay.x() >= hoverInset && inOverlay.x() <= size.width() - hoverInset
                         && inOverlay.y() >= hoverInset && inOverlay.y() <= size.height() - hoverInset;
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     const QString caption = bagGet(component.bag, u"name");
     if (inside && !hover.hoverPictureShown) {
         // An empty reference names the textures folder itself: it exists, but shows nothing.
-        const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_editor.texturesRoot());
+        const QString file = textureFilePath(bagGet(component.bag, u"url2"), m_parts.places.texturesRoot);
         const Texture texture =
-            staysInTexturesFolder(file, m_editor.texturesRoot()) ? readTexture(file) : Texture();
+            staysInTexturesFolder(file, m_parts.places.texturesRoot) ? readTexture(file) : Texture();
         if (isReadable(texture) && !texture.picture.isNull()) {
-            m_editor.canvasView().showPicture(componentIndex, texture.picture);
+            m_parts.view.showPicture(componentIndex, texture.picture);
             hover.hoverPictureHolders.append(componentIndex);
         } else {
-            m_editor.logActivity(caption + hoverPictureMissing);
+            m_parts.log(caption + hoverPictureMissing);
         }
         hover.hoverPictureShown = true;
         hover.hoverPictureComponent = componentIndex;
     } else if (!inside && hover.hoverPictureShown) {
-        const QString file = textureFilePath(bagGet(component.bag, u"url"), m_editor.texturesRoot());
+        const QString file = textureFilePath(bagGet(component.bag, u"url"), m_parts.places.texturesRoot);
         if (QFileInfo::exists(file))
             restoreHoverPictures();
         else
-            m_editor.logActivity(caption + normalPictureMissing);
+            m_parts.log(caption + normalPictureMissing);
         hover.hoverPictureShown = false;
     }
 }
 
 void CanvasInteraction::restoreHoverPictures()
 {
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     for (int index : std::as_const(hover.hoverPictureHolders)) {
-        if (m_editor.composition().hasComponent(index))
-            m_editor.canvasView().showPicture(index, m_editor.composition().component(index).picture);
+        if (m_parts.document.composition().hasComponent(index))
+            m_parts.view.showPicture(index, m_parts.document.composition().component(index).picture);
     }
     hover.hoverPictureHolders.clear();
 }
 
 void CanvasInteraction::hoverOver(ElementRef element, QPoint globalPointer)
 {
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     if (hover.previewShown && hover.previewElement == element) {
-        m_editor.hoverPreview().follow(globalPointer);
+        m_parts.hoverPreview.follow(globalPointer);
         return;
     }
     // A shown preview is another element's, left straight for this one: replaced or hidden.
-    const QString hoverText = bagGet(m_editor.composition().elementBag(element), u"hovertext");
+    const QString hoverText = bagGet(m_parts.document.composition().elementBag(element), u"hovertext");
     if (hoverText.isEmpty()) {
         if (hover.previewShown)
             hidePreview();
         return;
     }
     // Written again at each showing, so a renumbered element's page is its own.
-    writePreviewPage(m_editor.runFolder(), m_editor.previewKey(element), hoverText);
-    m_editor.hoverPreview().present(hoverText, previewSize(hoverText), globalPointer);
+    writePreviewPage(m_parts.places.runFolder, previewKey(element), hoverText);
+    m_parts.hoverPreview.present(hoverText, previewSize(hoverText), globalPointer);
     hover.previewShown = true;
     hover.previewElement = element;
 }
 
 void CanvasInteraction::leaveHover()
 {
-    HoverState &hover = m_editor.hover();
+    HoverState &hover = m_parts.hover;
     if (hover.hoverPictureShown) {
         restoreHoverPictures();
         hover.hoverPictureShown = false;
     }
-    if (hover.previewShown && !m_editor.drag().moving)
+    if (hover.previewShown && !m_parts.drag.moving)
         hidePreview();
 }
 
 void CanvasInteraction::backgroundPressed()
 {
-    m_editor.window().widgets().focusHolder->setFocus();
-    if (m_editor.drag().moving || !canvasCanPick(m_editor.composition(), ElementRef::background()))
+    m_parts.widgets.focusHolder->setFocus();
+    if (m_parts.drag.moving || !canvasCanPick(m_parts.document.composition(), ElementRef::background()))
         return;
-    m_editor.groupSelection().collapse();
+    m_parts.groupSelection.collapse();
     {
         // The panel keeps the component until the release, which selects the background.
-        const QSignalBlocker quiet(m_editor.selectionModel());
-        Selection selection = m_editor.selection();
+        const QSignalBlocker quiet(m_parts.document.selectionModel());
+        Selection selection = m_parts.document.selection();
         selection.element = ElementRef::background();
-        m_editor.selectionModel().set(selection);
+        m_parts.document.selectionModel().set(selection);
     }
-    m_editor.handles().place();
-    m_editor.handles().show();
+    m_parts.handles.place();
+    m_parts.handles.show();
 }
 
 void CanvasInteraction::backgroundReleased()
 {
-    if (m_editor.drag().moving)
+    if (m_parts.drag.moving)
         return;
     selectNothing();
     // The background the press took keeps its handles.
-    if (canvasCanPick(m_editor.composition(), ElementRef::background())) {
-        m_editor.handles().place();
-        m_editor.handles().show();
+    if (canvasCanPick(m_parts.document.composition(), ElementRef::background())) {
+        m_parts.handles.place();
+        m_parts.handles.show();
     }
 }
 
 void CanvasInteraction::selectNothing()
 {
     // A text that leaves the selection is no longer what the text keys act on either.
-    m_editor.selectionModel().set(selectionOf(m_editor.selection(), {}, {}));
+    m_parts.document.selectionModel().set(selectionOf(m_parts.document.selection(), {}, {}));
 }
 
 void CanvasInteraction::forgetPointer()
@@ -464,7 +466,7 @@ void CanvasInteraction::forgetPointer()
 
 void CanvasInteraction::canvasReleased()
 {
-    if (m_editor.drag().moving)
+    if (m_parts.drag.moving)
         return;
     selectNothing();
 }

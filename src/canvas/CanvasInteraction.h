@@ -1,12 +1,42 @@
 #pragma once
 
+#include "CanvasDrag.h"
+#include "app/RunServices.h"
 #include "model/Composition.h"
 
 #include <QObject>
 #include <QPoint>
 
-class Editor;
+class CanvasView;
+class Document;
+class GroupSelection;
+class HoverPreview;
+class LayersPanel;
 class QMouseEvent;
+class ResizeHandles;
+class Snapping;
+struct ContextMenus;
+struct MainWindowWidgets;
+
+/// What the Canvas's mouse handling works with.
+struct CanvasInteractionParts
+{
+    Document &document;
+    const MainWindowWidgets &widgets;
+    const ContextMenus &contextMenus;
+    CanvasView &view;
+    /// The drag and the hover state the handles and the keyboard share.
+    CanvasDrag &drag;
+    HoverState &hover;
+    ResizeHandles &handles;
+    HoverPreview &hoverPreview;
+    Snapping &snapping;
+    GroupSelection &groupSelection;
+    /// A pressed text shows in its tab.
+    LayersPanel &layers;
+    const RunPlaces &places;
+    LogFunction log;
+};
 
 /// How the Canvas answers the mouse: selecting and dragging elements in steps of two
 /// pixels, the menus of a right press, clearing the selection, and the two hover
@@ -16,7 +46,7 @@ class CanvasInteraction : public QObject
     Q_OBJECT
 
 public:
-    explicit CanvasInteraction(Editor &editor);
+    explicit CanvasInteraction(CanvasInteractionParts parts, QObject *parent = nullptr);
 
     /// A drag-move of a component (the selection) or a text begins at this pointer position.
     void startMove(ElementRef element, QPoint globalPointer);
@@ -81,7 +111,7 @@ private:
     /// The document pixel under a pointer.
     QPoint canvasPointer(QPoint globalPointer) const;
 
-    Editor &m_editor;
+    CanvasInteractionParts m_parts;
     bool m_moveRecorded = false;
     bool m_toggled = false;
 };

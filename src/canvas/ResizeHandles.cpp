@@ -5,8 +5,8 @@
 #include "DragMath.h"
 #include "Snapping.h"
 #include "model/EditHistory.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "app/MainWindowWidgets.h"
+#include "model/Document.h"
 #include "model/Numbers.h"
 #include "widgets/PictureBox.h"
 
@@ -14,14 +14,14 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor)
+ResizeHandles::ResizeHandles(ResizeHandlesParts parts, QObject *parent) : QObject(parent), m_parts(std::move(parts))
 {
-    for (PictureBox *handle : editor.window().widgets().handles)
+    for (PictureBox *handle : m_parts.widgets.handles)
         handle->installEventFilter(this);
     // A selected component has its handles; a text or nothing has none. The background's
     // come with a click on it, and a drag hides a component's until its release.
-    connect(&editor.selectionModel(), &SelectionModel::changed, this, [this] {
-        if (shownElement(m_editor.selection(), m_editor.composition()).isComponent()) {
+    connect(&m_parts.document.selectionModel(), &SelectionModel::changed, this, [this] {
+        if (shownElement(m_parts.document.selection(), m_parts.document.composition()).isComponent()) {
             place();
             show();
         } else {
@@ -32,13 +32,13 @@ ResizeHandles::ResizeHandles(Editor &editor) : QObject(&editor), m_editor(editor
 
 void ResizeHandles::place()
 {
-    const ElementRef selection = m_editor.selection().element;
-    const Composition &composition = m_editor.composition();
+    const ElementRef selection = m_parts.document.selection().element;
+    const Composition &composition = m_parts.document.composition();
     if (!composition.hasElement(selection))
         return;
     // The handles keep their size at every scale, around the box as shown.
-    const QRect box = m_editor.canvasView().scale().toScreen(composition.elementRect(selection));
-    const auto &handles = m_editor.window().widgets().handles;
+    const QRect box = m_parts.view.scale().toScreen(composition.elementRect(selection));
+    const auto &handles = m_parts.widgets.handles;
     // Raising reorders all the Canvas's children; mostly the handles are on top already,
     // in the order the raises below would leave them.
     const QObjectList &siblings = handles[0]->parentWidget()->children();
@@ -54,19 +54,19 @@ void ResizeHandles::place()
 
 void ResizeHandles::show()
 {
-    for (PictureBox *handle : m_editor.window().widgets().handles)
+    for (PictureBox *handle : m_parts.widgets.handles)
         handle->show();
 }
 
 void ResizeHandles::hide()
 {
-    for (PictureBox *handle : m_editor.window().widgets().handles)
+    for (PictureBox *handle : m_parts.widgets.handles)
         handle->hide();
 }
 
 bool ResizeHandles::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto &handles = m_editor.window().widgets().handles;
+    const auto &handles = m_parts.widgets.handles;
     const auto found = std::find(handles.begin(), handles.end(), watched);
     if (found == handles.end())
         return QObject::eventFilter(watched, event);
@@ -91,40 +91,40 @@ bool ResizeHandles::eventFilter(QObject *watched, QEvent *event)
 
 void ResizeHandles::press(QPoint position)
 {
-    if (!canvasCanMove(m_editor.composition(), m_editor.selection().element))
+    if (!canvasCanMove(m_parts.document.composition(), m_parts.document.selection().element))
         return;
-    CanvasDrag &drag = m_editor.drag();
+    CanvasDrag &drag = m_parts.drag;
     drag.startPointer = position;
-    drag.startSize = m_editor.composition().elementRect(m_editor.selection().element).size();
+    drag.startSize = m_parts.document.composition().elementRect(m_parts.document.selection().element).size();
     drag.resizing = true;
-    m_editor.snapping().begin(m_editor.selection().element);
-    m_editor.history().begin(QStringLiteral("调整大小"));
+    m_parts.snapping.begin(m_parts.document.selection().element);
+    m_parts.document.history().begin(QStringLiteral("调整大小"));
 }
 
 void ResizeHandles::move(HandleKind kind, QPoint position, Qt::KeyboardModifiers modifiers)
 {
-    const CanvasDrag &drag = m_editor.drag();
+    const CanvasDrag &drag = m_parts.drag;
     if (!drag.resizing)
         return;
-    const ElementRef selection = m_editor.selection().element;
-    Composition &composition = m_editor.composition();
+    const ElementRef selection = m_parts.document.selection().element;
+    Composition &composition = m_parts.document.composition();
     if (!composition.hasElement(selection))
         return;
     // The handle moved with the last change, so this is the movement since then.
-    const QPoint delta = m_editor.canvasView().scale().travelToDocument(position - drag.startPointer);
+    const QPoint delta = m_parts.view.scale().travelToDocument(position - drag.startPointer);
     const QRect stepped = resizeStep(kind, composition.elementRect(selection), delta, drag.startSize);
     composition.setElementRect(selection,
-                               m_editor.snapping().snapResize(selection, kind, stepped, drag.startSize, modifiers));
+                               m_parts.snapping.snapResize(selection, kind, stepped, drag.startSize, modifiers));
     place();
     showSize(kind);
 }
 
 void ResizeHandles::showSize(HandleKind kind)
 {
-    const ElementRef selection = m_editor.selection().element;
-    const MainWindowWidgets &w = m_editor.window().widgets();
+    const ElementRef selection = m_parts.document.selection().element;
+    const MainWindowWidgets &w = m_parts.widgets;
     const bool background = selection.kind == ElementRef::Kind::Background;
-    const QRect box = m_editor.composition().elementRect(selection);
+    const QRect box = m_parts.document.composition().elementRect(selection);
     if (handleChangesWidth(kind))
         (background ? w.gui.width : w.component.width)->setText(pixelsAsUnits(box.width()));
     if (handleChangesHeight(kind))
@@ -133,11 +133,11 @@ void ResizeHandles::showSize(HandleKind kind)
 
 void ResizeHandles::release()
 {
-    if (!m_editor.drag().resizing)
+    if (!m_parts.drag.resizing)
         return;
-    m_editor.drag().resizing = false;
-    m_editor.snapping().end();
-    m_editor.layoutCanvas(true);
+    m_parts.drag.resizing = false;
+    m_parts.snapping.end();
+    m_parts.layout(true);
     place();
-    m_editor.history().end();
+    m_parts.document.history().end();
 }

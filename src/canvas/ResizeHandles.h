@@ -2,10 +2,29 @@
 
 #include "HandleKind.h"
 
+#include "CanvasDrag.h"
+#include "app/RunServices.h"
+
 #include <QObject>
 #include <QPoint>
 
-class Editor;
+class CanvasView;
+class Document;
+class Snapping;
+struct MainWindowWidgets;
+
+/// What the handles work with: the selection they surround, the handle widgets and the
+/// size boxes, the view's scale and the drag they share with the Canvas.
+struct ResizeHandlesParts
+{
+    Document &document;
+    const MainWindowWidgets &widgets;
+    const CanvasView &view;
+    CanvasDrag &drag;
+    Snapping &snapping;
+    /// Lays the Canvas out again once a resize of the background ends.
+    LayoutFunction layout;
+};
 
 /// The eight handles around the selected component or background: placing, showing and
 /// hiding them, and resizing the selection when one is dragged.
@@ -14,7 +33,7 @@ class ResizeHandles : public QObject
     Q_OBJECT
 
 public:
-    explicit ResizeHandles(Editor &editor);
+    explicit ResizeHandles(ResizeHandlesParts parts, QObject *parent = nullptr);
 
     /// Puts the handles around the selection, above every picture of the Canvas.
     void place();
@@ -30,5 +49,5 @@ private:
     void release();
     void showSize(HandleKind kind);
 
-    Editor &m_editor;
+    ResizeHandlesParts m_parts;
 };
