@@ -11,3 +11,14 @@ constexpr int layerRowPitch = 55;
 QImage normalRowPicture();
 /// The picture of the highlighted row: light blue with the same lines.
 QImage highlightRowPicture();
+
+/// The 1-based places `first` to `last` of a list's rows that reach into the band from
+/// `top` to `bottom` (list coordinates); empty when `last` < `first`.
+struct RowSpan
+{
+    int first = 1;
+    int last = 0;
+};
+
+/// Rows start at `firstTop` and follow each other every `layerRowPitch` pixels.
+RowSpan rowsInSight(int firstTop, int count, int top, int bottom);
