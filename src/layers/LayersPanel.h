@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <vector>

@@ -6,6 +6,8 @@ constexpr int layerRowWidth = 197;
 constexpr int layerRowHeight = 56;
 /// Rows overlap by one pixel, so the bottom line of one lies under the top line of the next.
 constexpr int layerRowPitch = 55;
+/// Text rows start under the add-text button.
+constexpr int firstTextRowTop = 35;
 
 /// The picture of a layer row at rest: light grey with a line along the top and bottom.
 QImage normalRowPicture();
