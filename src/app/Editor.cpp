@@ -23,7 +23,6 @@
 #include "canvas/ArrangeCommands.h"
 #include "canvas/GroupSelection.h"
 #include "canvas/MemberOutlines.h"
-#include "layers/MemberRowMarks.h"
 #include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/HoverExit.h"
@@ -156,8 +155,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
         this);
     m_memberOutlines = new MemberOutlines(composition, selection, m_canvasView->scale(), w.canvas);
     connect(m_groupSelection, &GroupSelection::changed, m_memberOutlines, &MemberOutlines::refresh);
-    auto *rowMarks = new MemberRowMarks(*m_layers, selection, this);
-    connect(m_groupSelection, &GroupSelection::changed, rowMarks, &MemberRowMarks::refresh);
+    connect(m_groupSelection, &GroupSelection::changed, m_layers, &LayersPanel::refreshMarks);
     // After the Canvas's other mouse handling, so that the release ending a rectangle is its own.
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
     new ArrangeCommands(m_document, *m_groupSelection, m_window->mainMenus(), this);

@@ -1,6 +1,5 @@
 #include "ComponentLifecycle.h"
 
-#include "LayerRow.h"
 #include "LayersPanel.h"
 #include "actions/HoverPreview.h"
 #include "canvas/CanvasView.h"
@@ -60,8 +59,7 @@ int copyComponent(const ElementLifecycle &parts, int source)
     // Centred on the Canvas, not placed relative to the source.
     const QPoint place = centredOnCanvas(parts.view, size);
     const AttributeBag bag = withoutSaveReferences(original.bag);
-    const LayerRow *sourceRow = parts.layers.componentRow(source);
-    const QString title = sourceRow ? sourceRow->nameLabel()->text() : QString();
+    const QString title = original.rowTitle;
     const int index =
         instantiateComponent(parts.document, parts.layers, {bag, QRect(place, size), original.picture, title});
     const QString hoverText = bagGet(bag, u"hovertext");

@@ -1,6 +1,5 @@
 #include "KindConversion.h"
 
-#include "LayerRow.h"
 #include "LayersPanel.h"
 #include "app/ContextMenus.h"
 #include "model/Document.h"
@@ -47,7 +46,7 @@ void KindConversion::moveRowToTab(int index, LayerTab tab)
 {
     Composition &composition = m_document.composition();
     composition.setRowPlace(index, {tab, int(composition.rowOrder(tab).size()) + 1});
-    m_layers.highlight(m_layers.componentRow(index));
+    m_layers.highlight(ElementRef::component(index));
 }
 
 void KindConversion::convertToImage()

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "FlagToggle.h"
+#include "MemberRowMarks.h"
 #include "RowDrag.h"
+#include "RowPictures.h"
 #include "app/MainWindowWidgets.h"
 #include "model/Composition.h"
 #include "widgets/PictureBox.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -24,6 +26,8 @@ class PictureBox;
 /// The layers panel: one row per component under the image and button tabs and one per
 /// text under the text tab, the tab that shows, the row highlight and each tab's bar. The
 /// highlight follows the selection, and a selected component's tab with it.
+/// Row widgets exist only for the rows in sight: as a list scrolls, a row that leaves the
+/// view is reused for one that enters it and filled from the document and the selection.
 class LayersPanel : public QObject
 {
     Q_OBJECT
@@ -37,12 +41,14 @@ public:
     LayersPanel(Document &document, MainWindow &window, const CanvasDrag &drag, RowPressGathers gathers,
                 QObject *parent = nullptr);
 
-    /// The row of a component, or null.
+    /// The row of a component, or null. A row out of sight is filled for it and put at its
+    /// place in its list, where the panel reuses it once its list next changes its view.
     LayerRow *componentRow(int componentIndex) const;
-    /// The row of a text, or null.
+    /// The row of a text, or null; out of sight as a component's.
     TextRow *textRow(int textId) const;
-    int rowCount(LayerTab tab) const { return int(m_tabRows[tab].size()); }
-    const std::vector<LayerRow *> &tabRows(LayerTab tab) const { return m_tabRows[tab]; }
+    int rowCount(LayerTab tab) const;
+    /// Every row of a component tab, top first, each filled as `componentRow` fills it.
+    std::vector<LayerRow *> tabRows(LayerTab tab) const;
 
     /// Switches the tab strip to `tab` and shows that tab's list.
     void showTab(LayerTab tab);
@@ -51,10 +57,14 @@ public:
     /// Shows the current tab's bar when its rows do not fit, with the overflow as maximum.
     void refreshLayerPanel();
 
-    /// Gives `row` the highlight picture and the previous highlighted row the normal one.
-    void highlight(PictureBox *row);
+    /// Gives the row of `element` (a component or a text) the highlight picture and the
+    /// previous highlighted row the normal one; nothing highlights no row.
+    void highlight(ElementRef element);
+    /// The highlighted row shows the normal picture; it stays the one highlighted.
     void clearHighlight();
-    PictureBox *highlightedRow() const { return m_highlighted; }
+    PictureBox *highlightedRow() const;
+    /// Marks the rows in sight of the selection's members.
+    void refreshMarks();
 
     const QImage &normalRowPicture() const { return m_normalPicture; }
 
@@ -70,33 +80,34 @@ public:
 
 private:
     void showSelection();
-    /// Rows follow the composition: a component's row appears at its row place, moves
-    /// when its place changes and goes with the component; the rows it passes close up.
-    void addComponentRow(int componentIndex);
-    void placeComponentRow(int componentIndex);
-    /// Puts every component row where the composition's row orders name it.
-    void arrangeRows();
-    void removeComponentRow(int componentIndex);
-    /// A component's row keeps its component when the component changes index.
-    void followMovedComponent(int from, int to);
+    /// The rows a component or text change leaves in sight; a highlighted element that goes
+    /// leaves no highlight for its return by an undo.
+    void followComponents();
+    void followTexts();
+    void forgetGoneHighlight();
     /// The row's lock and eye show the element's state.
     void showFlags(ElementRef element);
-    /// Takes a row out of its tab's list; the later rows move up one place and show the
-    /// normal picture. Gives the tab it was in, or -1.
-    int takeRowOut(LayerRow *row);
-    /// Puts a row into a tab's list at a 1-based place; the later rows move down one.
-    void putRowIn(LayerRow *row, RowPlace place);
-    void addTextRow(int textId);
-    void removeTextRow(int textId);
-    /// Only the rows that lie where their list can be seen are in the list; the others wait
-    /// in a hidden holder, with their places kept. Qt visits every child of a list it shows
-    /// or hides, so a tab switch then costs a screenful of rows, however many there are.
+    /// Binds a row to every component row in sight of the image and button lists, reusing
+    /// the rows that left the view; the others wait in a hidden holder.
+    void showComponentRowsInView();
+    void showTextRowsInView();
     /// Called whenever rows move, a list scrolls or the panel changes size.
     void showRowsInView(int tab);
+    /// The 1-based places of a list's rows that the layers group does not clip away.
+    RowSpan placesInView(int tab, int firstTop, int count) const;
+    /// A row for the element with `identity`: its own if it has one, else a spare one.
+    LayerRow *bindComponentRow(quint64 identity, bool &fresh);
+    TextRow *bindTextRow(quint64 identity, bool &fresh);
+    LayerRow *createComponentRow();
+    TextRow *createTextRow();
+    /// Shows the component or text in its row, at its place in its list.
+    void fillComponentRow(LayerRow *row, int componentIndex, RowPlace place, bool fresh);
+    void fillTextRow(TextRow *row, int textId, bool fresh);
+    LayerRow *handOutComponentRow(int componentIndex);
+    TextRow *handOutTextRow(int textId);
+    const QImage &pictureFor(quint64 identity) const;
     /// Puts a row in the hidden holder.
     void park(PictureBox *row);
-    /// A row that leaves its list or goes away is no longer one of those shown.
-    void forgetShownRow(const PictureBox *row);
     /// A press on a text's row: selects it and, for the right button, opens the text menu.
     void selectFromTextRow(int textId, Qt::MouseButton button, QPoint globalPos, Qt::KeyboardModifiers modifiers);
 
@@ -112,14 +123,19 @@ private:
     const CanvasDrag &m_drag;
     RowPressGathers m_gathers;
     const MainWindowWidgets &m_widgets;
-    std::array<std::vector<LayerRow *>, 2> m_tabRows;
-    std::vector<LayerRow *> m_rowsByComponent;
-    std::vector<TextRow *> m_textRows;
+    /// The rows bound to an element, by its identity, and the ones free for reuse.
+    QHash<quint64, LayerRow *> m_componentRows;
+    QHash<quint64, TextRow *> m_textRows;
+    std::vector<LayerRow *> m_spareComponentRows;
+    std::vector<TextRow *> m_spareTextRows;
     std::array<std::vector<PictureBox *>, 3> m_rowsInView;
-    QPointer<PictureBox> m_highlighted;
+    /// The element whose row shows the highlight picture while `highlightShown`.
+    quint64 m_highlighted = 0;
+    bool m_highlightShown = false;
     QImage m_normalPicture;
     QImage m_highlightPicture;
     QWidget *m_parkedRows;
     std::array<int, 3> m_wheelRemainder{};
     RowDrag m_rowDrag;
+    MemberRowMarks m_marks;
 };

@@ -1,33 +1,21 @@
 #pragma once
 
-#include "model/SelectionModel.h"
+#include "model/Selection.h"
 
-#include <QObject>
-#include <QPointer>
-#include <vector>
-
-class LayersPanel;
 class QWidget;
 
 /// Marks the rows of a selection's members other than the primary (whose row keeps its
 /// highlight) with a thin bar at their left edge, in the colour of their outlines on the
-/// Canvas, so that rows show what a Ctrl+click gathered.
-class MemberRowMarks : public QObject
+/// Canvas, so that rows show what a Ctrl+click gathered. Only rows in sight exist, and the
+/// layers panel marks each as it fills it: a select-all costs a screenful of rows.
+class MemberRowMarks
 {
-    Q_OBJECT
-
 public:
-    MemberRowMarks(const LayersPanel &layers, const SelectionModel &selection, QObject *parent = nullptr);
+    explicit MemberRowMarks(const Selection &selection) : m_selection(selection) {}
 
-    /// Marks the members as the selection now has them; none with one element selected.
-    void refresh();
+    /// Shows or hides the mark of `row`, which shows `element`.
+    void show(QWidget *row, ElementRef element) const;
 
 private:
-    const LayersPanel &m_layers;
     const Selection &m_selection;
-    // A row deleted with its component takes its mark along.
-    std::vector<QPointer<QWidget>> m_marks;
-    // What the marks show.
-    std::vector<ElementRef> m_markedMembers;
-    ElementRef m_markedPrimary;
 };

@@ -1,5 +1,7 @@
 #include "RowPictures.h"
 
+#include <algorithm>
+
 namespace {
 
 QImage rowPicture(QColor fill)
@@ -24,4 +26,14 @@ QImage normalRowPicture()
 QImage highlightRowPicture()
 {
     return rowPicture(QColor(213, 241, 255));
+}
+
+RowSpan rowsInSight(int firstTop, int count, int top, int bottom)
+{
+    // A row is in sight while its bottom lies below `top` and its top above `bottom`.
+    const int aboveTop = top - layerRowHeight - firstTop;
+    const int first = aboveTop < 0 ? 1 : aboveTop / layerRowPitch + 2;
+    const int belowTop = bottom - firstTop;
+    const int last = belowTop <= 0 ? 0 : std::min(count, (belowTop - 1) / layerRowPitch + 1);
+    return {first, last};
 }

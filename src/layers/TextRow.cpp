@@ -4,7 +4,6 @@
 #include "RowPictures.h"
 
 namespace {
-constexpr int firstRowTop = 35; // under the add-text button
 constexpr int nameLeft = 18;
 constexpr int nameWidth = 160;
 // Right of the name.
@@ -35,7 +34,7 @@ TextRow::TextRow(QWidget *list, const QImage &rowPicture, int textId)
 void TextRow::setTextId(int id)
 {
     m_textId = id;
-    move(0, firstRowTop + (id - 1) * layerRowPitch);
+    move(0, firstTextRowTop + (id - 1) * layerRowPitch);
 }
 
 void TextRow::setCaption(const QString &caption)

@@ -1,10 +1,12 @@
 #include "LayersPanelTest.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/GroupSelection.h"
 #include "layers/ElementCommands.h"
 #include "layers/LayerRow.h"
 #include "layers/LayersPanel.h"
 #include "layers/RowPictures.h"
+#include "model/SelectionEdits.h"
 #include "support/EditorFixture.h"
 #include "widgets/FocusHolder.h"
 
@@ -296,4 +298,106 @@ void LayersPanelTest::thumbnailKeepsProportions()
     QCOMPARE(shown.pixelColor(2, 19), QColor(Qt::red));
     QVERIFY(shown.pixelColor(24, 5) != QColor(Qt::red)); // 96 x 24 fits as 48 x 12
     QVERIFY(shown.pixelColor(24, 42) != QColor(Qt::red));
+}
+
+void LayersPanelTest::placesInSight_data()
+{
+    QTest::addColumn<int>("firstTop");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+
+    QTest::newRow("at rest") << 0 << 20 << 0 << 320 << 1 << 6;
+    QTest::newRow("fewer rows than room") << 0 << 3 << 0 << 320 << 1 << 3;
+    QTest::newRow("no rows") << 0 << 0 << 0 << 320 << 1 << 0;
+    // Row 4 ends at 221: at 221 its last line is clipped away, at 220 it still shows.
+    QTest::newRow("a row's last line at the top") << 0 << 20 << 220 << 500 << 4 << 10;
+    QTest::newRow("a row just above the top") << 0 << 20 << 221 << 500 << 5 << 10;
+    // Row 7 starts at 330: a band ending there does not reach it.
+    QTest::newRow("a row starting at the bottom") << 0 << 20 << 0 << 330 << 1 << 6;
+    QTest::newRow("a row's first line at the bottom") << 0 << 20 << 0 << 331 << 1 << 7;
+    QTest::newRow("texts under the button") << 35 << 20 << 0 << 300 << 1 << 5;
+    QTest::newRow("scrolled past the last") << 0 << 5 << 400 << 700 << 8 << 5;
+}
+
+void LayersPanelTest::placesInSight()
+{
+    QFETCH(int, firstTop);
+    QFETCH(int, count);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, first);
+    QFETCH(int, last);
+
+    const RowSpan span = rowsInSight(firstTop, count, top, bottom);
+    QCOMPARE(span.first, first);
+    QCOMPARE(span.last, last);
+}
+
+void LayersPanelTest::manyRowsLiveOnlyInSight()
+{
+    constexpr int count = 500;
+    Rows f(1);
+    Composition &composition = f.composition();
+    ComponentRecord record = composition.component(1);
+    for (int i = 2; i <= count; ++i) {
+        record.rowTitle = QStringLiteral("r%1.png").arg(i);
+        record.rect.translate(3, 0);
+        composition.addComponent(record);
+    }
+    LayersPanel &layers = f.editor().layers();
+    layers.refreshLayerPanel();
+    QWidget *group = f.widgets().layersGroup;
+    QFrame *list = f.list(ImageTab);
+    // A screenful, the rows cut at either end, and one handed out below.
+    const int screenful = group->height() / 55 + 3;
+    auto rowWidgets = [&f] { return int(f.window().findChildren<LayerRow *>().size()); };
+    QVERIFY2(rowWidgets() <= screenful, qPrintable(QString::number(rowWidgets())));
+
+    // A far row selected on the Canvas takes the highlight out of sight.
+    const ElementRef far = ElementRef::component(count - 2);
+    f.pressElement(far, f.shownRect(far).center());
+    f.release(f.shownRect(far).center());
+    QCOMPARE(f.editor().selection().element, far);
+    for (LayerRow *row : list->findChildren<LayerRow *>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(row->picture(), normalRowPicture());
+
+    // Every member but the primary is marked, in sight.
+    std::vector<ElementRef> members;
+    for (int index = 1; index <= count; ++index)
+        members.push_back(ElementRef::component(index));
+    f.editor().groupSelection().apply(selectionOf(f.editor().selection(), members, far));
+
+    QScrollBar *bar = f.bar(ImageTab);
+    bar->setValue(bar->maximum());
+    QVERIFY(rowWidgets() <= screenful);
+    QSet<int> shown;
+    for (LayerRow *row : list->findChildren<LayerRow *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->isHidden() || !QRect(list->mapTo(group, row->pos()), row->size()).intersects(group->rect()))
+            continue;
+        const int index = row->componentIndex();
+        shown.insert(index);
+        QCOMPARE(row->y(), (index - 1) * 55);
+        QCOMPARE(row->tabPosition(), index);
+        QCOMPARE(row->nameLabel()->text(), QStringLiteral("r%1.png").arg(index));
+        QCOMPARE(row->picture(), ElementRef::component(index) == far ? highlightRowPicture() : normalRowPicture());
+        const QWidget *mark = row->findChild<QWidget *>(QStringLiteral("多选标记"));
+        QCOMPARE(mark && !mark->isHidden(), ElementRef::component(index) != far);
+    }
+    for (int index : {count - 4, count - 2, count})
+        QVERIFY2(shown.contains(index), qPrintable(QString::number(index)));
+    QCOMPARE(layers.highlightedRow(), layers.componentRow(far.index));
+
+    // Back at the top the first rows show again, unmarked once the selection is one.
+    f.editor().groupSelection().collapse();
+    bar->setValue(1);
+    QVERIFY(rowWidgets() <= screenful);
+    LayerRow *first = layers.componentRow(1);
+    QCOMPARE(first->parentWidget(), list);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->nameLabel()->text(), composition.component(1).rowTitle);
+    const QWidget *mark = first->findChild<QWidget *>(QStringLiteral("多选标记"));
+    QVERIFY(!mark || mark->isHidden());
 }

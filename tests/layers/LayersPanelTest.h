@@ -21,4 +21,7 @@ private slots:
     void layerMenuFromTheCanvas();
     void rowPictures();
     void thumbnailKeepsProportions();
+    void placesInSight_data();
+    void placesInSight();
+    void manyRowsLiveOnlyInSight();
 };
