@@ -5,9 +5,8 @@
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
+#include "LargeSet.h"
 #include "app/OpenFlow.h"
-#include "app/Random.h"
-#include "export/ConfigurationWriter.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>
@@ -17,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int textCount = 200;
 
 struct WrittenSet
 {
@@ -31,45 +28,6 @@ std::unique_ptr<EditorFixture> editorFixture;
 EditorFixture &f()
 {
     return *editorFixture;
-}
-
-AttributeBag bagOf(std::initializer_list<std::pair<const char16_t *, QString>> lines)
-{
-    AttributeBag bag;
-    for (const auto &[key, value] : lines)
-        bag = bagSet(bag, key, value);
-    return bag;
-}
-
-/// Writes the set with the save's own writer, as a save of a menu built by hand would.
-WrittenSet writeSet(int componentCount)
-{
-    f().texture(QStringLiteral("gui/chest.png"), {176, 166});
-    for (int i = 0; i < 8; ++i)
-        f().texture(QStringLiteral("parts/part%1.png").arg(i), {16 + 2 * i, 16});
-    Composition composition;
-    for (int i = 1; i <= componentCount; ++i) {
-        const QString url = QStringLiteral("[local]parts\\part%1.png").arg(i % 8);
-        const bool button = i % 2 == 0;
-        AttributeBag bag = bagOf({{u"url", url}, {u"type", button ? QStringLiteral("bt") : QStringLiteral("img")},
-                                  {u"x", QString::number(i % 80)}, {u"y", QString::number(i % 70)}});
-        if (button) {
-            bag = bagSet(bag, u"name", QStringLiteral("按钮%1").arg(i));
-            bag = bagSet(bag, u"hovertext", QStringLiteral("§a第%1个\\n\\第二行").arg(i));
-        }
-        composition.addComponent({bag, QRect(0, 0, 2 * (16 + 2 * (i % 8)), 32), QImage()});
-    }
-    for (int id = 1; id <= textCount; ++id)
-        composition.addText({bagOf({{u"id", QString::number(id)}, {u"x", QString::number(id % 50)},
-                                    {u"y", QString::number(id % 60)}}),
-                             QStringLiteral("文本 %1").arg(id), QRect(0, 0, 48, 16)});
-    Random random(1);
-    const QString out = f().folder() + QStringLiteral("/out%1/Quillon/").arg(componentCount);
-    ConfigurationWriter writer(composition, f().prompts(), random, [](const QString &) {}, 0);
-    writer.write({out, QStringLiteral("big"), ExportEncoding::Utf8},
-                 {QStringLiteral("[local]gui\\chest.png"), QStringLiteral("-1"), QStringLiteral("-1"),
-                  QStringLiteral("88"), QStringLiteral("83")});
-    return {componentCount, out + QStringLiteral("gui/big.yml")};
 }
 
 void openSet(benchmark::State &state, const WrittenSet &set)
@@ -96,8 +54,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     editorFixture = std::make_unique<EditorFixture>();
-    const WrittenSet small = writeSet(1000);
-    const WrittenSet large = writeSet(16000);
+    const WrittenSet small{1000, writeLargeSet(f(), {1000, 200})};
+    const WrittenSet large{16000, writeLargeSet(f(), {16000, 200})};
     const double startedMiB = processTreeResidentMiB(long(getpid()));
     f().editor().openFlow().load(small.guiFile);
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // platform: opening the window until its first paint, the picture "导出图片" draws of the
 // same menu, the pointer entering and leaving a button, and an edit followed until both
 // the editor and the play window are repainted.
+#include "LargeSet.h"
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
@@ -10,10 +11,8 @@
 #include "app/MainWindow.h"
 #include "app/OpenFlow.h"
 #include "app/PlayWindow.h"
-#include "app/Random.h"
 #include "canvas/MenuPicture.h"
 #include "canvas/CanvasText.h"
-#include "export/ConfigurationWriter.h"
 #include "play/PlayView.h"
 #include "support/EditorFixture.h"
 
@@ -43,47 +42,10 @@ PlayWindow &play()
     return *f().window().findChild<PlayWindow *>();
 }
 
-AttributeBag bagOf(std::initializer_list<std::pair<const char16_t *, QString>> lines)
-{
-    AttributeBag bag;
-    for (const auto &[key, value] : lines)
-        bag = bagSet(bag, key, value);
-    return bag;
-}
-
 /// Writes the set with the save's own writer and opens it, as a user would open a large menu.
 void openSet()
 {
-    f().texture(QStringLiteral("gui/chest.png"), {176, 166});
-    for (int i = 0; i < 8; ++i) {
-        f().texture(QStringLiteral("parts/part%1.png").arg(i), {16 + 2 * i, 16});
-        f().texture(QStringLiteral("parts/hover%1.png").arg(i), {16 + 2 * i, 16}, Qt::magenta);
-    }
-    Composition composition;
-    for (int i = 1; i <= componentCount; ++i) {
-        const bool button = i % 2 == 0;
-        AttributeBag bag =
-            bagOf({{u"url", QStringLiteral("[local]parts\\part%1.png").arg(i % 8)},
-                   {u"type", button ? QStringLiteral("bt") : QStringLiteral("img")},
-                   {u"x", QString::number(i % 80)}, {u"y", QString::number(i % 70)}});
-        if (button) {
-            bag = bagSet(bag, u"name", QStringLiteral("按钮%1").arg(i));
-            bag = bagSet(bag, u"url2", QStringLiteral("[local]parts\\hover%1.png").arg(i % 8));
-            bag = bagSet(bag, u"hovertext", QStringLiteral("§a第%1个\\n\\第二行").arg(i));
-        }
-        composition.addComponent({bag, QRect(0, 0, 2 * (16 + 2 * (i % 8)), 32), QImage()});
-    }
-    for (int id = 1; id <= textCount; ++id)
-        composition.addText({bagOf({{u"id", QString::number(id)}, {u"x", QString::number(id % 50)},
-                                    {u"y", QString::number(id % 60)}}),
-                             QStringLiteral("文本 %1").arg(id), QRect(0, 0, 48, 16)});
-    Random random(1);
-    const QString out = f().folder() + QStringLiteral("/out/Quillon/");
-    ConfigurationWriter writer(composition, f().prompts(), random, [](const QString &) {}, 0);
-    writer.write({out, QStringLiteral("big"), ExportEncoding::Utf8},
-                 {QStringLiteral("[local]gui\\chest.png"), QStringLiteral("-1"), QStringLiteral("-1"),
-                  QStringLiteral("88"), QStringLiteral("83")});
-    f().editor().openFlow().load(out + QStringLiteral("gui/big.yml"));
+    f().editor().openFlow().load(writeLargeSet(f(), {componentCount, textCount, true}));
     untilPainted();
 }
 

@@ -22,9 +22,8 @@ MenuScene menuSceneOf(const SavedSet &set, const SetTextures &textures)
     scene.background = textures.pictureFor(set.gui.path, scene.size);
     for (const std::vector<ComponentRecord> *kind : {&set.images, &set.buttons}) {
         for (const ComponentRecord &record : *kind) {
-            const bool button = bagGet(record.bag, u"type") == u"bt";
             scene.components.push_back({record.rect, textures.pictureFor(bagGet(record.bag, u"url"), record.rect.size()),
-                                        button ? bagGet(record.bag, u"name") : QString()});
+                                        componentCaption(record.bag)});
         }
     }
     for (const TextRecord &record : set.texts)

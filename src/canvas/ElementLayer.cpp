@@ -1,6 +1,7 @@
 #include "ElementLayer.h"
 
 #include "CanvasText.h"
+#include "MenuPicture.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -115,23 +116,26 @@ void ElementLayer::moveComponent(int from, int to)
 void ElementLayer::showComponentRect(int index)
 {
     ShownComponent &shown = m_components[index - 1];
-    const QRect rect = m_composition.component(index).rect;
-    if (rect == shown.rect)
+    moveShownBox(gridKey(ElementRef::Kind::Component, shown.identity), shown.rect,
+                 m_composition.component(index).rect);
+}
+
+void ElementLayer::moveShownBox(quint64 key, QRect &shown, const QRect &rect)
+{
+    if (rect == shown)
         return;
-    const quint64 key = gridKey(ElementRef::Kind::Component, shown.identity);
-    m_grid.remove(key, shown.rect);
+    m_grid.remove(key, shown);
     m_grid.insert(key, rect);
     // Only where it was and where it goes: the rest of the Canvas stays as painted.
-    repaintArea(screenRect(shown.rect));
-    shown.rect = rect;
+    repaintArea(screenRect(shown));
+    shown = rect;
     repaintArea(screenRect(rect));
 }
 
 void ElementLayer::showComponentBag(int index)
 {
     // A button shows its name over its picture; an image keeps its name for later, unshown.
-    const AttributeBag &bag = m_composition.component(index).bag;
-    QString caption = bagGet(bag, u"type") == QStringLiteral("bt") ? bagGet(bag, u"name") : QString();
+    QString caption = componentCaption(m_composition.component(index).bag);
     ShownComponent &shown = m_components[index - 1];
     if (caption == shown.caption)
         return;
@@ -175,15 +179,7 @@ void ElementLayer::removeText(int id)
 void ElementLayer::showTextRect(int id)
 {
     ShownText &shown = m_texts[id - 1];
-    const QRect rect = m_composition.text(id).rect;
-    if (rect == shown.rect)
-        return;
-    const quint64 key = gridKey(ElementRef::Kind::Text, shown.identity);
-    m_grid.remove(key, shown.rect);
-    m_grid.insert(key, rect);
-    repaintArea(screenRect(shown.rect));
-    shown.rect = rect;
-    repaintArea(screenRect(rect));
+    moveShownBox(gridKey(ElementRef::Kind::Text, shown.identity), shown.rect, m_composition.text(id).rect);
 }
 
 void ElementLayer::repaintElement(ElementRef element)

@@ -100,6 +100,8 @@ private:
     void removeComponent(int index);
     void moveComponent(int from, int to);
     void showComponentRect(int index);
+    /// Moves an element's box in the grid and repaints where it was and where it goes.
+    void moveShownBox(quint64 key, QRect &shown, const QRect &rect);
     void showComponentBag(int index);
     void setPicture(ShownComponent &shown, const QImage &picture);
     void addText(int id);

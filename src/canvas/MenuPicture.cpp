@@ -32,6 +32,11 @@ void drawStretched(QPainter &painter, const QRect &box, const QImage &picture)
 
 } // namespace
 
+QString componentCaption(const AttributeBag &bag)
+{
+    return bagGet(bag, u"type") == u"bt" ? bagGet(bag, u"name") : QString();
+}
+
 MenuScene menuSceneOf(const Composition &composition)
 {
     MenuScene scene;
@@ -43,9 +48,7 @@ MenuScene menuSceneOf(const Composition &composition)
         const ComponentRecord &record = composition.component(index);
         if (record.flags.hidden)
             continue;
-        const bool button = bagGet(record.bag, u"type") == u"bt";
-        scene.components.push_back(
-            {record.rect.translated(-origin), record.picture, button ? bagGet(record.bag, u"name") : QString()});
+        scene.components.push_back({record.rect.translated(-origin), record.picture, componentCaption(record.bag)});
     }
     for (int id = 1; id <= composition.textCount(); ++id) {
         const TextRecord &record = composition.text(id);

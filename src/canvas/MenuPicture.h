@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+class AttributeBag;
 class Composition;
 
 /// What a picture of the menu shows: the background's box and every element that is not
@@ -41,6 +42,9 @@ struct MenuLook
     QFont textFont;
     QPalette palette;
 };
+
+/// What a component writes over its picture: a button its name, an image nothing.
+QString componentCaption(const AttributeBag &bag);
 
 /// The document's menu: the components in their stacking order, the texts over them, as
 /// an opened set shows them.

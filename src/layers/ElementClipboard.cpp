@@ -32,11 +32,9 @@ QImage pictureOf(const CopiedElements &elements, const MenuLook &look)
         return {};
     MenuScene scene;
     scene.size = around.size();
-    for (const CopiedElements::Component &component : elements.components) {
-        const bool button = bagGet(component.bag, u"type") == u"bt";
+    for (const CopiedElements::Component &component : elements.components)
         scene.components.push_back({QRect(component.place - around.topLeft(), component.size), component.picture,
-                                    button ? bagGet(component.bag, u"name") : QString()});
-    }
+                                    componentCaption(component.bag)});
     for (const CopiedElements::Text &text : elements.texts)
         scene.texts.push_back({QRect(text.place - around.topLeft(), text.size), text.caption});
     return menuPicture(scene, 2, look);
@@ -49,23 +47,25 @@ ElementClipboard::ElementClipboard(Parts parts, QObject *parent)
 {
 }
 
-void ElementClipboard::copy()
+int ElementClipboard::putSelectionOnClipboard()
 {
     const CopiedElements elements = copiedElementsOf(
         m_parts.composition, selectedElements(m_parts.selection.value()), m_parts.texturesRoot());
-    if (elements.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setMimeData(mimeDataOf(elements, pictureOf(elements, m_parts.look())));
-    m_parts.log(copiedMessage.arg(elements.components.size() + elements.texts.size()));
+    if (!elements.isEmpty())
+        QGuiApplication::clipboard()->setMimeData(mimeDataOf(elements, pictureOf(elements, m_parts.look())));
+    return int(elements.components.size() + elements.texts.size());
+}
+
+void ElementClipboard::copy()
+{
+    if (const int copied = putSelectionOnClipboard())
+        m_parts.log(copiedMessage.arg(copied));
 }
 
 void ElementClipboard::cut()
 {
-    const CopiedElements elements = copiedElementsOf(
-        m_parts.composition, selectedElements(m_parts.selection.value()), m_parts.texturesRoot());
-    if (elements.isEmpty())
+    if (!putSelectionOnClipboard())
         return;
-    QGuiApplication::clipboard()->setMimeData(mimeDataOf(elements, pictureOf(elements, m_parts.look())));
     RecordedEdit edit(m_parts.history, QStringLiteral("剪切"));
     m_parts.removeSelected();
 }

@@ -43,6 +43,8 @@ public:
     void paste();
 
 private:
+    /// The selected elements on the system clipboard; how many there were.
+    int putSelectionOnClipboard();
     /// The copied elements with their textures' references rewritten for this window's
     /// textures folder; a component whose texture the user would not copy in stays out.
     CopiedElements withOwnTextures(CopiedElements elements);
