@@ -1,7 +1,7 @@
 #include "LargeSet.h"
 
-#include "app/Random.h"
-#include "export/ConfigurationWriter.h"
+#include "document/Random.h"
+#include "io/ConfigurationWriter.h"
 #include "support/EditorFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "app/PlayWindow.h"
 #include "canvas/MenuPicture.h"
 #include "canvas/CanvasText.h"
-#include "play/PlayView.h"
+#include "canvas/PlayView.h"
 #include "support/EditorFixture.h"
 
 #include <QAction>

@@ -8,8 +8,8 @@
 
 #include "LocalHttpServer.h"
 #include "RemoteTestSupport.h"
-#include "actions/HoverPreview.h"
-#include "actions/TooltipView.h"
+#include "canvas/HoverPreview.h"
+#include "canvas/TooltipView.h"
 #include "remote/NoticePanels.h"
 #include "support/CanvasFixture.h"
 

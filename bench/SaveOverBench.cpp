@@ -13,9 +13,9 @@
 #include "PaintTiming.h"
 
 #include "app/OpenFlow.h"
-#include "export/SaveFlow.h"
+#include "app/SaveFlow.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QDir>

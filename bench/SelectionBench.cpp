@@ -5,7 +5,7 @@
 #include "PaintTiming.h"
 
 #include "app/MainMenus.h"
-#include "model/EditHistory.h"
+#include "document/EditHistory.h"
 #include "support/EditorFixture.h"
 
 #include <QAction>

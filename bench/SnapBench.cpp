@@ -2,7 +2,7 @@
 // press, then one drag step and one handle step, each pulled onto the nearest line.
 #include "MedianReporter.h"
 
-#include "canvas/SnapMath.h"
+#include "edits/SnapMath.h"
 
 #include <QRect>
 #include <vector>

@@ -2,13 +2,13 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/QuitOnSignals.h"
-#include "app/SetCheck.h"
+#include "io/SetCheck.h"
 #include "app/SetPicture.h"
 #include "app/StackRoom.h"
 #include "canvas/CanvasText.h"
-#include "app/TexturesRootFinder.h"
-#include "app/IniFile.h"
-#include "app/Prompts.h"
+#include "io/TexturesRootFinder.h"
+#include "io/IniFile.h"
+#include "io/Prompts.h"
 #include "app/Translations.h"
 
 #include <QApplication>

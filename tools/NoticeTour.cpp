@@ -7,9 +7,9 @@
 #include "TourSupport.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
-#include "export/SaveFlow.h"
-#include "export/SavingWindow.h"
-#include "import/DropImport.h"
+#include "app/SaveFlow.h"
+#include "panels/SavingWindow.h"
+#include "app/DropImport.h"
 #include "remote/NoticePanels.h"
 
 #include <QApplication>

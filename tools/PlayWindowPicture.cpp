@@ -5,10 +5,10 @@
 #include "app/PlayWindow.h"
 #include "canvas/MenuPicture.h"
 #include "canvas/CanvasText.h"
-#include "import/TextureFile.h"
-#include "model/Composition.h"
-#include "model/TextSizing.h"
-#include "play/PlayView.h"
+#include "io/TextureFile.h"
+#include "document/Composition.h"
+#include "document/TextSizing.h"
+#include "canvas/PlayView.h"
 
 #include <QApplication>
 #include <QDir>

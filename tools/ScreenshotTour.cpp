@@ -3,17 +3,17 @@
 // preview of a hover text that uses every colour and format code, beside the web page's
 // rendering of it in docs/hover-codes-page.png; then several elements selected at 200 %
 // with the 排列 menu open.
-#include "actions/HoverPreview.h"
+#include "canvas/HoverPreview.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/GroupSelection.h"
 #include "canvas/ElementLayer.h"
-#include "import/DropImport.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "widgets/FocusHolder.h"
+#include "app/DropImport.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "canvas/FocusHolder.h"
 #include "TourSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Draws the text dialog for the README (docs/text-dialog.png) on the offscreen platform:
 // a hover text with colour and format codes typed, the palette above and the preview below.
-#include "actions/TextInputDialog.h"
+#include "panels/TextInputDialog.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,57 +1,59 @@
 #include "Editor.h"
 
-#include "CanvasLayout.h"
-#include "CrashRecovery.h"
+#include "canvas/CanvasLayout.h"
+#include "io/CrashRecovery.h"
 #include "OpenFlow.h"
 #include "PictureExport.h"
 #include "PlayWindow.h"
-#include "model/EditHistory.h"
-#include "IniFile.h"
+#include "document/EditHistory.h"
+#include "io/IniFile.h"
 #include "LayerCommands.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
-#include "RunFolder.h"
-#include "SavePauseSetting.h"
-#include "TexturesRootFinder.h"
+#include "io/RunFolder.h"
+#include "io/SavePauseSetting.h"
+#include "io/TexturesRootFinder.h"
 #include "UnsavedWorkGuard.h"
 #include "ViewMenu.h"
 #include "ZoomMenu.h"
-#include "actions/ClickActionEditor.h"
-#include "actions/HoverPreview.h"
-#include "actions/HoverTextEditor.h"
-#include "canvas/Alignment.h"
-#include "canvas/ArrangeCommands.h"
+#include "panels/ClickActionEditor.h"
+#include "canvas/HoverPreview.h"
+#include "panels/HoverTextEditor.h"
+#include "panels/Alignment.h"
+#include "ArrangeCommands.h"
 #include "canvas/GroupSelection.h"
 #include "canvas/MemberOutlines.h"
 #include "canvas/SelectionBand.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/HoverExit.h"
-#include "canvas/KeyboardShortcuts.h"
+#include "KeyboardShortcuts.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/CanvasText.h"
-#include "model/SelectionEdits.h"
-#include "export/SaveFlow.h"
-#include "export/SavedContent.h"
-#include "export/SavingWindow.h"
-#include "import/DropImport.h"
-#include "import/GuiBoxes.h"
-#include "import/PropertyPanel.h"
-#include "layers/ComponentLifecycle.h"
-#include "layers/ElementClipboard.h"
-#include "layers/ElementCommands.h"
-#include "layers/KindConversion.h"
-#include "layers/LayersPanel.h"
+#include "document/SelectionEdits.h"
+#include "SaveFlow.h"
+#include "io/SavedContent.h"
+#include "panels/SavingWindow.h"
+#include "DropImport.h"
+#include "panels/GuiBoxes.h"
+#include "panels/PropertyPanel.h"
+#include "panels/ComponentLifecycle.h"
+#include "ElementClipboard.h"
+#include "panels/ElementCommands.h"
+#include "panels/KindConversion.h"
+#include "panels/LayersPanel.h"
 #include "remote/NoticePanels.h"
 #include "remote/UsagePing.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -69,6 +71,17 @@ constexpr int startedPing = 1;
 constexpr int savePing = 2;
 constexpr int lowestRunNumber = 999;
 constexpr int highestRunNumber = 99999;
+
+/// Surfaces outside every element beside the Canvas: the pointer moving over them ends
+/// the hover effects.
+QList<QWidget *> hoverEndSurfaces(const MainWindowWidgets &w)
+{
+    QList<QWidget *> surfaces{w.leftColumn, w.activityLog->viewport(), w.gui.path->parentWidget(),
+                              w.component.path->parentWidget()};
+    for (QFrame *list : w.layerLists)
+        surfaces << list;
+    return surfaces;
+}
 } // namespace
 
 Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
@@ -109,8 +122,9 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     const LayoutFunction layout = [this](bool replaceElements) { layoutCanvas(replaceElements); };
     // Before the group selection, so that a removal reaches the rows before the members'
     // marks are drawn again; the group selection is asked about a press only when one comes.
+    const FormSizeFunction formSize = [this] { return m_window->outerSize(); };
     m_layers = new LayersPanel(
-        m_document, *m_window, m_drag,
+        m_document, w, m_window->contextMenus(), formSize, m_drag,
         [this](ElementRef element, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             return m_groupSelection->gatherOnRowPress(element, button, modifiers);
         },
@@ -125,8 +139,11 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     m_groupSelection = new GroupSelection(m_document, w, this);
     m_canvasInteraction = new CanvasInteraction({m_document, w, m_window->contextMenus(), *m_canvasView, m_drag, m_hover,
                                                   *m_handles, *m_hoverPreview, *m_snapping, *m_groupSelection,
-                                                  *m_layers, m_places, log},
+                                                  hoverEndSurfaces(w), [this] { m_layers->showTab(TextTab); },
+                                                  m_places, log},
                                                  this);
+    connect(m_canvasInteraction, &CanvasInteraction::placeStepped, m_propertyPanel, &PropertyPanel::showPlace);
+    connect(m_handles, &ResizeHandles::sizeStepped, m_propertyPanel, &PropertyPanel::showSize);
     new HoverExit(w.canvas, m_window.get(), m_hoverPreview, m_hover, [this] { m_canvasInteraction->leaveHover(); },
                   this);
     m_hoverTextEditor = new HoverTextEditor(m_document, *m_prompts, w.hoverText, m_places, log, this);
@@ -160,7 +177,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     new SelectionBand(w.canvas, w.guiBackground, *m_groupSelection, m_canvasView->scale(), this);
     new ArrangeCommands(m_document, *m_groupSelection, m_window->mainMenus(), this);
     new CanvasWheel(w.canvas, w.canvasHorizontalBar, w.canvasVerticalBar, this);
-    m_zoom = new CanvasZoom({composition, *m_canvasView, *m_snapping, *m_handles, m_drag, *m_window, layout}, this);
+    m_zoom = new CanvasZoom({composition, *m_canvasView, *m_snapping, *m_handles, m_drag, w, formSize, layout}, this);
     connect(m_zoom, &CanvasZoom::zoomChanged, m_memberOutlines, &MemberOutlines::refresh);
     connect(m_window.get(), &MainWindow::windowResized, this, &Editor::onWindowResized);
     const MainMenus &menus = m_window->mainMenus();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Prompts.h"
+#include "io/Prompts.h"
 #include "canvas/CanvasDrag.h"
-#include "Random.h"
-#include "RunServices.h"
-#include "model/Document.h"
+#include "document/Random.h"
+#include "document/RunServices.h"
+#include "document/Document.h"
 #include "remote/HttpClient.h"
 #include "remote/RemoteSettings.h"
 #include "remote/NavigationRule.h"

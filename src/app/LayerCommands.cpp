@@ -1,8 +1,8 @@
 #include "LayerCommands.h"
 
 #include "MainMenus.h"
-#include "model/EditHistory.h"
-#include "model/Selection.h"
+#include "document/EditHistory.h"
+#include "document/Selection.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LayerOrder.h"
+#include "document/LayerOrder.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 
-#include "ActivityLogText.h"
-#include "CanvasLayout.h"
+#include "document/ActivityLogText.h"
+#include "canvas/CanvasLayout.h"
 #include "MainWindowColumns.h"
 #include "ToolTips.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QDropEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContextMenus.h"
+#include "canvas/ContextMenus.h"
 #include "MainMenus.h"
 #include "MainWindowWidgets.h"
 

@@ -2,9 +2,9 @@
 
 #include "DropHint.h"
 #include "MainWindowWidgets.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
-#include "widgets/PlaceControl.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
+#include "panels/PlaceControl.h"
 
 #include <QFrame>
 #include <QGroupBox>

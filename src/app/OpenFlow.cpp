@@ -1,15 +1,15 @@
 #include "OpenFlow.h"
 
 #include "MainWindow.h"
-#include "OpenProgress.h"
-#include "Prompts.h"
+#include "panels/OpenProgress.h"
+#include "io/Prompts.h"
 #include "UnsavedWorkGuard.h"
-#include "export/OpenedSetFiles.h"
-#include "export/SaveFlow.h"
-#include "import/TextureReference.h"
-#include "layers/LayersPanel.h"
-#include "model/Document.h"
-#include "model/Numbers.h"
+#include "io/OpenedSetFiles.h"
+#include "SaveFlow.h"
+#include "io/TextureReference.h"
+#include "panels/LayersPanel.h"
+#include "document/Document.h"
+#include "document/Numbers.h"
 
 #include <QAction>
 #include <QDir>

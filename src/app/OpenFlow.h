@@ -1,9 +1,9 @@
 #pragma once
 
 #include "RecentSets.h"
-#include "RunServices.h"
+#include "document/RunServices.h"
 #include "SetTextures.h"
-#include "export/SavedSetReader.h"
+#include "io/SavedSetReader.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "PictureExport.h"
 
-#include "Prompts.h"
+#include "io/Prompts.h"
 #include "SetPicture.h"
 #include "canvas/MenuPicture.h"
 #include "canvas/CanvasText.h"
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <QDir>
 #include <QFileInfo>

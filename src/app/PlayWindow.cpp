@@ -1,10 +1,10 @@
 #include "PlayWindow.h"
 
 #include "PlayedGui.h"
-#include "export/SavedSetReader.h"
-#include "model/Composition.h"
-#include "play/ClickOutcome.h"
-#include "play/PlayView.h"
+#include "io/SavedSetReader.h"
+#include "document/Composition.h"
+#include "edits/ClickOutcome.h"
+#include "canvas/PlayView.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/MenuPicture.h"
-#include "model/AttributeBag.h"
+#include "document/AttributeBag.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "SetPicture.h"
 #include "SetTextures.h"
-#include "export/ConfigurationWriter.h"
-#include "export/SaveReferences.h"
+#include "io/ConfigurationWriter.h"
+#include "io/SaveReferences.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/PlayMenu.h"
+#include "canvas/PlayMenu.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "QtPrompts.h"
 
-#include "PictureExportDialog.h"
-#include "actions/TextInputDialog.h"
-#include "canvas/SnapMath.h"
-#include "export/EncodingDialog.h"
+#include "panels/PictureExportDialog.h"
+#include "panels/TextInputDialog.h"
+#include "edits/SnapMath.h"
+#include "panels/EncodingDialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompts.h"
+#include "io/Prompts.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "RecentSets.h"
 
-#include "IniFile.h"
+#include "io/IniFile.h"
 
 #include <QDir>
 #include <QSettings>

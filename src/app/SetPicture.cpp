@@ -1,7 +1,7 @@
 #include "SetPicture.h"
 
 #include "SetTextures.h"
-#include "model/Numbers.h"
+#include "document/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "canvas/MenuPicture.h"
-#include "export/SavedSetReader.h"
+#include "io/SavedSetReader.h"
 
 #include <QString>
 #include <QStringList>

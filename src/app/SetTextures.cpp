@@ -1,8 +1,8 @@
 #include "SetTextures.h"
 
-#include "import/PlaceholderPicture.h"
-#include "import/TextureFile.h"
-#include "import/TextureReference.h"
+#include "io/PlaceholderPicture.h"
+#include "io/TextureFile.h"
+#include "io/TextureReference.h"
 
 namespace {
 const QString refusedTextureMessage = QStringLiteral("贴图“%1”指向贴图目录之外，已拒绝，以占位图显示");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/SavedSetReader.h"
+#include "io/SavedSetReader.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "UnsavedWorkGuard.h"
 
-#include "Prompts.h"
-#include "export/SaveFlow.h"
-#include "model/Document.h"
+#include "io/Prompts.h"
+#include "SaveFlow.h"
+#include "document/Document.h"
 
 #include <QCloseEvent>
 #include <QTimer>

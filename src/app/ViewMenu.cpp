@@ -1,11 +1,11 @@
 #include "ViewMenu.h"
 
-#include "IniFile.h"
+#include "io/IniFile.h"
 #include "MainWindow.h"
-#include "Prompts.h"
-#include "canvas/SnapMath.h"
+#include "io/Prompts.h"
+#include "edits/SnapMath.h"
 #include "canvas/Snapping.h"
-#include "widgets/PictureBox.h"
+#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QDir>

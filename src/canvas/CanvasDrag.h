@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <QPoint>
 #include <QSize>
@@ -20,6 +20,9 @@ struct CanvasDrag
     QPoint startPointer;
     /// The selection's size at a handle press, as it was (not made even).
     QSize startSize;
+    /// The axes along which the dragged element has stepped since the press: their places
+    /// are stored at the release, the others keep their text (a centred "-1" survives).
+    Qt::Orientations movedAxes;
     /// In a drag of several elements, the others and their top-left at the press; they
     /// follow the dragged one by as much as it moves.
     std::vector<std::pair<ElementRef, QPoint>> companions{};

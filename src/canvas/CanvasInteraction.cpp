@@ -2,24 +2,23 @@
 
 #include "CanvasPicking.h"
 #include "CanvasView.h"
-#include "DragMath.h"
+#include "edits/DragMath.h"
 #include "GroupDrag.h"
 #include "GroupSelection.h"
-#include "model/SelectionEdits.h"
-#include "Placement.h"
-#include "layers/LayersPanel.h"
+#include "document/SelectionEdits.h"
+#include "edits/Placement.h"
 #include "ResizeHandles.h"
 #include "Snapping.h"
-#include "actions/HoverPreview.h"
-#include "model/EditHistory.h"
-#include "app/ContextMenus.h"
-#include "app/MainWindowWidgets.h"
-#include "model/Document.h"
-#include "import/TextureFile.h"
-#include "import/TextureReference.h"
-#include "model/Numbers.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "HoverPreview.h"
+#include "document/EditHistory.h"
+#include "ContextMenus.h"
+#include "CanvasWidgets.h"
+#include "document/Document.h"
+#include "io/TextureFile.h"
+#include "io/TextureReference.h"
+#include "document/Numbers.h"
+#include "FocusHolder.h"
+#include "PictureBox.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -50,12 +49,8 @@ CanvasInteraction::CanvasInteraction(CanvasInteractionParts parts, QObject *pare
     connect(&m_parts.document.composition(), &Composition::componentMoved, this, &CanvasInteraction::followMovedComponent);
 
     // Surfaces outside every element: moving over them ends the hover effects.
-    const MainWindowWidgets &w = m_parts.widgets;
-    QList<QWidget *> surfaces{w.canvas, w.guiBackground, w.leftColumn, w.activityLog->viewport(),
-                              w.gui.path->parentWidget(), w.component.path->parentWidget()};
-    for (QFrame *list : w.layerLists)
-        surfaces << list;
-    for (QWidget *surface : surfaces) {
+    const CanvasWidgets &w = m_parts.widgets;
+    for (QWidget *surface : QList<QWidget *>{w.canvas, w.guiBackground} + m_parts.surroundings) {
         surface->setMouseTracking(true);
         surface->installEventFilter(this);
     }
@@ -76,7 +71,7 @@ bool CanvasInteraction::previewShown() const
 
 bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
 {
-    const MainWindowWidgets &w = m_parts.widgets;
+    const CanvasWidgets &w = m_parts.widgets;
     if (event->type() == QEvent::MouseMove) {
         leaveHover();
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
@@ -144,6 +139,7 @@ void CanvasInteraction::startMove(ElementRef element, QPoint globalPointer)
     drag.movingText = element.kind == ElementRef::Kind::Text;
     drag.textId = drag.movingText ? element.index : 0;
     drag.moving = true;
+    drag.movedAxes = {};
     drag.companions = dragCompanions(m_parts.document.composition(), m_parts.document.selection().members, element);
     // A group drag snaps the dragged element's box to what stays put; the others follow it.
     std::vector<ElementRef> companions;
@@ -166,7 +162,7 @@ void CanvasInteraction::endMoveRecord()
 
 void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifiers modifiers)
 {
-    const CanvasDrag &drag = m_parts.drag;
+    CanvasDrag &drag = m_parts.drag;
     if (!drag.moving)
         return;
     // A component drag moves whatever is selected at each step; a text drag its text.
@@ -180,15 +176,14 @@ void CanvasInteraction::followPointer(QPoint globalPointer, Qt::KeyboardModifier
     stepped.moveTo(dragStep(drag.startPos.x(), drag.startPointer.x(), pointer.x()),
                    dragStep(drag.startPos.y(), drag.startPointer.y(), pointer.y()));
     stepped = m_parts.snapping.snapMove(element, stepped, modifiers);
-    const QPoint background = composition.backgroundRect().topLeft();
-    const ComponentEdits &edits = m_parts.widgets.component;
-    // An axis the element has not moved along keeps its box text, so a centred "-1" survives.
-    if (stepped.left() != box.left())
-        edits.x->setText(pixelsAsUnits(stepped.left() - background.x()));
-    if (stepped.top() != box.top())
-        edits.y->setText(pixelsAsUnits(stepped.top() - background.y()));
+    Qt::Orientations steppedAxes;
+    steppedAxes.setFlag(Qt::Horizontal, stepped.left() != box.left());
+    steppedAxes.setFlag(Qt::Vertical, stepped.top() != box.top());
+    drag.movedAxes |= steppedAxes;
     composition.setElementRect(element, stepped);
     moveCompanions(composition, drag, stepped.topLeft());
+    if (steppedAxes)
+        emit placeStepped(element, steppedAxes);
 }
 
 void CanvasInteraction::finishMove(ElementRef released)
@@ -199,10 +194,8 @@ void CanvasInteraction::finishMove(ElementRef released)
     if (m_parts.hover.previewShown)
         m_parts.hoverPreview.show();
     Composition &composition = m_parts.document.composition();
-    if (composition.hasElement(released)) {
-        const ComponentEdits &edits = m_parts.widgets.component;
-        storePlaceTexts(composition, released, edits.x->text(), edits.y->text());
-    }
+    if (composition.hasElement(released))
+        storePlace(composition, released, drag.movedAxes);
     const bool groupDrag = !drag.companions.empty();
     const bool groupMoved = storeCompanions(composition, drag);
     endMoveRecord();
@@ -234,23 +227,28 @@ void CanvasInteraction::overlayMoved(int componentIndex, QMouseEvent *event)
 void CanvasInteraction::textPressed(int textId, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    LayersPanel &layers = m_parts.layers;
     const ElementRef pressed = ElementRef::text(textId);
     if (toggledByCtrl(pressed, event))
         return;
     keepGroupOnlyFor(pressed);
     if (event->button() == Qt::RightButton) {
-        layers.selectText(textId);
+        selectText(textId);
         m_parts.contextMenus.text->popup(global);
         return;
     }
     if (event->button() != Qt::LeftButton || !canvasCanPick(m_parts.document.composition(), ElementRef::text(textId)))
         return;
     // Unlike a component, a text starts its drag even while another drag runs.
-    layers.selectText(textId);
+    selectText(textId);
     startMove(ElementRef::text(textId), global);
     m_parts.hoverPreview.hide();
-    layers.showTab(TextTab);
+    m_parts.showTextsTab();
+}
+
+void CanvasInteraction::selectText(int textId)
+{
+    m_parts.widgets.textFocusHolder->setFocus();
+    m_parts.document.selectionModel().set(withText(m_parts.document.selection(), textId));
 }
 
 void CanvasInteraction::textReleased(int textId, QMouseEvent *event)

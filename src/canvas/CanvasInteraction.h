@@ -1,28 +1,30 @@
 #pragma once
 
 #include "CanvasDrag.h"
-#include "app/RunServices.h"
-#include "model/Composition.h"
+#include "document/RunServices.h"
+#include "document/Composition.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+
+#include <functional>
 
 class CanvasView;
 class Document;
 class GroupSelection;
 class HoverPreview;
-class LayersPanel;
 class QMouseEvent;
 class ResizeHandles;
 class Snapping;
 struct ContextMenus;
-struct MainWindowWidgets;
+struct CanvasWidgets;
 
 /// What the Canvas's mouse handling works with.
 struct CanvasInteractionParts
 {
     Document &document;
-    const MainWindowWidgets &widgets;
+    const CanvasWidgets &widgets;
     const ContextMenus &contextMenus;
     CanvasView &view;
     /// The drag and the hover state the handles and the keyboard share.
@@ -32,8 +34,10 @@ struct CanvasInteractionParts
     HoverPreview &hoverPreview;
     Snapping &snapping;
     GroupSelection &groupSelection;
-    /// A pressed text shows in its tab.
-    LayersPanel &layers;
+    /// Moving over these, as over the empty Canvas, ends the hover effects.
+    QList<QWidget *> surroundings;
+    /// A text pressed to drag shows in its tab of the layers panel.
+    std::function<void()> showTextsTab;
     const RunPlaces &places;
     LogFunction log;
 };
@@ -74,6 +78,10 @@ public:
     /// Ends the hover effects, as an undo or redo may take their element away.
     void forgetPointer();
 
+signals:
+    /// The dragged element stepped along these axes; its boxes show where it is now.
+    void placeStepped(ElementRef element, Qt::Orientations axes);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -85,6 +93,8 @@ private:
     void overlayMoved(int componentIndex, QMouseEvent *event);
     void textPressed(int textId, QMouseEvent *event);
     void textReleased(int textId, QMouseEvent *event);
+    /// Takes the keyboard for the texts' keys as it selects.
+    void selectText(int textId);
     void textMoved(int textId, QMouseEvent *event);
     void backgroundPressed();
     /// The background stands for the selection, as after a click on the Canvas.

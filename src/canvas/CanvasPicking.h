@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <vector>
 

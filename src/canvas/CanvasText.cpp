@@ -1,7 +1,7 @@
 #include "CanvasText.h"
 
-#include "model/TextSizing.h"
-#include "widgets/GbkCells.h"
+#include "document/TextSizing.h"
+#include "GbkCells.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,14 +1,14 @@
 #include "CanvasView.h"
 
 #include "ElementLayer.h"
-#include "app/MainWindowWidgets.h"
-#include "model/Composition.h"
+#include "CanvasWidgets.h"
+#include "document/Composition.h"
 
-#include "widgets/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QFrame>
 
-CanvasView::CanvasView(Composition &composition, const SelectionModel &selection, const MainWindowWidgets &widgets,
+CanvasView::CanvasView(Composition &composition, const SelectionModel &selection, const CanvasWidgets &widgets,
                        QObject *parent)
     : QObject(parent),
       m_composition(composition),

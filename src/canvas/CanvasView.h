@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ViewScale.h"
-#include "model/Composition.h"
-#include "model/SelectionModel.h"
+#include "document/Composition.h"
+#include "document/SelectionModel.h"
 
 #include <QMouseEvent>
 #include <QImage>
@@ -10,7 +10,7 @@
 
 class ElementLayer;
 
-struct MainWindowWidgets;
+struct CanvasWidgets;
 
 /// Shows the composition on the Canvas: the background picture and, in one layer over
 /// it, every component and text. Follows every change of the document.
@@ -20,7 +20,7 @@ class CanvasView : public QObject
 
 public:
     /// The selected text is marked as `selection` changes.
-    CanvasView(Composition &composition, const SelectionModel &selection, const MainWindowWidgets &widgets,
+    CanvasView(Composition &composition, const SelectionModel &selection, const CanvasWidgets &widgets,
                QObject *parent = nullptr);
 
     /// The widget that paints the components and texts and takes the pointer for them.
@@ -67,7 +67,7 @@ private:
     void showBackground();
 
     Composition &m_composition;
-    const MainWindowWidgets &m_widgets;
+    const CanvasWidgets &m_widgets;
     ViewScale m_scale;
     ElementLayer *m_layer;
 };

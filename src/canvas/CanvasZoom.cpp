@@ -4,9 +4,8 @@
 #include "ResizeHandles.h"
 #include "Snapping.h"
 #include "CanvasDrag.h"
-#include "app/CanvasLayout.h"
-#include "app/MainWindow.h"
-#include "model/Composition.h"
+#include "CanvasLayout.h"
+#include "document/Composition.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -15,7 +14,7 @@
 CanvasZoom::CanvasZoom(CanvasZoomParts parts, QObject *parent) : QObject(parent), m_parts(std::move(parts))
 {
     // The Canvas's elements leave the wheel to the Canvas, so their turns arrive here too.
-    m_parts.window.widgets().canvas->installEventFilter(this);
+    m_parts.widgets.canvas->installEventFilter(this);
 }
 
 int CanvasZoom::factor() const
@@ -40,7 +39,7 @@ void CanvasZoom::actualSize()
 
 void CanvasZoom::zoomTo(int factor)
 {
-    const QWidget *canvas = m_parts.window.widgets().canvas;
+    const QWidget *canvas = m_parts.widgets.canvas;
     zoomAt(factor, canvas->mapFromParent(visibleCentre()));
 }
 
@@ -48,20 +47,20 @@ void CanvasZoom::zoomAt(int factor, QPoint onCanvas)
 {
     if (factor == this->factor())
         return;
-    const QWidget *canvas = m_parts.window.widgets().canvas;
+    const QWidget *canvas = m_parts.widgets.canvas;
     apply(factor, m_parts.view.scale().toDocumentF(onCanvas), canvas->mapToParent(onCanvas));
 }
 
 void CanvasZoom::fitWindow()
 {
-    const QSize visible = visibleCanvasArea(m_parts.window.outerSize()).size();
+    const QSize visible = visibleCanvasArea(m_parts.formSize()).size();
     const QRect background = m_parts.composition.backgroundRect();
     apply(fittingZoomFactor(background.size(), visible), QRectF(background).center(), visibleCentre());
 }
 
 QPoint CanvasZoom::visibleCentre() const
 {
-    return visibleCanvasArea(m_parts.window.outerSize()).center();
+    return visibleCanvasArea(m_parts.formSize()).center();
 }
 
 void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
@@ -75,7 +74,7 @@ void CanvasZoom::apply(int factor, QPointF documentPoint, QPoint spot)
     m_parts.snapping.setScale(scale);
     m_parts.layoutCanvas(false);
 
-    const MainWindowWidgets &w = m_parts.window.widgets();
+    const CanvasWidgets &w = m_parts.widgets;
     const QPoint wanted = canvasPosKeeping(documentPoint, spot, scale);
     QPoint place(canvasHomeLeft, 0);
     // The bars clamp the place to what they can reach. A hidden bar goes back to its start,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ViewScale.h"
-#include "app/RunServices.h"
+#include "document/RunServices.h"
+
+#include "CanvasWidgets.h"
 
 #include <QObject>
 #include <QPoint>
@@ -9,7 +11,6 @@
 
 class CanvasView;
 class Composition;
-class MainWindow;
 class ResizeHandles;
 class Snapping;
 struct CanvasDrag;
@@ -23,8 +24,10 @@ struct CanvasZoomParts
     ResizeHandles &handles;
     /// Nothing zooms while it moves or resizes.
     const CanvasDrag &drag;
-    /// Gives the visible Canvas area; owns the Canvas and its scroll bars.
-    MainWindow &window;
+    /// The Canvas and its scroll bars.
+    const CanvasWidgets &widgets;
+    /// Gives the visible Canvas area.
+    FormSizeFunction formSize;
     LayoutFunction layoutCanvas;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ElementGrid.h"
 #include "ViewScale.h"
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "GroupDrag.h"
 
 #include "CanvasPicking.h"
-#include "Placement.h"
+#include "edits/Placement.h"
 
 #include <algorithm>
 

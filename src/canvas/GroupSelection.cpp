@@ -1,14 +1,14 @@
 #include "GroupSelection.h"
 
 #include "CanvasPicking.h"
-#include "app/MainWindowWidgets.h"
-#include "model/Document.h"
-#include "model/SelectionEdits.h"
-#include "widgets/FocusHolder.h"
+#include "CanvasWidgets.h"
+#include "document/Document.h"
+#include "document/SelectionEdits.h"
+#include "FocusHolder.h"
 
 #include <algorithm>
 
-GroupSelection::GroupSelection(Document &document, const MainWindowWidgets &widgets, QObject *parent)
+GroupSelection::GroupSelection(Document &document, const CanvasWidgets &widgets, QObject *parent)
     : QObject(parent), m_document(document), m_widgets(widgets)
 {
     Composition &composition = document.composition();
@@ -94,7 +94,7 @@ bool GroupSelection::gatherOnRowPress(ElementRef element, Qt::MouseButton button
 void GroupSelection::apply(const Selection &selection)
 {
     // The keys go where the primary takes them; a box left applies to what it showed.
-    const MainWindowWidgets &w = m_widgets;
+    const CanvasWidgets &w = m_widgets;
     const bool text = primaryElement(selection).kind == ElementRef::Kind::Text;
     (text ? w.textFocusHolder : w.focusHolder)->setFocus();
     m_document.selectionModel().set(selection);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Selection.h"
+#include "document/Selection.h"
 
 #include <QObject>
 #include <QRect>
 
 class Document;
-struct MainWindowWidgets;
+struct CanvasWidgets;
 
 /// Selecting several elements: Ctrl+click on the Canvas or a row, the selection
 /// rectangle and select all. The primary (the last one clicked) is shown as a single
@@ -17,7 +17,7 @@ class GroupSelection : public QObject
 
 public:
     /// The keys go to one of the two focus holders of `widgets`, as the primary takes them.
-    GroupSelection(Document &document, const MainWindowWidgets &widgets, QObject *parent = nullptr);
+    GroupSelection(Document &document, const CanvasWidgets &widgets, QObject *parent = nullptr);
 
     /// Several elements are selected.
     bool active() const;
@@ -51,6 +51,6 @@ private:
     void follow(ElementRef removedOrAdded, bool removed);
 
     Document &m_document;
-    const MainWindowWidgets &m_widgets;
+    const CanvasWidgets &m_widgets;
     Selection m_beforeBand;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewScale.h"
-#include "model/SelectionModel.h"
+#include "document/SelectionModel.h"
 
 #include <QHash>
 #include <QWidget>

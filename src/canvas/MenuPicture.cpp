@@ -1,6 +1,6 @@
 #include "MenuPicture.h"
 
-#include "model/Composition.h"
+#include "document/Composition.h"
 #include "CanvasText.h"
 
 #include <QApplication>

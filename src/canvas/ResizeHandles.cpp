@@ -2,13 +2,13 @@
 
 #include "CanvasPicking.h"
 #include "CanvasView.h"
-#include "DragMath.h"
+#include "edits/DragMath.h"
 #include "Snapping.h"
-#include "model/EditHistory.h"
-#include "app/MainWindowWidgets.h"
-#include "model/Document.h"
-#include "model/Numbers.h"
-#include "widgets/PictureBox.h"
+#include "document/EditHistory.h"
+#include "CanvasWidgets.h"
+#include "document/Document.h"
+#include "document/Numbers.h"
+#include "PictureBox.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -122,13 +122,22 @@ void ResizeHandles::move(HandleKind kind, QPoint position, Qt::KeyboardModifiers
 void ResizeHandles::showSize(HandleKind kind)
 {
     const ElementRef selection = m_parts.document.selection().element;
-    const MainWindowWidgets &w = m_parts.widgets;
-    const bool background = selection.kind == ElementRef::Kind::Background;
-    const QRect box = m_parts.document.composition().elementRect(selection);
-    if (handleChangesWidth(kind))
-        (background ? w.gui.width : w.component.width)->setText(pixelsAsUnits(box.width()));
-    if (handleChangesHeight(kind))
-        (background ? w.gui.height : w.component.height)->setText(pixelsAsUnits(box.height()));
+    Qt::Orientations dimensions;
+    dimensions.setFlag(Qt::Horizontal, handleChangesWidth(kind));
+    dimensions.setFlag(Qt::Vertical, handleChangesHeight(kind));
+    if (selection.kind != ElementRef::Kind::Background) {
+        emit sizeStepped(selection, dimensions);
+        return;
+    }
+    // The background's size is a GUI value, which the GUI boxes show.
+    Composition &composition = m_parts.document.composition();
+    const QRect box = composition.elementRect(selection);
+    GuiValues values = composition.guiValues();
+    if (dimensions.testFlag(Qt::Horizontal))
+        values.width = pixelsAsUnits(box.width());
+    if (dimensions.testFlag(Qt::Vertical))
+        values.height = pixelsAsUnits(box.height());
+    composition.setGuiValues(values);
 }
 
 void ResizeHandles::release()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HandleKind.h"
+#include "edits/HandleKind.h"
 
 #include "CanvasDrag.h"
-#include "app/RunServices.h"
+#include "document/RunServices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -11,14 +11,14 @@
 class CanvasView;
 class Document;
 class Snapping;
-struct MainWindowWidgets;
+struct CanvasWidgets;
 
 /// What the handles work with: the selection they surround, the handle widgets and the
 /// size boxes, the view's scale and the drag they share with the Canvas.
 struct ResizeHandlesParts
 {
     Document &document;
-    const MainWindowWidgets &widgets;
+    const CanvasWidgets &widgets;
     const CanvasView &view;
     CanvasDrag &drag;
     Snapping &snapping;
@@ -40,6 +40,10 @@ public:
     void show();
     void hide();
 
+signals:
+    /// A handle changed the selected component's size in these dimensions.
+    void sizeStepped(ElementRef element, Qt::Orientations dimensions);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -47,6 +51,7 @@ private:
     void press(QPoint position);
     void move(HandleKind kind, QPoint position, Qt::KeyboardModifiers modifiers);
     void release();
+    /// The new size goes to the component's boxes, or into the GUI values for the background.
     void showSize(HandleKind kind);
 
     ResizeHandlesParts m_parts;

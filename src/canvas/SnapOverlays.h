@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SnapMath.h"
+#include "edits/SnapMath.h"
 #include "ViewScale.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SnapMath.h"
+#include "edits/SnapMath.h"
 #include "ViewScale.h"
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <QObject>
 

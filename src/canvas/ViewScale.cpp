@@ -1,6 +1,6 @@
 #include "ViewScale.h"
 
-#include "model/Numbers.h"
+#include "document/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "RemoteSettings.h"
 
-#include "app/IniFile.h"
+#include "io/IniFile.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "ClickActionTest.h"
 
-#include "actions/ClickActionDialog.h"
+#include "panels/ClickActionDialog.h"
 #include "support/CanvasFixture.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "HoverTextTest.h"
 
-#include "actions/HoverPreview.h"
-#include "actions/TextInputDialog.h"
-#include "actions/TooltipLayout.h"
-#include "actions/TooltipView.h"
+#include "canvas/HoverPreview.h"
+#include "panels/TextInputDialog.h"
+#include "canvas/TooltipLayout.h"
+#include "canvas/TooltipView.h"
 #include "canvas/CanvasView.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "PreviewPageTest.h"
 
-#include "actions/BorderPictures.h"
-#include "actions/PreviewPage.h"
-#include "model/GbkText.h"
+#include "canvas/BorderPictures.h"
+#include "canvas/PreviewPage.h"
+#include "document/GbkText.h"
 
 #include <QImage>
 #include <QTest>

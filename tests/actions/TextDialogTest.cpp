@@ -1,14 +1,14 @@
 #include "TextDialogTest.h"
 
-#include "actions/PreviewPage.h"
-#include "actions/TextInputDialog.h"
-#include "actions/TooltipLayout.h"
-#include "actions/TooltipView.h"
-#include "app/ContextMenus.h"
-#include "model/EditHistory.h"
-#include "layers/LayerRow.h"
-#include "layers/TextRow.h"
-#include "layers/LayersPanel.h"
+#include "canvas/PreviewPage.h"
+#include "panels/TextInputDialog.h"
+#include "canvas/TooltipLayout.h"
+#include "canvas/TooltipView.h"
+#include "canvas/ContextMenus.h"
+#include "document/EditHistory.h"
+#include "panels/LayerRow.h"
+#include "panels/TextRow.h"
+#include "panels/LayersPanel.h"
 #include "support/CanvasFixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "TooltipTest.h"
 
-#include "actions/PreviewPage.h"
-#include "actions/PreviewPlace.h"
-#include "actions/TooltipLayout.h"
-#include "actions/TooltipView.h"
+#include "canvas/PreviewPage.h"
+#include "canvas/PreviewPlace.h"
+#include "canvas/TooltipLayout.h"
+#include "canvas/TooltipView.h"
 
 #include <QImage>
 #include <QTest>

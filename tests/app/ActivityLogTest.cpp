@@ -1,6 +1,6 @@
 #include "ActivityLogTest.h"
 
-#include "app/ActivityLogText.h"
+#include "document/ActivityLogText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "CanvasLayoutTest.h"
 
-#include "app/CanvasLayout.h"
-#include "model/Composition.h"
+#include "canvas/CanvasLayout.h"
+#include "document/Composition.h"
 
 #include <QTest>
 

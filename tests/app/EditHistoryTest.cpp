@@ -1,13 +1,13 @@
 #include "EditHistoryTest.h"
 
-#include "model/EditHistory.h"
+#include "document/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ElementLayer.h"
-#include "layers/ElementCommands.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
+#include "panels/ElementCommands.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QKeyEvent>

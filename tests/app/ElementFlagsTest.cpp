@@ -1,14 +1,14 @@
 #include "ElementFlagsTest.h"
 
-#include "app/CrashRecovery.h"
+#include "io/CrashRecovery.h"
 #include "app/MainMenus.h"
-#include "app/RecoverySnapshot.h"
+#include "io/RecoverySnapshot.h"
 #include "app/UnsavedWorkGuard.h"
 #include "canvas/CanvasView.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
-#include "model/EditHistory.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
+#include "document/EditHistory.h"
 #include "support/CanvasFixture.h"
 
 #include <QAction>

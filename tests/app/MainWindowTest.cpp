@@ -5,8 +5,8 @@
 #include "app/Translations.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowFrame.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QDir>
 #include <QFrame>

@@ -2,10 +2,10 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/MemberOutlines.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
-#include "model/SelectionEdits.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
+#include "document/SelectionEdits.h"
 #include "support/CanvasFixture.h"
 
 #include <QLineEdit>

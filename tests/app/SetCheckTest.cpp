@@ -1,6 +1,6 @@
 #include "SetCheckTest.h"
 
-#include "app/SetCheck.h"
+#include "io/SetCheck.h"
 
 #include <QDir>
 #include <QFile>

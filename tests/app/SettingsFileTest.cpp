@@ -1,8 +1,8 @@
 #include "SettingsFileTest.h"
 
-#include "app/IniFile.h"
+#include "io/IniFile.h"
 #include "app/MainMenus.h"
-#include "export/SaveFlow.h"
+#include "app/SaveFlow.h"
 #include "remote/RemoteSettings.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"

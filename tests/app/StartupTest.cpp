@@ -4,7 +4,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "support/ScriptedPrompts.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

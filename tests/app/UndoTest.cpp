@@ -1,16 +1,16 @@
 #include "UndoTest.h"
 
-#include "actions/ClickActionDialog.h"
-#include "model/EditHistory.h"
+#include "panels/ClickActionDialog.h"
+#include "document/EditHistory.h"
 #include "canvas/CanvasView.h"
-#include "export/SaveFlow.h"
-#include "export/SavedContent.h"
-#include "layers/ElementCommands.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
+#include "app/SaveFlow.h"
+#include "io/SavedContent.h"
+#include "panels/ElementCommands.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>

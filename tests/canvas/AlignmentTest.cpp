@@ -1,11 +1,11 @@
 #include "AlignmentTest.h"
 
 #include "canvas/CanvasView.h"
-#include "layers/LayersPanel.h"
-#include "layers/LayerRow.h"
-#include "layers/TextRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFrame>

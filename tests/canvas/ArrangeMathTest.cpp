@@ -1,6 +1,6 @@
 #include "ArrangeMathTest.h"
 
-#include "canvas/ArrangeMath.h"
+#include "edits/ArrangeMath.h"
 
 #include <QTest>
 

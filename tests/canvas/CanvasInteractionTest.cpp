@@ -1,9 +1,9 @@
 #include "CanvasInteractionTest.h"
 
 #include "canvas/CanvasView.h"
-#include "import/TextureReference.h"
+#include "io/TextureReference.h"
 #include "support/CanvasFixture.h"
-#include "widgets/PictureBox.h"
+#include "canvas/PictureBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "DragMathTest.h"
 
-#include "canvas/DragMath.h"
+#include "edits/DragMath.h"
 
 #include <QTest>
 

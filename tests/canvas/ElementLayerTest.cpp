@@ -7,7 +7,7 @@
 #include "canvas/Snapping.h"
 #include "support/CanvasFixture.h"
 
-#include "widgets/PictureBox.h"
+#include "canvas/PictureBox.h"
 
 #include <QApplication>
 #include <QFrame>

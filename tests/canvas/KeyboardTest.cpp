@@ -1,11 +1,11 @@
 #include "KeyboardTest.h"
 
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ElementLayer.h"
-#include "canvas/HandleKind.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
-#include "model/EditHistory.h"
+#include "edits/HandleKind.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
+#include "document/EditHistory.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StackRoom.h"
-#include "model/Composition.h"
+#include "document/Composition.h"
 #include "support/CanvasFixture.h"
 
 #include <QFrame>

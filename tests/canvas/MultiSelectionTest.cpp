@@ -4,15 +4,15 @@
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/Snapping.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
-#include "model/EditHistory.h"
-#include "model/Numbers.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
+#include "document/EditHistory.h"
+#include "document/Numbers.h"
 #include "support/CanvasFixture.h"
 #include "support/SelectionText.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "SnapMathTest.h"
 
-#include "canvas/SnapMath.h"
+#include "edits/SnapMath.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 #include "canvas/CanvasView.h"
 #include "canvas/SnapOverlays.h"
 #include "canvas/Snapping.h"
-#include "model/EditHistory.h"
+#include "document/EditHistory.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
-#include "widgets/PictureBox.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "ConfigFileTest.h"
 
-#include "export/ConfigFile.h"
+#include "io/ConfigFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ConfigWriterTest.h"
 
-#include "app/Random.h"
-#include "export/ConfigFile.h"
-#include "export/ConfigurationWriter.h"
+#include "document/Random.h"
+#include "io/ConfigFile.h"
+#include "io/ConfigurationWriter.h"
 #include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 

@@ -1,18 +1,18 @@
 #include "EndToEndTest.h"
 
-#include "actions/ClickActionDialog.h"
-#include "actions/TooltipLayout.h"
+#include "panels/ClickActionDialog.h"
+#include "canvas/TooltipLayout.h"
 #include "canvas/CanvasView.h"
-#include "model/EditHistory.h"
+#include "document/EditHistory.h"
 #include "app/OpenFlow.h"
 #include "app/UnsavedWorkGuard.h"
-#include "export/SaveFlow.h"
-#include "export/SavingWindow.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/TextRow.h"
+#include "app/SaveFlow.h"
+#include "panels/SavingWindow.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/TextRow.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "GuiNameCheckTest.h"
 
-#include "export/GuiNameCheck.h"
+#include "io/GuiNameCheck.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "HandEditedSetTest.h"
 
-#include "actions/ClickActionDialog.h"
+#include "panels/ClickActionDialog.h"
 #include "app/OpenFlow.h"
 #include "app/UnsavedWorkGuard.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 #include "app/LayerCommands.h"
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
-#include "export/ExportEncoding.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "model/EditHistory.h"
+#include "io/ExportEncoding.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "document/EditHistory.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "SavedSetReaderTest.h"
 
-#include "app/Random.h"
-#include "export/ConfigurationWriter.h"
-#include "export/SavedSetReader.h"
-#include "model/TextSizing.h"
+#include "document/Random.h"
+#include "io/ConfigurationWriter.h"
+#include "io/SavedSetReader.h"
+#include "document/TextSizing.h"
 #include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 

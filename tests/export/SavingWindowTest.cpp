@@ -1,7 +1,7 @@
 #include "SavingWindowTest.h"
 
-#include "export/EncodingDialog.h"
-#include "export/SavingWindow.h"
+#include "panels/EncodingDialog.h"
+#include "panels/SavingWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

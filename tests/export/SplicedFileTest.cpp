@@ -1,8 +1,8 @@
 #include "SplicedFileTest.h"
 
-#include "export/ConfigText.h"
-#include "export/SplicedFile.h"
-#include "model/AttributeBag.h"
+#include "io/ConfigText.h"
+#include "io/SplicedFile.h"
+#include "document/AttributeBag.h"
 #include "support/BagOf.h"
 
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
 #include "Yaml11ScalarTest.h"
 
-#include "export/Yaml11Scalar.h"
+#include "io/Yaml11Scalar.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "DropImportTest.h"
 
 #include "canvas/CanvasView.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
 #include "support/TextureBytes.h"
 

@@ -2,12 +2,12 @@
 
 #include "app/MainMenus.h"
 #include "canvas/CanvasView.h"
-#include "import/PictureCopy.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "model/EditHistory.h"
+#include "edits/PictureCopy.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "document/EditHistory.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,14 +1,14 @@
 #include "PropertyPanelTest.h"
 
 #include "canvas/CanvasView.h"
-#include "import/PropertyPanel.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "model/EditHistory.h"
-#include "model/Numbers.h"
+#include "panels/PropertyPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "document/EditHistory.h"
+#include "document/Numbers.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "ClipboardTest.h"
 
-#include "layers/CopiedElements.h"
+#include "io/CopiedElements.h"
 
 #include <QDataStream>
 #include <QTest>

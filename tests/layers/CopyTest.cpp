@@ -1,11 +1,11 @@
 #include "CopyTest.h"
 
-#include "actions/HoverPreview.h"
+#include "canvas/HoverPreview.h"
 #include "canvas/CanvasView.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFile>

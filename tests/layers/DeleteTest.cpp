@@ -1,12 +1,12 @@
 #include "DeleteTest.h"
 
 #include "canvas/CanvasView.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/RowPictures.h"
-#include "layers/TextRow.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/RowPictures.h"
+#include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/GroupSelection.h"
-#include "layers/ElementCommands.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/RowPictures.h"
-#include "model/SelectionEdits.h"
+#include "panels/ElementCommands.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/RowPictures.h"
+#include "document/SelectionEdits.h"
 #include "support/EditorFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QFrame>

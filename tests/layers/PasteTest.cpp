@@ -1,10 +1,10 @@
 #include "PasteTest.h"
 
-#include "layers/CopiedElements.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "model/EditHistory.h"
-#include "widgets/FocusHolder.h"
+#include "io/CopiedElements.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "document/EditHistory.h"
+#include "canvas/FocusHolder.h"
 #include "support/CanvasFixture.h"
 
 #include <QApplication>

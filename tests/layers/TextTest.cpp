@@ -2,13 +2,13 @@
 
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasView.h"
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
-#include "layers/RowPictures.h"
-#include "layers/TextRow.h"
-#include "model/EditHistory.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/RowPictures.h"
+#include "panels/TextRow.h"
+#include "document/EditHistory.h"
 #include "support/CanvasFixture.h"
-#include "widgets/FocusHolder.h"
+#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "AttributeBagTest.h"
 
-#include "model/AttributeBag.h"
+#include "document/AttributeBag.h"
 
 #include <QTest>
 

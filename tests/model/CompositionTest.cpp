@@ -1,6 +1,6 @@
 #include "CompositionTest.h"
 
-#include "model/Composition.h"
+#include "document/Composition.h"
 
 #include <QTest>
 #include <vector>

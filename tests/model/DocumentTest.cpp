@@ -1,7 +1,7 @@
 #include "DocumentTest.h"
 
-#include "export/SavedContent.h"
-#include "model/Document.h"
+#include "io/SavedContent.h"
+#include "document/Document.h"
 
 #include <QSignalSpy>
 #include <QTest>

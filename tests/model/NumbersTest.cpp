@@ -1,7 +1,7 @@
 #include "NumbersTest.h"
 
-#include "model/GbkText.h"
-#include "model/Numbers.h"
+#include "document/GbkText.h"
+#include "document/Numbers.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "OrderChangeTest.h"
 
-#include "model/DocumentState.h"
-#include "model/LayerOrder.h"
-#include "model/OrderChange.h"
+#include "document/DocumentState.h"
+#include "document/LayerOrder.h"
+#include "document/OrderChange.h"
 #include "support/BagOf.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "RegularFileTest.h"
 
-#include "model/RegularFile.h"
+#include "io/RegularFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

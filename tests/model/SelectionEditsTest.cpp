@@ -1,7 +1,7 @@
 #include "SelectionEditsTest.h"
 
-#include "model/DocumentState.h"
-#include "model/SelectionEdits.h"
+#include "document/DocumentState.h"
+#include "document/SelectionEdits.h"
 #include "support/SelectionText.h"
 
 #include <QTest>

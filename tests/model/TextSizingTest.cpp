@@ -1,6 +1,6 @@
 #include "TextSizingTest.h"
 
-#include "model/TextSizing.h"
+#include "document/TextSizing.h"
 
 #include <QTest>
 

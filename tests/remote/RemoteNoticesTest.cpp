@@ -2,8 +2,8 @@
 
 #include "LocalHttpServer.h"
 #include "RemoteTestSupport.h"
-#include "export/SavingWindow.h"
-#include "export/SaveFlow.h"
+#include "panels/SavingWindow.h"
+#include "app/SaveFlow.h"
 #include "remote/NavigationRule.h"
 #include "remote/NoticeFiles.h"
 #include "remote/NoticePanels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/AttributeBag.h"
+#include "document/AttributeBag.h"
 
 #include <initializer_list>
 #include <utility>

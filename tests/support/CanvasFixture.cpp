@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 
-#include "layers/LayerRow.h"
-#include "layers/LayersPanel.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "canvas/ElementLayer.h"
 
 #include "WatchedApplication.h"
-#include "model/EditHistory.h"
+#include "document/EditHistory.h"
 
 #include <QApplication>
 #include <QDir>

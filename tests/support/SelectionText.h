@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Selection.h"
+#include "document/Selection.h"
 
 #include <QStringList>
 

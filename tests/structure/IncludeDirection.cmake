@@ -1,0 +1,37 @@
+# Fails when a source file includes from a folder that comes after its own in the list:
+# each folder may use only the folders before it, and nothing includes app/.
+# Run with -DSOURCE_DIR=<the src folder>.
+set(folders document io edits canvas panels remote app)
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+    message(FATAL_ERROR "No source folder at '${SOURCE_DIR}'")
+endif()
+
+set(upward "")
+set(checked 0)
+foreach(folder IN LISTS folders)
+    list(FIND folders ${folder} rank)
+    file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        math(EXPR checked "${checked} + 1")
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*$" "\\1" used "${line}")
+            list(FIND folders ${used} usedRank)
+            if(usedRank GREATER rank)
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+                string(STRIP "${line}" line)
+                list(APPEND upward "${shown}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "No sources found under '${SOURCE_DIR}'")
+endif()
+if(upward)
+    list(JOIN upward "\n  " listed)
+    message(FATAL_ERROR "Includes against the folders' order (${folders}):\n  ${listed}")
+endif()
+message(STATUS "${checked} files include only from their own folder and those before it")
