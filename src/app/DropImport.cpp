@@ -178,17 +178,19 @@ void DropImport::importTexture(const QString &path, const Texture &texture)
 
 void DropImport::importBackground(const Texture &texture, const QString &reference)
 {
-    const MainWindowWidgets &w = m_parts.window.widgets();
     Composition &composition = m_document.composition();
-    w.gui.path->setText(reference);
     const QSize size(evenUp(texture.size.width()), evenUp(texture.size.height()));
     composition.setBackgroundRect({composition.backgroundRect().topLeft(), size});
-    w.gui.height->setText(pixelsAsUnits(size.height()));
-    w.gui.width->setText(pixelsAsUnits(size.width()));
+    // The GUI boxes show the new values.
+    GuiValues values = composition.guiValues();
+    values.path = reference;
+    values.width = pixelsAsUnits(size.width());
+    values.height = pixelsAsUnits(size.height());
+    composition.setGuiValues(values);
     m_parts.layoutCanvas(false);
     composition.setBackgroundPicture(texture.picture);
     composition.markBackgroundSet();
-    w.noticeFrame->hide();
+    m_parts.window.widgets().noticeFrame->hide();
     m_parts.log(backgroundLoadedMessage);
 }
 

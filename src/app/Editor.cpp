@@ -159,6 +159,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
                               {m_options.programFolder, savePauseMilliseconds()}, this);
     m_keyboardShortcuts = new KeyboardShortcuts(
         {m_document, *m_window, *m_groupSelection, *m_elementCommands, *m_handles, *m_saveFlow}, this);
+    connect(m_keyboardShortcuts, &KeyboardShortcuts::placeStepped, m_propertyPanel, &PropertyPanel::showPlace);
     m_clipboard = new ElementClipboard(
         {composition, selection, history, *m_prompts, [this] { return m_places.texturesRoot; },
          [this] {

@@ -119,7 +119,7 @@ bool KeyboardShortcuts::nudge(bool forText, const QKeyEvent *key)
     composition.setElementRect(element, box);
     if (!forText)
         m_parts.handles.place();
-    showPlace(box);
+    emit placeStepped(element, Qt::Horizontal | Qt::Vertical);
     // Only the moved axis is stored, so a centred other axis stays "-1".
     storePlace(composition, element, step.x() != 0 ? Qt::Horizontal : Qt::Vertical);
     return true;
@@ -140,15 +140,7 @@ void KeyboardShortcuts::nudgeGroup(QPoint step)
     const ElementRef primary = primaryElement(m_document.selection());
     if (!composition.hasElement(primary))
         return;
-    showPlace(composition.elementRect(primary));
+    emit placeStepped(primary, Qt::Horizontal | Qt::Vertical);
     if (primary.isComponent())
         m_parts.handles.place();
-}
-
-void KeyboardShortcuts::showPlace(const QRect &box)
-{
-    const ComponentEdits &edits = m_parts.window.widgets().component;
-    const QPoint background = m_document.composition().backgroundRect().topLeft();
-    edits.x->setText(pixelsAsUnits(box.left() - background.x()));
-    edits.y->setText(pixelsAsUnits(box.top() - background.y()));
 }

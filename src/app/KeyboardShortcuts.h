@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Selection.h"
+
 #include <QObject>
 
 class Document;
@@ -35,6 +37,10 @@ class KeyboardShortcuts : public QObject
 public:
     explicit KeyboardShortcuts(KeyboardShortcutParts parts, QObject *parent = nullptr);
 
+signals:
+    /// A nudge moved this element; its boxes show both axes of where it is now.
+    void placeStepped(ElementRef element, Qt::Orientations axes);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -43,8 +49,6 @@ private:
     bool nudge(bool forText, const QKeyEvent *key);
     /// Moves every selected element by `step` as one edit, which repeats merge into.
     void nudgeGroup(QPoint step);
-    /// The place boxes show the primary's box.
-    void showPlace(const QRect &box);
 
     KeyboardShortcutParts m_parts;
     Document &m_document;

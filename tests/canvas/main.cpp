@@ -1,24 +1,21 @@
-#include "AlignmentTest.h"
-#include "ArrangeMathTest.h"
 #include "CanvasInteractionTest.h"
-#include "DragMathTest.h"
+#include "CanvasLayoutTest.h"
 #include "ElementLayerTest.h"
-#include "KeyboardTest.h"
-#include "MultiSelectionTest.h"
 #include "LockHideTest.h"
-#include "ResizeHandlesTest.h"
-#include "SnapMathTest.h"
-#include "SnappingTest.h"
-#include "ViewScaleTest.h"
-#include "ZoomTest.h"
 #include "ManyElementsTest.h"
 #include "MenuPictureTest.h"
+#include "MultiSelectionTest.h"
+#include "PreviewPageTest.h"
+#include "ResizeHandlesTest.h"
+#include "SnappingTest.h"
+#include "TooltipTest.h"
+#include "ViewScaleTest.h"
+#include "ZoomTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestClasses<DragMathTest, CanvasInteractionTest, ResizeHandlesTest, AlignmentTest, KeyboardTest,
-                          SnapMathTest, SnappingTest, ArrangeMathTest, MultiSelectionTest,
-                          LockHideTest, ViewScaleTest, ZoomTest, MenuPictureTest,
-                          ManyElementsTest, ElementLayerTest>(argc, argv);
+    return runTestClasses<CanvasLayoutTest, ViewScaleTest, ElementLayerTest, MenuPictureTest,
+                          CanvasInteractionTest, ResizeHandlesTest, SnappingTest, MultiSelectionTest,
+                          LockHideTest, ZoomTest, ManyElementsTest, PreviewPageTest, TooltipTest>(argc, argv);
 }
