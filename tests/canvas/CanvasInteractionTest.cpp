@@ -83,6 +83,20 @@ void CanvasInteractionTest::centredAxisStaysCentred()
     QCOMPARE(f.bag(u"y"), QStringLiteral("24"));
 }
 
+void CanvasInteractionTest::dragStoresItsOwnPlaceNotTheBoxes()
+{
+    CanvasFixture f;
+    f.pressElements(pressPoint);
+    f.moveTo(pressPoint + QPoint(4, 0));
+    QCOMPARE(f.widgets().component.x->text(), QStringLiteral("22"));
+    // The boxes only show the drag: whatever they hold meanwhile is not what it stores.
+    f.widgets().component.x->setText(QStringLiteral("999"));
+    f.widgets().component.y->setText(QStringLiteral("888"));
+    f.release(pressPoint + QPoint(4, 0));
+    QCOMPARE(f.bag(u"x"), QStringLiteral("22"));
+    QCOMPARE(f.bag(u"y"), QStringLiteral("22"));
+}
+
 void CanvasInteractionTest::releaseOverAPanelEndsTheDrag()
 {
     CanvasFixture f;

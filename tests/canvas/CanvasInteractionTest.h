@@ -11,6 +11,7 @@ private slots:
     void dragMovesInEvenSteps();
     void clickWithoutMovementStoresTheBagAgain();
     void centredAxisStaysCentred();
+    void dragStoresItsOwnPlaceNotTheBoxes();
     void releaseOverAPanelEndsTheDrag();
     void handlesDuringAndAfterADrag();
     void hoverTexture();
