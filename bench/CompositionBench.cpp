@@ -7,19 +7,19 @@
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
-#include "app/MainMenus.h"
+#include "document/DocumentState.h"
 #include "document/EditHistory.h"
+#include "canvas/CanvasText.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/ElementLayer.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
 #include "canvas/Snapping.h"
-#include "app/SaveFlow.h"
 #include "panels/ElementCommands.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
-#include "document/DocumentState.h"
+#include "app/MainMenus.h"
+#include "app/SaveFlow.h"
 #include "support/EditorFixture.h"
 
 #include <QAction>

@@ -7,13 +7,13 @@
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
+#include "canvas/CanvasText.h"
+#include "canvas/MenuPicture.h"
+#include "canvas/PlayView.h"
 #include "app/MainMenus.h"
 #include "app/MainWindow.h"
 #include "app/OpenFlow.h"
 #include "app/PlayWindow.h"
-#include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
-#include "canvas/PlayView.h"
 #include "support/EditorFixture.h"
 
 #include <QAction>

@@ -12,10 +12,10 @@
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
+#include "canvas/FocusHolder.h"
 #include "app/OpenFlow.h"
 #include "app/SaveFlow.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QDir>

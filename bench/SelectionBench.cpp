@@ -4,8 +4,8 @@
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
-#include "app/MainMenus.h"
 #include "document/EditHistory.h"
+#include "app/MainMenus.h"
 #include "support/EditorFixture.h"
 
 #include <QAction>

@@ -5,12 +5,12 @@
 #include "LocalHttpServer.h"
 #include "RemoteTestSupport.h"
 #include "TourSupport.h"
+#include "panels/SavingWindow.h"
+#include "remote/NoticePanels.h"
+#include "app/DropImport.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/SaveFlow.h"
-#include "panels/SavingWindow.h"
-#include "app/DropImport.h"
-#include "remote/NoticePanels.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -2,13 +2,13 @@
 // a menu of the example textures, its start button clicked once, so that the bar tells
 // what the click ran, and the pointer resting on it, so that its hover picture and its
 // tooltip show. With a second file, the same menu as 文件 › 导出图片… writes it.
-#include "app/PlayWindow.h"
-#include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
-#include "io/TextureFile.h"
 #include "document/Composition.h"
 #include "document/TextSizing.h"
+#include "io/TextureFile.h"
+#include "canvas/CanvasText.h"
+#include "canvas/MenuPicture.h"
 #include "canvas/PlayView.h"
+#include "app/PlayWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,18 +3,18 @@
 // preview of a hover text that uses every colour and format code, beside the web page's
 // rendering of it in docs/hover-codes-page.png; then several elements selected at 200 %
 // with the 排列 menu open.
-#include "canvas/HoverPreview.h"
-#include "app/Editor.h"
-#include "app/MainWindow.h"
+#include "TourSupport.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/GroupSelection.h"
 #include "canvas/ElementLayer.h"
-#include "app/DropImport.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/GroupSelection.h"
+#include "canvas/HoverPreview.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
-#include "canvas/FocusHolder.h"
-#include "TourSupport.h"
+#include "app/DropImport.h"
+#include "app/Editor.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ArrangeCommands.h"
 
-#include "canvas/GroupSelection.h"
-#include "edits/Placement.h"
 #include "MainMenus.h"
 #include "document/Document.h"
+#include "edits/Placement.h"
+#include "canvas/GroupSelection.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,16 +1,16 @@
 #include "DropImport.h"
 
-#include "panels/GuiBoxes.h"
-#include "io/TextureFile.h"
-#include "io/TextureReference.h"
-#include "panels/TypedTexturePath.h"
 #include "MainWindow.h"
-#include "io/Prompts.h"
-#include "canvas/CanvasView.h"
-#include "panels/PropertyPanel.h"
-#include "panels/ComponentLifecycle.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
+#include "io/Prompts.h"
+#include "io/TextureFile.h"
+#include "io/TextureReference.h"
+#include "canvas/CanvasView.h"
+#include "panels/ComponentLifecycle.h"
+#include "panels/GuiBoxes.h"
+#include "panels/PropertyPanel.h"
+#include "panels/TypedTexturePath.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edits/PictureCopy.h"
 #include "document/RunServices.h"
+#include "edits/PictureCopy.h"
 
 #include <QList>
 #include <QObject>

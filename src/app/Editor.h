@@ -1,13 +1,13 @@
 #pragma once
 
-#include "io/Prompts.h"
-#include "canvas/CanvasDrag.h"
+#include "document/Document.h"
 #include "document/Random.h"
 #include "document/RunServices.h"
-#include "document/Document.h"
+#include "io/Prompts.h"
+#include "canvas/CanvasDrag.h"
 #include "remote/HttpClient.h"
-#include "remote/RemoteSettings.h"
 #include "remote/NavigationRule.h"
+#include "remote/RemoteSettings.h"
 
 #include <QObject>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "ElementClipboard.h"
 
-#include "edits/Placement.h"
-#include "io/TextureReference.h"
 #include "document/EditHistory.h"
 #include "document/SelectionModel.h"
+#include "io/TextureReference.h"
+#include "edits/Placement.h"
 
 #include <QClipboard>
 #include <QDir>

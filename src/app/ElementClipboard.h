@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/CopiedElements.h"
-#include "canvas/MenuPicture.h"
 #include "edits/PictureCopy.h"
+#include "canvas/MenuPicture.h"
 
 #include <QObject>
 #include <functional>

@@ -1,15 +1,15 @@
 #include "KeyboardShortcuts.h"
 
-#include "canvas/CanvasPicking.h"
-#include "canvas/GroupSelection.h"
-#include "edits/Placement.h"
-#include "canvas/ResizeHandles.h"
 #include "MainWindow.h"
 #include "SaveFlow.h"
-#include "panels/ElementCommands.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
+#include "edits/Placement.h"
+#include "canvas/CanvasPicking.h"
 #include "canvas/FocusHolder.h"
+#include "canvas/GroupSelection.h"
+#include "canvas/ResizeHandles.h"
+#include "panels/ElementCommands.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

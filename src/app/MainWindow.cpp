@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
-#include "document/ActivityLogText.h"
-#include "canvas/CanvasLayout.h"
 #include "MainWindowColumns.h"
 #include "ToolTips.h"
+#include "document/ActivityLogText.h"
+#include "canvas/CanvasLayout.h"
 #include "canvas/FocusHolder.h"
 #include "canvas/PictureBox.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/ContextMenus.h"
 #include "MainMenus.h"
 #include "MainWindowWidgets.h"
+#include "canvas/ContextMenus.h"
 
 #include <QUrl>
 #include <QWidget>

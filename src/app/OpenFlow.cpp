@@ -1,15 +1,15 @@
 #include "OpenFlow.h"
 
 #include "MainWindow.h"
-#include "panels/OpenProgress.h"
-#include "io/Prompts.h"
-#include "UnsavedWorkGuard.h"
-#include "io/OpenedSetFiles.h"
 #include "SaveFlow.h"
-#include "io/TextureReference.h"
-#include "panels/LayersPanel.h"
+#include "UnsavedWorkGuard.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
+#include "io/OpenedSetFiles.h"
+#include "io/Prompts.h"
+#include "io/TextureReference.h"
+#include "panels/LayersPanel.h"
+#include "panels/OpenProgress.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecentSets.h"
-#include "document/RunServices.h"
 #include "SetTextures.h"
+#include "document/RunServices.h"
 #include "io/SavedSetReader.h"
 
 #include <QHash>

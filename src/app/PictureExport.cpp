@@ -1,10 +1,10 @@
 #include "PictureExport.h"
 
-#include "io/Prompts.h"
 #include "SetPicture.h"
-#include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
 #include "document/Composition.h"
+#include "io/Prompts.h"
+#include "canvas/CanvasText.h"
+#include "canvas/MenuPicture.h"
 
 #include <QDir>
 #include <QFileInfo>

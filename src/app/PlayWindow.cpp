@@ -1,8 +1,8 @@
 #include "PlayWindow.h"
 
 #include "PlayedGui.h"
-#include "io/SavedSetReader.h"
 #include "document/Composition.h"
+#include "io/SavedSetReader.h"
 #include "edits/ClickOutcome.h"
 #include "canvas/PlayView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/MenuPicture.h"
 #include "document/AttributeBag.h"
+#include "canvas/MenuPicture.h"
 
 #include <QString>
 #include <QWidget>

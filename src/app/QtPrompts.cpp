@@ -1,9 +1,9 @@
 #include "QtPrompts.h"
 
-#include "panels/PictureExportDialog.h"
-#include "panels/TextInputDialog.h"
 #include "edits/SnapMath.h"
 #include "panels/EncodingDialog.h"
+#include "panels/PictureExportDialog.h"
+#include "panels/TextInputDialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

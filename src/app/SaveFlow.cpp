@@ -1,12 +1,12 @@
 #include "SaveFlow.h"
 
+#include "document/Document.h"
 #include "io/ConfigurationWriter.h"
+#include "io/GuiNameCheck.h"
+#include "io/Prompts.h"
 #include "io/SaveReferences.h"
 #include "io/SavedContent.h"
-#include "io/GuiNameCheck.h"
 #include "panels/SavingWindow.h"
-#include "io/Prompts.h"
-#include "document/Document.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/RunServices.h"
 #include "io/ConfigText.h"
 #include "io/EventPause.h"
 #include "io/ExportEncoding.h"
-#include "document/RunServices.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "canvas/MenuPicture.h"
 #include "io/SavedSetReader.h"
+#include "canvas/MenuPicture.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "UnsavedWorkGuard.h"
 
-#include "io/Prompts.h"
 #include "SaveFlow.h"
 #include "document/Document.h"
+#include "io/Prompts.h"
 
 #include <QCloseEvent>
 #include <QTimer>

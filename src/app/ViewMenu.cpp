@@ -1,11 +1,11 @@
 #include "ViewMenu.h"
 
-#include "io/IniFile.h"
 #include "MainWindow.h"
+#include "io/IniFile.h"
 #include "io/Prompts.h"
 #include "edits/SnapMath.h"
-#include "canvas/Snapping.h"
 #include "canvas/PictureBox.h"
+#include "canvas/Snapping.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CanvasDrag.h"
-#include "document/RunServices.h"
 #include "document/Composition.h"
+#include "document/RunServices.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "CanvasText.h"
 
-#include "document/TextSizing.h"
 #include "GbkCells.h"
+#include "document/TextSizing.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "CanvasView.h"
 
-#include "ElementLayer.h"
 #include "CanvasWidgets.h"
+#include "ElementLayer.h"
 #include "document/Composition.h"
 
 #include "PictureBox.h"

@@ -1,10 +1,10 @@
 #include "CanvasZoom.h"
 
+#include "CanvasDrag.h"
+#include "CanvasLayout.h"
 #include "CanvasView.h"
 #include "ResizeHandles.h"
 #include "Snapping.h"
-#include "CanvasDrag.h"
-#include "CanvasLayout.h"
 #include "document/Composition.h"
 
 #include <QFrame>

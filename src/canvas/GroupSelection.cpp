@@ -2,9 +2,9 @@
 
 #include "CanvasPicking.h"
 #include "CanvasWidgets.h"
+#include "FocusHolder.h"
 #include "document/Document.h"
 #include "document/SelectionEdits.h"
-#include "FocusHolder.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "MenuPicture.h"
 
-#include "document/Composition.h"
 #include "CanvasText.h"
+#include "document/Composition.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "PlayMenu.h"
 
-#include "io/TextureReference.h"
 #include "document/Composition.h"
+#include "io/TextureReference.h"
 
 namespace {
 const QString buttonType = QStringLiteral("bt");

@@ -2,13 +2,13 @@
 
 #include "CanvasPicking.h"
 #include "CanvasView.h"
-#include "edits/DragMath.h"
-#include "Snapping.h"
-#include "document/EditHistory.h"
 #include "CanvasWidgets.h"
-#include "document/Document.h"
-#include "document/Numbers.h"
 #include "PictureBox.h"
+#include "Snapping.h"
+#include "document/Document.h"
+#include "document/EditHistory.h"
+#include "document/Numbers.h"
+#include "edits/DragMath.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edits/SnapMath.h"
 #include "ViewScale.h"
+#include "edits/SnapMath.h"
 
 #include <QWidget>
 

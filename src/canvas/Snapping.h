@@ -1,8 +1,8 @@
 #pragma once
 
-#include "edits/SnapMath.h"
 #include "ViewScale.h"
 #include "document/Composition.h"
+#include "edits/SnapMath.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "TooltipView.h"
 
-#include "document/TextSizing.h"
 #include "GbkCells.h"
+#include "document/TextSizing.h"
 
 #include <QFontMetrics>
 #include <QPainter>

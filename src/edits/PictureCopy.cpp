@@ -1,9 +1,9 @@
 #include "PictureCopy.h"
 
-#include "io/TextureFile.h"
-#include "io/TextureReference.h"
 #include "io/Prompts.h"
 #include "io/RegularFile.h"
+#include "io/TextureFile.h"
+#include "io/TextureReference.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "ConfigFile.h"
 #include "EventPause.h"
 #include "OpenedSetFiles.h"
-#include "SplicedFile.h"
-#include "SaveReferences.h"
 #include "Prompts.h"
-#include "document/Random.h"
-#include "document/HoverCodes.h"
 #include "ResolvedPath.h"
+#include "SaveReferences.h"
+#include "SplicedFile.h"
+#include "document/HoverCodes.h"
+#include "document/Random.h"
 
 #include <QDir>
 #include <QFileInfo>

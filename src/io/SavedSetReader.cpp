@@ -4,10 +4,10 @@
 #include "Yaml11Scalar.h"
 
 #include "ConfigurationWriter.h"
-#include "document/HoverCodes.h"
-#include "document/Numbers.h"
 #include "RegularFile.h"
 #include "ResolvedPath.h"
+#include "document/HoverCodes.h"
+#include "document/Numbers.h"
 #include "document/TextSizing.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "Alignment.h"
 
+#include "PanelWidgets.h"
 #include "document/EditHistory.h"
 #include "canvas/ContextMenus.h"
-#include "PanelWidgets.h"
 #include "canvas/FocusHolder.h"
 
 #include <QAction>

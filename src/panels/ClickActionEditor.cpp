@@ -1,8 +1,8 @@
 #include "ClickActionEditor.h"
 
 #include "ClickActionDialog.h"
-#include "canvas/CanvasView.h"
 #include "document/Document.h"
+#include "canvas/CanvasView.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 #include "ComponentLifecycle.h"
 
 #include "LayersPanel.h"
-#include "canvas/HoverPreview.h"
-#include "canvas/CanvasView.h"
-#include "canvas/CanvasInteraction.h"
-#include "edits/Placement.h"
-#include "io/SaveReferences.h"
-#include "io/TextureReference.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
 #include "document/SelectionEdits.h"
+#include "io/SaveReferences.h"
+#include "io/TextureReference.h"
+#include "edits/Placement.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/CanvasView.h"
+#include "canvas/HoverPreview.h"
 
 #include <QFrame>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PanelWidgets.h"
-#include "document/RunServices.h"
 #include "document/AttributeBag.h"
 #include "document/Composition.h"
+#include "document/RunServices.h"
 
 #include <QImage>
 #include <QRect>

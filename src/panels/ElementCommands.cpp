@@ -2,10 +2,10 @@
 
 #include "ComponentLifecycle.h"
 #include "TextLifecycle.h"
-#include "canvas/ContextMenus.h"
-#include "canvas/GroupSelection.h"
 #include "document/Document.h"
 #include "document/SelectionEdits.h"
+#include "canvas/ContextMenus.h"
+#include "canvas/GroupSelection.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "EncodingDialog.h"
 
-#include "canvas/PictureBox.h"
 #include "PlaceControl.h"
+#include "canvas/PictureBox.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "HoverTextEditor.h"
 
-#include "canvas/HoverPreview.h"
-#include "io/Prompts.h"
 #include "document/Document.h"
 #include "document/HoverCodes.h"
+#include "io/Prompts.h"
+#include "canvas/HoverPreview.h"
 
 #include <QPushButton>
 

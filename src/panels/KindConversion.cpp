@@ -1,8 +1,8 @@
 #include "KindConversion.h"
 
 #include "LayersPanel.h"
-#include "canvas/ContextMenus.h"
 #include "document/Document.h"
+#include "canvas/ContextMenus.h"
 
 #include <QAction>
 #include <QLineEdit>

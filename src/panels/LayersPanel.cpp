@@ -3,10 +3,10 @@
 #include "LayerRow.h"
 #include "RowPictures.h"
 #include "TextRow.h"
-#include "canvas/ContextMenus.h"
-#include "canvas/CanvasDrag.h"
 #include "document/Document.h"
 #include "document/SelectionEdits.h"
+#include "canvas/CanvasDrag.h"
+#include "canvas/ContextMenus.h"
 #include "canvas/FocusHolder.h"
 
 #include <QFrame>

@@ -2,9 +2,9 @@
 
 #include "FlagToggle.h"
 #include "MemberRowMarks.h"
+#include "PanelWidgets.h"
 #include "RowDrag.h"
 #include "RowPictures.h"
-#include "PanelWidgets.h"
 #include "document/Composition.h"
 #include "canvas/PictureBox.h"
 

@@ -2,8 +2,8 @@
 
 #include "LayerRow.h"
 #include "TextRow.h"
-#include "canvas/CanvasDrag.h"
 #include "document/Document.h"
+#include "canvas/CanvasDrag.h"
 
 #include <QFrame>
 #include <QGroupBox>

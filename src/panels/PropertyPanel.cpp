@@ -1,15 +1,15 @@
 #include "PropertyPanel.h"
 
 #include "GuiBoxes.h"
-#include "io/TextureFile.h"
-#include "TypedTexturePath.h"
-#include "canvas/CanvasView.h"
-#include "canvas/ResizeHandles.h"
 #include "PanelWidgets.h"
+#include "TypedTexturePath.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
 #include "document/SelectionEdits.h"
+#include "io/TextureFile.h"
+#include "canvas/CanvasView.h"
 #include "canvas/FocusHolder.h"
+#include "canvas/ResizeHandles.h"
 
 #include <QFocusEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/RunServices.h"
 #include "document/Composition.h"
+#include "document/RunServices.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "SavingWindow.h"
 
-#include "io/SaveLogText.h"
-#include "document/ActivityLogText.h"
 #include "PlaceControl.h"
+#include "document/ActivityLogText.h"
+#include "io/SaveLogText.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "TextInputDialog.h"
 
 #include "CodePalette.h"
-#include "canvas/PreviewPage.h"
-#include "canvas/TooltipView.h"
 #include "document/AttributeBag.h"
 #include "document/HoverCodes.h"
+#include "canvas/PreviewPage.h"
+#include "canvas/TooltipView.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 #include "TextLifecycle.h"
 
 #include "LayersPanel.h"
-#include "io/Prompts.h"
-#include "canvas/CanvasView.h"
-#include "canvas/CanvasInteraction.h"
 #include "document/Document.h"
 #include "document/Numbers.h"
 #include "document/TextSizing.h"
+#include "io/Prompts.h"
+#include "canvas/CanvasInteraction.h"
+#include "canvas/CanvasView.h"
 
 #include <QFrame>
 

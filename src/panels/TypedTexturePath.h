@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/TextureFile.h"
 #include "document/RunServices.h"
+#include "io/TextureFile.h"
 
 #include <QString>
 #include <optional>

@@ -1,20 +1,20 @@
 #include "CrashRecoveryTest.h"
 
-#include "canvas/CanvasLayout.h"
-#include "io/CrashRecovery.h"
-#include "app/OpenFlow.h"
 #include "document/EditHistory.h"
+#include "io/CrashRecovery.h"
 #include "io/RecoverySnapshot.h"
-#include "app/UnsavedWorkGuard.h"
+#include "canvas/CanvasLayout.h"
 #include "canvas/CanvasView.h"
-#include "app/SaveFlow.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
+#include "app/OpenFlow.h"
+#include "app/SaveFlow.h"
+#include "app/UnsavedWorkGuard.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
 #include "support/WindowFrame.h"
-#include "canvas/FocusHolder.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 #include "document/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ElementLayer.h"
+#include "canvas/FocusHolder.h"
 #include "panels/ElementCommands.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "ElementFlagsTest.h"
 
+#include "document/EditHistory.h"
 #include "io/CrashRecovery.h"
-#include "app/MainMenus.h"
 #include "io/RecoverySnapshot.h"
-#include "app/UnsavedWorkGuard.h"
 #include "canvas/CanvasView.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
-#include "document/EditHistory.h"
+#include "app/MainMenus.h"
+#include "app/UnsavedWorkGuard.h"
 #include "support/CanvasFixture.h"
 
 #include <QAction>

@@ -1,18 +1,18 @@
 #include "EndToEndTest.h"
 
-#include "panels/ClickActionDialog.h"
-#include "canvas/TooltipLayout.h"
-#include "canvas/CanvasView.h"
 #include "document/EditHistory.h"
-#include "app/OpenFlow.h"
-#include "app/UnsavedWorkGuard.h"
-#include "app/SaveFlow.h"
-#include "panels/SavingWindow.h"
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/TooltipLayout.h"
+#include "panels/ClickActionDialog.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
+#include "panels/SavingWindow.h"
 #include "panels/TextRow.h"
+#include "app/OpenFlow.h"
+#include "app/SaveFlow.h"
+#include "app/UnsavedWorkGuard.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>

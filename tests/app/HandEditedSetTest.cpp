@@ -1,12 +1,12 @@
 #include "HandEditedSetTest.h"
 
+#include "canvas/FocusHolder.h"
 #include "panels/ClickActionDialog.h"
-#include "app/OpenFlow.h"
-#include "app/UnsavedWorkGuard.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
+#include "app/OpenFlow.h"
+#include "app/UnsavedWorkGuard.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

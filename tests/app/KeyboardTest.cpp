@@ -1,11 +1,11 @@
 #include "KeyboardTest.h"
 
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
-#include "canvas/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "LayerOrderTest.h"
 
-#include "app/LayerCommands.h"
-#include "app/MainMenus.h"
-#include "canvas/CanvasView.h"
+#include "document/EditHistory.h"
 #include "io/ExportEncoding.h"
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
-#include "document/EditHistory.h"
+#include "app/LayerCommands.h"
+#include "app/MainMenus.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QPushButton>

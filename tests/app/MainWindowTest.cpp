@@ -1,12 +1,12 @@
 #include "MainWindowTest.h"
 
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowFrame.h"
-#include "canvas/FocusHolder.h"
-#include "canvas/PictureBox.h"
 
 #include <QDir>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "PasteTest.h"
 
+#include "document/EditHistory.h"
 #include "io/CopiedElements.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
-#include "document/EditHistory.h"
-#include "canvas/FocusHolder.h"
 #include "support/CanvasFixture.h"
 
 #include <QApplication>

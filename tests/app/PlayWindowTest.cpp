@@ -1,15 +1,15 @@
 #include "PlayWindowTest.h"
 
+#include "canvas/CanvasText.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/MenuPicture.h"
+#include "canvas/PlayTooltip.h"
+#include "canvas/PlayView.h"
 #include "canvas/TooltipView.h"
 #include "app/MainMenus.h"
 #include "app/OpenFlow.h"
 #include "app/PlayWindow.h"
-#include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
-#include "canvas/PlayTooltip.h"
-#include "canvas/PlayView.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>

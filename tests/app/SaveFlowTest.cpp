@@ -1,9 +1,9 @@
 #include "SaveFlowTest.h"
 
-#include "app/CommandLine.h"
 #include "io/TexturesRootFinder.h"
-#include "app/SaveFlow.h"
 #include "panels/SavingWindow.h"
+#include "app/CommandLine.h"
+#include "app/SaveFlow.h"
 #include "support/EditorFixture.h"
 
 #include <QDir>

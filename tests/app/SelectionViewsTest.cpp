@@ -1,11 +1,11 @@
 #include "SelectionViewsTest.h"
 
+#include "document/SelectionEdits.h"
 #include "canvas/CanvasView.h"
 #include "canvas/MemberOutlines.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
-#include "document/SelectionEdits.h"
 #include "support/CanvasFixture.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "SettingsFileTest.h"
 
 #include "io/IniFile.h"
+#include "remote/RemoteSettings.h"
 #include "app/MainMenus.h"
 #include "app/SaveFlow.h"
-#include "remote/RemoteSettings.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
 

@@ -1,10 +1,10 @@
 #include "StartupTest.h"
 
+#include "canvas/FocusHolder.h"
 #include "app/CommandLine.h"
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "support/ScriptedPrompts.h"
-#include "canvas/FocusHolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,16 +1,16 @@
 #include "UndoTest.h"
 
-#include "panels/ClickActionDialog.h"
 #include "document/EditHistory.h"
-#include "canvas/CanvasView.h"
-#include "app/SaveFlow.h"
 #include "io/SavedContent.h"
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
+#include "panels/ClickActionDialog.h"
 #include "panels/ElementCommands.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
+#include "app/SaveFlow.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "UnsavedWorkTest.h"
 
-#include "app/UnsavedWorkGuard.h"
 #include "app/SaveFlow.h"
+#include "app/UnsavedWorkGuard.h"
 #include "support/EditorFixture.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "CanvasInteractionTest.h"
 
-#include "canvas/CanvasView.h"
 #include "io/TextureReference.h"
-#include "support/CanvasFixture.h"
+#include "canvas/CanvasView.h"
 #include "canvas/PictureBox.h"
+#include "support/CanvasFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CanvasLayoutTest.h"
 
-#include "canvas/CanvasLayout.h"
 #include "document/Composition.h"
+#include "canvas/CanvasLayout.h"
 
 #include <QTest>
 

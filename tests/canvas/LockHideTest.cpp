@@ -1,16 +1,16 @@
 #include "LockHideTest.h"
 
-#include "app/MainMenus.h"
+#include "document/EditHistory.h"
+#include "edits/HandleKind.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ElementLayer.h"
-#include "edits/HandleKind.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
-#include "document/EditHistory.h"
+#include "app/MainMenus.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
-#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ManyElementsTest.h"
 
+#include "document/Composition.h"
 #include "app/MainWindow.h"
 #include "app/StackRoom.h"
-#include "document/Composition.h"
 #include "support/CanvasFixture.h"
 
 #include <QFrame>

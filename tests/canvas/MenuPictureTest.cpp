@@ -1,8 +1,8 @@
 #include "MenuPictureTest.h"
 
+#include "canvas/CanvasText.h"
 #include "canvas/CanvasZoom.h"
 #include "canvas/MenuPicture.h"
-#include "canvas/CanvasText.h"
 #include "app/MainMenus.h"
 #include "app/MainWindow.h"
 #include "support/CanvasFixture.h"

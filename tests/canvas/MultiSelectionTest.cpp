@@ -1,18 +1,18 @@
 #include "MultiSelectionTest.h"
 
-#include "app/MainMenus.h"
+#include "document/EditHistory.h"
+#include "document/Numbers.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/PictureBox.h"
 #include "canvas/Snapping.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
-#include "document/EditHistory.h"
-#include "document/Numbers.h"
+#include "app/MainMenus.h"
 #include "support/CanvasFixture.h"
 #include "support/SelectionText.h"
-#include "canvas/FocusHolder.h"
-#include "canvas/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "PreviewPageTest.h"
 
+#include "document/GbkText.h"
 #include "canvas/BorderPictures.h"
 #include "canvas/PreviewPage.h"
-#include "document/GbkText.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "ResizeHandlesTest.h"
 
+#include "canvas/PictureBox.h"
 #include "panels/ElementCommands.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "support/CanvasFixture.h"
-#include "canvas/PictureBox.h"
 
 #include <QFrame>
 #include <QLineEdit>

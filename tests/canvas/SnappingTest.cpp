@@ -1,12 +1,12 @@
 #include "SnappingTest.h"
 
-#include "canvas/CanvasView.h"
-#include "canvas/SnapOverlays.h"
-#include "canvas/Snapping.h"
 #include "document/EditHistory.h"
-#include "support/CanvasFixture.h"
+#include "canvas/CanvasView.h"
 #include "canvas/FocusHolder.h"
 #include "canvas/PictureBox.h"
+#include "canvas/SnapOverlays.h"
+#include "canvas/Snapping.h"
+#include "support/CanvasFixture.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,15 +1,15 @@
 #include "ZoomTest.h"
 
+#include "document/EditHistory.h"
+#include "document/Numbers.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasZoom.h"
-#include "canvas/SnapOverlays.h"
-#include "canvas/Snapping.h"
-#include "document/EditHistory.h"
-#include "document/Numbers.h"
-#include "support/CanvasFixture.h"
 #include "canvas/FocusHolder.h"
 #include "canvas/PictureBox.h"
+#include "canvas/SnapOverlays.h"
+#include "canvas/Snapping.h"
+#include "support/CanvasFixture.h"
 
 #include <QAction>
 #include <QApplication>

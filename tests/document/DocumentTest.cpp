@@ -1,7 +1,7 @@
 #include "DocumentTest.h"
 
-#include "io/SavedContent.h"
 #include "document/Document.h"
+#include "io/SavedContent.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "SavedSetReaderTest.h"
 
 #include "document/Random.h"
+#include "document/TextSizing.h"
 #include "io/ConfigurationWriter.h"
 #include "io/SavedSetReader.h"
-#include "document/TextSizing.h"
 #include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 

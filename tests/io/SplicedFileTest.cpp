@@ -1,8 +1,8 @@
 #include "SplicedFileTest.h"
 
+#include "document/AttributeBag.h"
 #include "io/ConfigText.h"
 #include "io/SplicedFile.h"
-#include "document/AttributeBag.h"
 #include "support/BagOf.h"
 
 #include <QStringEncoder>

@@ -1,11 +1,11 @@
 #include "AlignmentTest.h"
 
 #include "canvas/CanvasView.h"
-#include "panels/LayersPanel.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
 #include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "CopyTest.h"
 
-#include "canvas/HoverPreview.h"
 #include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
+#include "canvas/HoverPreview.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "DeleteTest.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/RowPictures.h"
 #include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "HoverTextTest.h"
 
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "canvas/HoverPreview.h"
-#include "panels/TextInputDialog.h"
+#include "canvas/PictureBox.h"
 #include "canvas/TooltipLayout.h"
 #include "canvas/TooltipView.h"
-#include "canvas/CanvasView.h"
+#include "panels/TextInputDialog.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
-#include "canvas/PictureBox.h"
 
 #include <QDialog>
 #include <QFile>

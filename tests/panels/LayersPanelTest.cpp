@@ -1,14 +1,14 @@
 #include "LayersPanelTest.h"
 
+#include "document/SelectionEdits.h"
 #include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "canvas/GroupSelection.h"
 #include "panels/ElementCommands.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/RowPictures.h"
-#include "document/SelectionEdits.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QApplication>
 #include <QFrame>

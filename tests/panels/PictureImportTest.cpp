@@ -1,13 +1,13 @@
 #include "PictureImportTest.h"
 
-#include "app/MainMenus.h"
-#include "canvas/CanvasView.h"
+#include "document/EditHistory.h"
 #include "edits/PictureCopy.h"
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
-#include "document/EditHistory.h"
+#include "app/MainMenus.h"
 #include "support/EditorFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,14 +1,14 @@
 #include "PropertyPanelTest.h"
 
-#include "canvas/CanvasView.h"
-#include "panels/PropertyPanel.h"
-#include "panels/LayerRow.h"
-#include "panels/LayersPanel.h"
 #include "document/EditHistory.h"
 #include "document/Numbers.h"
+#include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
+#include "panels/LayerRow.h"
+#include "panels/LayersPanel.h"
+#include "panels/PropertyPanel.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
-#include "canvas/FocusHolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

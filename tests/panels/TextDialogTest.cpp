@@ -1,14 +1,14 @@
 #include "TextDialogTest.h"
 
+#include "document/EditHistory.h"
+#include "canvas/ContextMenus.h"
 #include "canvas/PreviewPage.h"
-#include "panels/TextInputDialog.h"
 #include "canvas/TooltipLayout.h"
 #include "canvas/TooltipView.h"
-#include "canvas/ContextMenus.h"
-#include "document/EditHistory.h"
 #include "panels/LayerRow.h"
-#include "panels/TextRow.h"
 #include "panels/LayersPanel.h"
+#include "panels/TextInputDialog.h"
+#include "panels/TextRow.h"
 #include "support/CanvasFixture.h"
 
 #include <QAction>

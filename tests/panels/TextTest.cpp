@@ -1,14 +1,14 @@
 #include "TextTest.h"
 
+#include "document/EditHistory.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasView.h"
+#include "canvas/FocusHolder.h"
 #include "panels/LayerRow.h"
 #include "panels/LayersPanel.h"
 #include "panels/RowPictures.h"
 #include "panels/TextRow.h"
-#include "document/EditHistory.h"
 #include "support/CanvasFixture.h"
-#include "canvas/FocusHolder.h"
 
 #include <QAction>
 #include <QFrame>

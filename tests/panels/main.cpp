@@ -8,8 +8,8 @@
 #include "PictureImportTest.h"
 #include "PropertyPanelTest.h"
 #include "SavingWindowTest.h"
-#include "TextTest.h"
 #include "TextDialogTest.h"
+#include "TextTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])

@@ -3,11 +3,11 @@
 #include "LocalHttpServer.h"
 #include "RemoteTestSupport.h"
 #include "panels/SavingWindow.h"
-#include "app/SaveFlow.h"
 #include "remote/NavigationRule.h"
 #include "remote/NoticeFiles.h"
 #include "remote/NoticePanels.h"
 #include "remote/NoticeView.h"
+#include "app/SaveFlow.h"
 #include "support/EditorFixture.h"
 #include "support/FifoWatchdog.h"
 
