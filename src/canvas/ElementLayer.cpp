@@ -301,12 +301,10 @@ void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components
 {
     const QRect area(m_scale.toDocument(exposed.topLeft()), m_scale.toDocument(exposed.bottomRight()));
     const auto meets = [&](const QRect &rect) { return screenRect(rect).intersects(exposed); };
-    std::vector<quint64> keys;
-    if (m_grid.cellsIn(area) <= mostCellsLookedUp)
-        grid().collect(area, keys);
     // Elements stacked on the same places fill the cells of a small area too: beyond as
     // many keys as there are elements, going through them in order costs less.
-    if (m_grid.cellsIn(area) > mostCellsLookedUp || keys.size() > m_components.size() + m_texts.size()) {
+    if (m_grid.cellsIn(area) > mostCellsLookedUp
+        || grid().countIn(area) > qint64(m_components.size() + m_texts.size())) {
         for (int index = 1; index <= int(m_components.size()); ++index) {
             if (meets(m_components[index - 1].rect))
                 components.push_back(index);
@@ -317,6 +315,8 @@ void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components
         }
         return;
     }
+    std::vector<quint64> keys;
+    m_grid.collect(area, keys);
     for (quint64 key : keys) {
         if (key & textKeyBit) {
             const int id = m_composition.textIdOf(key & ~textKeyBit);

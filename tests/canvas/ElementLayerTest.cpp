@@ -85,6 +85,11 @@ void ElementLayerTest::gridFindsTheBoxesAtAPoint()
     }
     std::sort(inside.begin(), inside.end());
     QCOMPARE(inside, found);
+    // Counted as gathered, over the point's cell and the one beside it.
+    const QRect around(point, QSize(65, 1));
+    std::vector<quint64> gathered;
+    grid.collect(around, gathered);
+    QCOMPARE(grid.countIn(around), qint64(gathered.size()));
 }
 
 void ElementLayerTest::pointerGoesToTheTopmostThatTakesIt_data()
