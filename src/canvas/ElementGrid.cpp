@@ -97,3 +97,16 @@ void ElementGrid::collect(const QRect &area, std::vector<quint64> &keys) const
             keys.insert(keys.end(), found->begin(), found->end());
     });
 }
+
+qint64 ElementGrid::countIn(const QRect &area) const
+{
+    qint64 count = qint64(m_oversized.size());
+    if (area.isEmpty())
+        return count;
+    forCells(area, [&](quint64 cell) {
+        const auto found = m_cells.constFind(cell);
+        if (found != m_cells.constEnd())
+            count += qint64(found->size());
+    });
+    return count;
+}

@@ -20,6 +20,8 @@ public:
     std::vector<quint64> at(QPoint point) const;
     /// Every key whose box may meet `area`; a key may come more than once.
     void collect(const QRect &area, std::vector<quint64> &keys) const;
+    /// How many keys `collect` would give for `area`, without gathering them.
+    qint64 countIn(const QRect &area) const;
     /// How many cells `area` spans, to tell a small query from one that meets nearly all.
     qint64 cellsIn(const QRect &area) const;
 

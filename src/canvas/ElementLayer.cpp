@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ constexpr qint64 largestCachedArea = 4096LL * 4096LL;
 constexpr qint64 mostCellsLookedUp = 256;
 // Beyond this many places asked to repaint before the next repaint, the whole layer is.
 constexpr int mostAreasAsked = 64;
+// Beyond this many boxes moved between two looks at the grid, it is filed anew at the next.
+constexpr int mostBoxesMoved = 64;
 
 QTransform boxTransform(const QRect &box, int magnification)
 {
@@ -82,7 +85,7 @@ void ElementLayer::addComponent(int index)
     shown.rect = record.rect;
     setPicture(shown, record.picture);
     m_components.insert(m_components.begin() + (index - 1), std::move(shown));
-    m_grid.insert(gridKey(ElementRef::Kind::Component, record.identity), record.rect);
+    file(gridKey(ElementRef::Kind::Component, record.identity), record.rect);
     showComponentBag(index);
     repaintElement(ElementRef::component(index));
 }
@@ -90,7 +93,7 @@ void ElementLayer::addComponent(int index)
 void ElementLayer::removeComponent(int index)
 {
     const ShownComponent &removed = m_components[index - 1];
-    m_grid.remove(gridKey(ElementRef::Kind::Component, removed.identity), removed.rect);
+    unfile(gridKey(ElementRef::Kind::Component, removed.identity), removed.rect);
     repaintArea(screenRect(removed.rect));
     m_components.erase(m_components.begin() + (index - 1));
     // A later component may be showing its second texture for the moment.
@@ -124,8 +127,11 @@ void ElementLayer::moveShownBox(quint64 key, QRect &shown, const QRect &rect)
 {
     if (rect == shown)
         return;
-    m_grid.remove(key, shown);
-    m_grid.insert(key, rect);
+    // Past many moves before the next look, filing each costs more than filing all anew.
+    if (++m_boxesMoved > mostBoxesMoved)
+        m_gridStale = true;
+    unfile(key, shown);
+    file(key, rect);
     // Only where it was and where it goes: the rest of the Canvas stays as painted.
     repaintArea(screenRect(shown));
     shown = rect;
@@ -164,14 +170,14 @@ void ElementLayer::addText(int id)
 {
     const TextRecord &record = m_composition.text(id);
     m_texts.insert(m_texts.begin() + (id - 1), ShownText{record.identity, record.rect});
-    m_grid.insert(gridKey(ElementRef::Kind::Text, record.identity), record.rect);
+    file(gridKey(ElementRef::Kind::Text, record.identity), record.rect);
     repaintElement(ElementRef::text(id));
 }
 
 void ElementLayer::removeText(int id)
 {
     const ShownText &removed = m_texts[id - 1];
-    m_grid.remove(gridKey(ElementRef::Kind::Text, removed.identity), removed.rect);
+    unfile(gridKey(ElementRef::Kind::Text, removed.identity), removed.rect);
     repaintArea(screenRect(removed.rect));
     m_texts.erase(m_texts.begin() + (id - 1));
 }
@@ -180,6 +186,32 @@ void ElementLayer::showTextRect(int id)
 {
     ShownText &shown = m_texts[id - 1];
     moveShownBox(gridKey(ElementRef::Kind::Text, shown.identity), shown.rect, m_composition.text(id).rect);
+}
+
+void ElementLayer::file(quint64 key, const QRect &box)
+{
+    if (!m_gridStale)
+        m_grid.insert(key, box);
+}
+
+void ElementLayer::unfile(quint64 key, const QRect &box)
+{
+    if (!m_gridStale)
+        m_grid.remove(key, box);
+}
+
+const ElementGrid &ElementLayer::grid() const
+{
+    m_boxesMoved = 0;
+    if (!m_gridStale)
+        return m_grid;
+    m_gridStale = false;
+    m_grid.clear();
+    for (const ShownComponent &shown : m_components)
+        m_grid.insert(gridKey(ElementRef::Kind::Component, shown.identity), shown.rect);
+    for (const ShownText &shown : m_texts)
+        m_grid.insert(gridKey(ElementRef::Kind::Text, shown.identity), shown.rect);
+    return m_grid;
 }
 
 void ElementLayer::repaintElement(ElementRef element)
@@ -269,7 +301,10 @@ void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components
 {
     const QRect area(m_scale.toDocument(exposed.topLeft()), m_scale.toDocument(exposed.bottomRight()));
     const auto meets = [&](const QRect &rect) { return screenRect(rect).intersects(exposed); };
-    if (m_grid.cellsIn(area) > mostCellsLookedUp) {
+    // Elements stacked on the same places fill the cells of a small area too: beyond as
+    // many keys as there are elements, going through them in order costs less.
+    if (m_grid.cellsIn(area) > mostCellsLookedUp
+        || grid().countIn(area) > qint64(m_components.size() + m_texts.size())) {
         for (int index = 1; index <= int(m_components.size()); ++index) {
             if (meets(m_components[index - 1].rect))
                 components.push_back(index);
@@ -306,18 +341,56 @@ void ElementLayer::paintEvent(QPaintEvent *event)
     std::vector<int> components;
     std::vector<int> texts;
     elementsIn(event->rect(), components, texts);
+    leaveOutUnseen(components);
     QPainter painter(this);
     // Each element as its own box painted itself: cut to the box, the box's corner the origin.
-    for (int index : components) {
-        if (!m_composition.component(index).flags.hidden)
-            paintComponent(painter, m_components[index - 1]);
-    }
+    for (int index : components)
+        paintComponent(painter, m_components[index - 1]);
     painter.setFont(canvasTextFont());
     painter.setPen(palette().color(QPalette::WindowText));
     for (int id : texts) {
         if (!m_composition.text(id).flags.hidden)
             paintText(painter, id);
     }
+}
+
+void ElementLayer::leaveOutUnseen(std::vector<int> &components)
+{
+    // From the top down: a box already filled by one above hides every component on it.
+    QSet<QRect> filled;
+    std::vector<int> seen;
+    seen.reserve(components.size());
+    for (auto place = components.rbegin(); place != components.rend(); ++place) {
+        ShownComponent &shown = m_components[*place - 1];
+        if (m_composition.component(*place).flags.hidden || filled.contains(shown.rect))
+            continue;
+        seen.push_back(*place);
+        // A pixmap made from a picture without a see-through pixel comes out opaque.
+        const QPixmap &scaled = scaledPicture(shown);
+        if (!scaled.isNull() && !scaled.hasAlphaChannel())
+            filled.insert(shown.rect);
+    }
+    components.assign(seen.rbegin(), seen.rend());
+}
+
+bool ElementLayer::shrinks(const ShownComponent &shown)
+{
+    return shown.rect.width() < shown.picture.width() || shown.rect.height() < shown.picture.height();
+}
+
+const QPixmap &ElementLayer::scaledPicture(ShownComponent &shown)
+{
+    const QSize size = shown.rect.size();
+    if (shown.picture.isNull() || size.isEmpty() || qint64(size.width()) * size.height() > largestCachedArea) {
+        shown.scaled = QPixmap();
+        return shown.scaled;
+    }
+    // Smooth when shrinking; sharp pixels when enlarging, as the game draws them.
+    if (shown.scaled.size() != size) {
+        shown.scaled = QPixmap::fromImage(shown.picture.scaled(
+            size, Qt::IgnoreAspectRatio, shrinks(shown) ? Qt::SmoothTransformation : Qt::FastTransformation));
+    }
+    return shown.scaled;
 }
 
 void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
@@ -327,20 +400,14 @@ void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
     const QRect target(QPoint(), shown.rect.size());
     if (!shown.picture.isNull() && !target.isEmpty()) {
         painter.setTransform(boxTransform(box, magnification));
-        // Smooth when shrinking; sharp pixels when enlarging, as the game draws them.
-        const bool shrinking =
-            target.width() < shown.picture.width() || target.height() < shown.picture.height();
-        if (qint64(target.width()) * target.height() > largestCachedArea) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinking);
+        const QPixmap &scaled = scaledPicture(shown);
+        if (scaled.isNull()) {
+            // Too large to keep scaled: drawn scaled on the fly.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinks(shown));
             painter.drawImage(target, shown.picture);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         } else {
-            if (shown.scaled.size() != target.size()) {
-                shown.scaled = QPixmap::fromImage(shown.picture.scaled(
-                    target.size(), Qt::IgnoreAspectRatio,
-                    shrinking ? Qt::SmoothTransformation : Qt::FastTransformation));
-            }
-            painter.drawPixmap(0, 0, shown.scaled);
+            painter.drawPixmap(0, 0, scaled);
         }
     }
     if (shown.caption.isEmpty())

@@ -107,12 +107,24 @@ private:
     void addText(int id);
     void removeText(int id);
     void showTextRect(int id);
+    /// Files a box in the grid, or takes it out; nothing while the grid is stale.
+    void file(quint64 key, const QRect &box);
+    void unfile(quint64 key, const QRect &box);
+    /// The grid with every box where it is now.
+    const ElementGrid &grid() const;
     void repaintElement(ElementRef element);
     void repaintArea(const QRect &area);
 
     QRect screenRect(const QRect &documentRect) const { return m_scale.toScreen(documentRect); }
     /// The components and texts to paint for `exposed`, bottom to top.
     void elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const;
+    /// Leaves out of `components` (bottom to top) the hidden ones and those under an opaque
+    /// one with the same box, which paint nothing that stays in sight.
+    void leaveOutUnseen(std::vector<int> &components);
+    static bool shrinks(const ShownComponent &shown);
+    /// The picture at the box's unmagnified size, kept for the next paint; null for a box
+    /// too large to keep a copy of, or with nothing to show.
+    const QPixmap &scaledPicture(ShownComponent &shown);
     void paintComponent(QPainter &painter, ShownComponent &shown);
     void paintText(QPainter &painter, int id);
 
@@ -127,7 +139,10 @@ private:
     ViewScale m_scale;
     std::vector<ShownComponent> m_components;
     std::vector<ShownText> m_texts;
-    ElementGrid m_grid;
+    /// Filed anew at the next look once it is stale.
+    mutable ElementGrid m_grid;
+    mutable bool m_gridStale = false;
+    mutable int m_boxesMoved = 0;
     quint64 m_markedText = 0;
     Target m_grabbed;
     bool m_grabbing = false;

@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <utility>
 
 namespace {
 const QColor outlineColour(0, 120, 215);
+// Beyond this many outlines moved before the next repaint, the whole overlay is repainted.
+constexpr int mostMovesAsked = 64;
 
 /// Names a component or text apart from every other element.
 quint64 keyOf(ElementRef element)
@@ -46,9 +49,15 @@ void MemberOutlines::follow(ElementRef element)
     const auto shown = m_shown.find(keyOf(element));
     if (shown == m_shown.end())
         return;
-    update(shown->adjusted(0, 0, 1, 1));
+    // Once a step moves many, one repaint of the whole costs less than a region of thousands.
+    const bool many = ++m_movesAsked > mostMovesAsked;
+    if (!many)
+        update(shown->adjusted(0, 0, 1, 1));
     *shown = outlineOf(element);
-    update(shown->adjusted(0, 0, 1, 1));
+    if (!many)
+        update(shown->adjusted(0, 0, 1, 1));
+    else if (m_movesAsked == mostMovesAsked + 1)
+        update();
 }
 
 void MemberOutlines::refresh()
@@ -77,12 +86,17 @@ bool MemberOutlines::eventFilter(QObject *watched, QEvent *event)
 
 void MemberOutlines::paintEvent(QPaintEvent *event)
 {
+    m_movesAsked = 0;
     QPainter painter(this);
     painter.setPen(QPen(outlineColour, 1));
     // A drag step repaints two small places; thousands of outlines elsewhere stay as drawn.
+    // Members stacked on one box share one outline, drawn once.
     const QRect exposed = event->rect();
+    QSet<QRect> drawn;
     for (const QRect &shown : std::as_const(m_shown)) {
-        if (shown.adjusted(0, 0, 1, 1).intersects(exposed))
+        if (shown.adjusted(0, 0, 1, 1).intersects(exposed) && !drawn.contains(shown)) {
+            drawn.insert(shown);
             painter.drawRect(shown);
+        }
     }
 }

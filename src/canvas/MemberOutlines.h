@@ -34,4 +34,5 @@ private:
     const ViewScale &m_scale;
     /// The outlines as last drawn, by member: a group drag step finds each at once.
     QHash<quint64, QRect> m_shown;
+    int m_movesAsked = 0;
 };

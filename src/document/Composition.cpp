@@ -53,6 +53,16 @@ void putBackSaveReferences(QHash<quint64, SaveReferences> &table, quint64 identi
         table.insert(identity, saveReferencesIn(bag));
 }
 
+/// Keeps what a record's new bag names as where the last save wrote it. Most bag changes
+/// leave that as it was: the table, which a snapshot may share, is then not written.
+void recordSaveReferences(QHash<quint64, SaveReferences> &table, quint64 identity, const AttributeBag &bag)
+{
+    const SaveReferences references = saveReferencesIn(bag);
+    const auto known = table.constFind(identity);
+    if (known == table.constEnd() || *known != references)
+        table.insert(identity, references);
+}
+
 void renumberTextsFrom(std::vector<TextRecord> &texts, int id)
 {
     // The saved configuration numbers texts by their place.
@@ -162,7 +172,7 @@ void Composition::setComponentBag(int index, const AttributeBag &bag)
         return;
     aboutToChange();
     m_components.at(index - 1).bag = bag;
-    m_saveReferences.insert(m_components.at(index - 1).identity, saveReferencesIn(bag));
+    recordSaveReferences(m_saveReferences, m_components.at(index - 1).identity, bag);
     emit componentBagChanged(index);
 }
 
@@ -233,7 +243,7 @@ void Composition::setTextBag(int id, const AttributeBag &bag)
         return;
     aboutToChange();
     m_texts.at(id - 1).bag = bag;
-    m_saveReferences.insert(m_texts.at(id - 1).identity, saveReferencesIn(bag));
+    recordSaveReferences(m_saveReferences, m_texts.at(id - 1).identity, bag);
     emit textBagChanged(id);
 }
 

@@ -24,18 +24,11 @@ AttributeBag withSaveReferencesOf(const AttributeBag &source, AttributeBag bag)
 
 bool sameSaveReferences(const AttributeBag &a, const AttributeBag &b)
 {
-    for (const char16_t *key : referenceKeys) {
-        if (bagGet(a, key) != bagGet(b, key))
-            return false;
-    }
-    return true;
+    return saveReferencesIn(a) == saveReferencesIn(b);
 }
 
 SaveReferences saveReferencesIn(const AttributeBag &bag)
 {
-    // Most bags were never saved: no line to look for.
-    if (!bag.text().contains(QStringLiteral("src")))
-        return {};
     return {bagGet(bag, u"src"), bagGet(bag, u"src_hovertext")};
 }
 

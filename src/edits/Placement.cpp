@@ -18,8 +18,11 @@ bool storeMovedPlace(Composition &composition, ElementRef element, QPoint from)
     Qt::Orientations axes;
     axes.setFlag(Qt::Horizontal, now.x() != from.x());
     axes.setFlag(Qt::Vertical, now.y() != from.y());
+    // Unmoved, its bag already holds its place: a click on one of thousands selected stays quick.
+    if (!axes)
+        return false;
     storePlace(composition, element, axes);
-    return bool(axes);
+    return true;
 }
 
 void storePlace(Composition &composition, ElementRef element, Qt::Orientations axes)

@@ -5,6 +5,8 @@
 #include "canvas/ElementGrid.h"
 #include "canvas/ElementLayer.h"
 #include "canvas/Snapping.h"
+#include "app/MainMenus.h"
+#include "app/MainWindow.h"
 #include "support/CanvasFixture.h"
 
 #include "canvas/PictureBox.h"
@@ -83,6 +85,11 @@ void ElementLayerTest::gridFindsTheBoxesAtAPoint()
     }
     std::sort(inside.begin(), inside.end());
     QCOMPARE(inside, found);
+    // Counted as gathered, over the point's cell and the one beside it.
+    const QRect around(point, QSize(65, 1));
+    std::vector<quint64> gathered;
+    grid.collect(around, gathered);
+    QCOMPARE(grid.countIn(around), qint64(gathered.size()));
 }
 
 void ElementLayerTest::pointerGoesToTheTopmostThatTakesIt_data()
@@ -197,4 +204,43 @@ void ElementLayerTest::changeRepaintsOnlyItsPlaces()
     QCoreApplication::processEvents();
     // Where it was and where it is, nothing more.
     QCOMPARE(watch.painted, QRegion(before) + QRegion(after));
+}
+
+void ElementLayerTest::manyMovedAtOnceShowAndTakeThePointerAnew()
+{
+    // A hundred members, more than one step repaints piece by piece, moved at once by
+    // more than a cell of the grid, as a step of a group drag moves them.
+    CanvasFixture f;
+    Composition &composition = f.composition();
+    const ComponentRecord first = composition.component(1);
+    const QPoint corner = first.rect.topLeft() - QPoint(120, 100);
+    while (composition.componentCount() < 100)
+        composition.addComponent(first);
+    const auto boxOf = [&](int index, int down) {
+        return QRect(corner + QPoint((index - 1) % 10 * 24, (index - 1) / 10 * 14 + down), first.rect.size());
+    };
+    for (int index = 1; index <= 100; ++index)
+        composition.setComponentRect(index, boxOf(index, 0));
+    f.window().mainMenus().selectAll->trigger();
+    QWidget *outlines = f.widgets().canvas->findChild<QWidget *>(QStringLiteral("多选轮廓"));
+    QVERIFY(outlines && outlines->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCoreApplication::processEvents();
+    const ElementLayer &layer = f.editor().canvasView().elementLayer();
+    RepaintWatch layerWatch(f.elementLayer());
+    RepaintWatch outlineWatch(outlines);
+
+    for (int index = 1; index <= 100; ++index)
+        composition.setComponentRect(index, boxOf(index, 75));
+    QTRY_VERIFY(!layerWatch.painted.isEmpty() && !outlineWatch.painted.isEmpty());
+    QCoreApplication::processEvents();
+    for (int index = 1; index <= 100; ++index) {
+        const QRect now = f.shownRect(ElementRef::component(index));
+        QCOMPARE(layer.elementAt(now.center()), ElementRef::component(index));
+        QVERIFY(layerWatch.painted.contains(now));
+        QVERIFY(layerWatch.painted.contains(layer.shownRect(ElementRef::component(index)).translated(0, -75)));
+        QVERIFY(outlineWatch.painted.contains(now));
+    }
+    // Where the first row was, nothing is left to take the pointer.
+    QCOMPARE(layer.elementAt(f.shownRect(ElementRef::component(1)).center() - QPoint(0, 75)), ElementRef());
 }

@@ -13,4 +13,5 @@ private slots:
     void pointerGoesToTheTopmostThatTakesIt();
     void pressHoldsThePointerForItsElement();
     void changeRepaintsOnlyItsPlaces();
+    void manyMovedAtOnceShowAndTakeThePointerAnew();
 };

@@ -67,6 +67,60 @@ void MenuPictureTest::drawnAsTheCanvasDrawsIt()
     QCOMPARE(drawn, shown);
 }
 
+void MenuPictureTest::stackedOnOneBoxAsDrawnInFull_data()
+{
+    QTest::addColumn<QColor>("lower"); // the first component's colour
+    QTest::addColumn<QColor>("upper"); // the second's, dropped on the same box
+    QTest::addColumn<QString>("state"); // "button": the lower one is a named button; "hidden": the upper is hidden
+    QTest::addColumn<QSize>("upperSize"); // the upper box's size; the lower keeps 20 × 10
+    QTest::addColumn<int>("zoom");
+
+    const QColor seeThrough(0, 0, 255, 100);
+    const QSize same(20, 10);
+    QTest::newRow("opaque over opaque") << QColor(Qt::red) << QColor(Qt::green) << "" << same << 1;
+    QTest::newRow("opaque over a named button") << QColor(Qt::red) << QColor(Qt::green) << "button" << same << 1;
+    QTest::newRow("see-through over a named button") << QColor(Qt::red) << seeThrough << "button" << same << 1;
+    QTest::newRow("hidden opaque on top") << QColor(Qt::red) << QColor(Qt::green) << "hidden" << same << 1;
+    QTest::newRow("smaller opaque on top") << QColor(Qt::red) << QColor(Qt::green) << "button" << QSize(12, 6) << 1;
+    QTest::newRow("opaque over opaque, 200 %") << QColor(Qt::red) << QColor(Qt::green) << "button" << same << 2;
+    QTest::newRow("see-through over opaque, 400 %") << QColor(Qt::red) << seeThrough << "" << same << 4;
+}
+
+void MenuPictureTest::stackedOnOneBoxAsDrawnInFull()
+{
+    QFETCH(QColor, lower);
+    QFETCH(QColor, upper);
+    QFETCH(QString, state);
+    QFETCH(QSize, upperSize);
+    QFETCH(int, zoom);
+
+    // The Canvas leaves out what lies under an opaque box; the exported picture draws
+    // every element in turn, so both agree only where nothing left out was in sight.
+    CanvasFixture f;
+    Composition &composition = f.composition();
+    composition.setComponentPicture(1, plain({20, 10}, lower));
+    if (state == QStringLiteral("button")) {
+        f.makeButton(1);
+        f.setBag(u"name", QStringLiteral("开始"));
+    }
+    f.drop({f.texture(QStringLiteral("parts/upper.png"), {20, 10}, upper)});
+    const QRect box = composition.component(1).rect;
+    composition.setComponentRect(2, QRect(box.topLeft(), upperSize));
+    if (state == QStringLiteral("hidden"))
+        composition.setElementFlags(ElementRef::component(2), {false, true});
+    f.clickEmptyCanvas();
+    f.editor().zoom().zoomTo(zoom);
+
+    const QRect background = composition.background().rect;
+    const QImage shown = f.widgets().canvas->grab(QRect(background.topLeft() * zoom, background.size() * zoom))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, menuPicture(menuSceneOf(composition), 2 * zoom, canvasLook(f)));
+    // The upper one shows where it lies, unless hidden.
+    const QPoint inside = (box.topLeft() - background.topLeft() + QPoint(2, 2)) * zoom;
+    QCOMPARE(shown.pixelColor(inside) == upper, state != QStringLiteral("hidden") && upper.alpha() == 255);
+}
+
 void MenuPictureTest::paintedReference_data()
 {
     QTest::addColumn<int>("pixelsPerUnit");

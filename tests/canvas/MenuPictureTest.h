@@ -9,6 +9,8 @@ class MenuPictureTest : public QObject
 private slots:
     void drawnAsTheCanvasDrawsIt_data();
     void drawnAsTheCanvasDrawsIt();
+    void stackedOnOneBoxAsDrawnInFull_data();
+    void stackedOnOneBoxAsDrawnInFull();
     void paintedReference_data();
     void paintedReference();
     void exportFromTheMenu_data();

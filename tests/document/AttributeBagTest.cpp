@@ -27,6 +27,10 @@ void AttributeBagTest::getAndSet_data()
     QTest::newRow("line without colon never matches") << "abc\r\n" << "abc" << "1" << "abc\r\nabc:1\r\n";
     QTest::newRow("unterminated last line is a line") << "x:1\r\ny:2" << "y" << none << "2";
     QTest::newRow("unterminated last line rewritten") << "x:1\r\ny:2" << "z" << "3" << "x:1\r\ny:2\r\nz:3\r\n";
+    QTest::newRow("lone CR stays in its line") << "x:1\r2\r\ny:3\r\n" << "x" << none << "1\r2";
+    QTest::newRow("unterminated last line replaced") << "x:1\r\ny:2" << "y" << "5" << "x:1\r\ny:5\r\n";
+    QTest::newRow("unterminated first line replaced") << "y:2\r\nx:1" << "y" << "5" << "x:1\r\ny:5\r\n";
+    QTest::newRow("CR at the end is no line end") << "x:1\r" << "z" << "3" << "x:1\r\r\nz:3\r\n";
     QTest::newRow("empty value set") << "name:ok\r\n" << "name" << "" << "name:\r\n";
     QTest::newRow("Chinese value") << "name:开始游戏\r\n" << "name" << none << "开始游戏";
 }
