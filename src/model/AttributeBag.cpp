@@ -1,6 +1,5 @@
 #include "AttributeBag.h"
 
-#include <QList>
 
 namespace {
 
@@ -8,38 +7,43 @@ const QString lineEnd = QStringLiteral("\r\n");
 // A value holds no line end; its line breaks are stored as these three characters.
 const QString storedLineBreak = QStringLiteral("\\n\\");
 
-// Pieces between CR LF pairs; the empty remainder after the last pair is not a line.
-QList<QStringView> bagLines(QStringView text)
+// Calls `visit` with each piece between CR LF pairs until it answers false; the empty
+// remainder after the last pair is not a line. Nothing is collected: a bag is read for
+// one key far more often than it is changed.
+template <typename Visit>
+void forEachBagLine(QStringView text, Visit visit)
 {
-    QList<QStringView> lines;
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype end = text.indexOf(lineEnd, start);
         if (end < 0) {
-            lines.append(text.mid(start));
-            break;
+            visit(text.mid(start));
+            return;
         }
-        lines.append(text.mid(start, end - start));
+        if (!visit(text.mid(start, end - start)))
+            return;
         start = end + lineEnd.size();
     }
-    return lines;
 }
 
 // A line's key is its text before the first ":"; a line without ":" never matches.
 bool lineHasKey(QStringView line, QStringView key)
 {
-    return !key.isEmpty() && line.indexOf(u':') == key.size() && line.startsWith(key);
+    return !key.isEmpty() && line.startsWith(key) && line.indexOf(u':') == key.size();
 }
 
 } // namespace
 
 QString bagGet(const AttributeBag &bag, QStringView key)
 {
-    for (QStringView line : bagLines(bag.text())) {
-        if (lineHasKey(line, key))
-            return line.mid(key.size() + 1).toString();
-    }
-    return {};
+    QString value;
+    forEachBagLine(bag.text(), [&](QStringView line) {
+        if (!lineHasKey(line, key))
+            return true;
+        value = line.mid(key.size() + 1).toString();
+        return false;
+    });
+    return value;
 }
 
 AttributeBag bagRemove(const AttributeBag &bag, QStringView key)
@@ -47,14 +51,15 @@ AttributeBag bagRemove(const AttributeBag &bag, QStringView key)
     QString result;
     result.reserve(bag.text().size());
     bool removed = false;
-    for (QStringView line : bagLines(bag.text())) {
+    forEachBagLine(bag.text(), [&](QStringView line) {
         if (!removed && lineHasKey(line, key)) {
             removed = true;
-            continue;
+            return true;
         }
         result += line;
         result += lineEnd;
-    }
+        return true;
+    });
     return AttributeBag(std::move(result));
 }
 

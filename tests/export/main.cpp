@@ -9,11 +9,12 @@
 #include "SavingWindowTest.h"
 #include "SplicedFileTest.h"
 #include "Yaml11ScalarTest.h"
+#include "YamlTreeTest.h"
 #include "support/TestMain.h"
 
 int main(int argc, char *argv[])
 {
     return runTestClasses<ConfigWriterTest, ConfigFileTest, GuiNameCheckTest, SaveFlowTest, SavingWindowTest,
                           EndToEndTest, SavedSetReaderTest, LayerOrderTest, Yaml11ScalarTest,
-                          SplicedFileTest, HandEditedSetTest>(argc, argv);
+                          SplicedFileTest, HandEditedSetTest, YamlTreeTest>(argc, argv);
 }

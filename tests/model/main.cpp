@@ -5,6 +5,7 @@
 #include "SelectionEditsTest.h"
 #include "OrderChangeTest.h"
 #include "RegularFileTest.h"
+#include "ResolvedPathTest.h"
 #include "TextSizingTest.h"
 #include "support/TestMain.h"
 
@@ -12,5 +13,5 @@ int main(int argc, char *argv[])
 {
     return runTestClasses<AttributeBagTest, NumbersTest, TextSizingTest, CompositionTest,
                           SelectionEditsTest, OrderChangeTest, DocumentTest,
-                          RegularFileTest>(argc, argv);
+                          RegularFileTest, ResolvedPathTest>(argc, argv);
 }
