@@ -145,11 +145,10 @@ void ElementLayer::showComponentBag(int index)
 
 void ElementLayer::setPicture(ShownComponent &shown, const QImage &picture)
 {
-    // Components are often given the picture they already show; the scaled copy stays.
+    // Components are often given the picture they already show.
     if (picture.cacheKey() == shown.picture.cacheKey() && !picture.isNull())
         return;
     shown.picture = picture;
-    shown.scaled = QPixmap();
 }
 
 void ElementLayer::showPicture(int componentIndex, const QImage &picture)
@@ -335,12 +334,18 @@ void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
             painter.drawImage(target, shown.picture);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         } else {
-            if (shown.scaled.size() != target.size()) {
-                shown.scaled = QPixmap::fromImage(shown.picture.scaled(
+            const std::pair<qint64, quint64> key(shown.picture.cacheKey(),
+                                                 quint64(target.width()) << 32 | quint32(target.height()));
+            QPixmap scaled;
+            if (const QPixmap *cached = m_scaledPictures.object(key)) {
+                scaled = *cached;
+            } else {
+                scaled = QPixmap::fromImage(shown.picture.scaled(
                     target.size(), Qt::IgnoreAspectRatio,
                     shrinking ? Qt::SmoothTransformation : Qt::FastTransformation));
+                m_scaledPictures.insert(key, new QPixmap(scaled), qMax<qint64>(1, qint64(target.width()) * target.height() / 256));
             }
-            painter.drawPixmap(0, 0, shown.scaled);
+            painter.drawPixmap(0, 0, scaled);
         }
     }
     if (shown.caption.isEmpty())

@@ -4,6 +4,7 @@
 #include "ViewScale.h"
 #include "model/Composition.h"
 
+#include <QCache>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -73,7 +74,6 @@ private:
         QRect rect;
         QString caption;
         QImage picture;
-        QPixmap scaled; // the picture at the box's unmagnified size
     };
     struct ShownText
     {
@@ -128,6 +128,10 @@ private:
     std::vector<ShownComponent> m_components;
     std::vector<ShownText> m_texts;
     ElementGrid m_grid;
+    /// Pictures at the unmagnified sizes of the boxes they are drawn in, by the picture's
+    /// cache key and the size; in KiB. Shared by every box of a size that shows one: a set
+    /// of thousands of components shows a few textures many times.
+    QCache<std::pair<qint64, quint64>, QPixmap> m_scaledPictures{64 * 1024};
     quint64 m_markedText = 0;
     Target m_grabbed;
     bool m_grabbing = false;
