@@ -309,6 +309,8 @@ public:
         }
         // The lists and values of the files' mapping are all the reading looks at.
         constexpr int readDepth = 3;
+        // Building yaml-cpp's nodes was most of the open of a set of many small files;
+        // the shape a save writes is read without them, anything else with them.
         std::optional<YamlNode> root = plainYamlMapping(text);
         if (root) {
             m_bytes.parsed(relative);
