@@ -217,10 +217,11 @@ std::optional<YamlNode> plainYamlMapping(const QString &text)
         if (end < 0)
             end = text.size();
         QStringView row = QStringView(text).sliced(start, end - start);
+        // A carriage return ends a line of its own to yaml-cpp unless a line feed follows.
+        if (end < text.size() && row.endsWith(u'\r'))
+            row.chop(1);
         start = end + 1;
         ++line;
-        if (row.endsWith(u'\r'))
-            row.chop(1);
         for (const QChar c : row) {
             if (isAwkward(c))
                 return std::nullopt;

@@ -69,6 +69,7 @@ void YamlTreeTest::plainFilesReadAsYamlCppReadsThem_data()
     row("a quoted key", u"'a': 1\n", false);
     row("a tab in a value", u"a: b\tc\n", false);
     row("a carriage return alone", u"a: 1\rb: 2\n", false);
+    row("a carriage return at the end", u"a: 1\r\nb:\r", false);
 }
 
 void YamlTreeTest::plainFilesReadAsYamlCppReadsThem()
