@@ -29,6 +29,10 @@ void MedianReporter::ReportRuns(const std::vector<Run> &runs)
         if (!shown)
             continue;
         const std::string name = run.run_name.function_name;
+        Figure &figure = m_figures[name];
+        figure.time = run.GetAdjustedRealTime();
+        for (const auto &[counter, value] : run.counters)
+            figure.counters[counter] = double(value);
         std::printf("%-34s %10.3f %s", name.c_str(), run.GetAdjustedRealTime(),
                     benchmark::GetTimeUnitString(run.time_unit));
         for (const auto &[counter, value] : run.counters)
@@ -39,6 +43,14 @@ void MedianReporter::ReportRuns(const std::vector<Run> &runs)
         std::printf("\n");
         std::fflush(stdout);
     }
+}
+
+std::optional<MedianReporter::Figure> MedianReporter::figure(const std::string &name) const
+{
+    const auto found = m_figures.find(name);
+    if (found == m_figures.end())
+        return std::nullopt;
+    return found->second;
 }
 
 namespace {

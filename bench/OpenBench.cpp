@@ -1,7 +1,8 @@
 // Opening a saved set of 1,000 components (every other one a button with a hover text)
 // and 200 texts, and one of 16,000 components, textures present, on the offscreen
 // platform: the time until the window answers input again, and the memory the opened
-// menu of 1,000 holds.
+// menu of 1,000 holds. Beside each time, the processor time it took: on a machine shared
+// with other work, the figure that load does not stretch.
 #include "MedianReporter.h"
 #include "PaintTiming.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -35,10 +37,12 @@ void openSet(benchmark::State &state, const WrittenSet &set)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t processorStart = std::clock();
         f().editor().openFlow().load(set.guiFile);
         // The window answers input once the events the open queued are handled.
         QCoreApplication::processEvents();
         state.SetIterationTime(elapsedSeconds(timer));
+        state.counters["cpu_ms"] = 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC;
         if (f().composition().componentCount() != set.components)
             state.SkipWithError("the set did not open whole");
     }

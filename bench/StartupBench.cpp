@@ -1,6 +1,7 @@
 // Start-up of the editor beside an empty Qt main window and, when installed, the Tiled map
 // editor: the time from starting the process until its main window is mapped, and the
-// resident memory of its process tree two seconds later. Needs an X display (Xvfb).
+// resident memory of its process tree two seconds later; then the editor's time and memory
+// as multiples of the empty window's, against their goals. Needs an X display (Xvfb).
 #include "MedianReporter.h"
 
 #include <xcb/xcb.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
@@ -132,6 +134,30 @@ std::string argument(int argc, char **argv, const std::string &name)
     return {};
 }
 
+constexpr double timeGoal = 1.3;
+constexpr double memoryGoal = 1.25;
+
+/// The editor against the empty window of the same run: each ratio as a counter, and
+/// plainly whether it meets its goal.
+void reportRatios(const MedianReporter &reporter)
+{
+    const std::optional<MedianReporter::Figure> editor = reporter.figure("startup/tarnel");
+    const std::optional<MedianReporter::Figure> empty = reporter.figure("startup/empty_QMainWindow");
+    const auto memoryOf = [](const MedianReporter::Figure &figure) {
+        const auto found = figure.counters.find("tree_RSS_MiB");
+        return found == figure.counters.end() ? 0.0 : found->second;
+    };
+    if (!editor || !empty || empty->time <= 0 || memoryOf(*empty) <= 0) {
+        std::printf("%-34s not measured: a start-up failed\n", "startup/tarnel_vs_empty");
+        return;
+    }
+    const double time = editor->time / empty->time;
+    const double memory = memoryOf(*editor) / memoryOf(*empty);
+    std::printf("%-34s time_ratio %.2f   memory_ratio %.2f\n", "startup/tarnel_vs_empty", time, memory);
+    std::printf("  time   %.2fx (goal: <= %.2fx): %s\n", time, timeGoal, time <= timeGoal ? "met" : "MISSED");
+    std::printf("  memory %.2fx (goal: <= %.2fx): %s\n", memory, memoryGoal, memory <= memoryGoal ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,9 +182,10 @@ int main(int argc, char **argv)
         add("startup/tiled", {tiled});
 
     MedianReporter reporter(std::map<std::string, std::string>{
-        {"startup/tarnel", "faster than tiled, at most its memory"}});
+        {"startup/tarnel", "within 1.3x the empty window's time and 1.25x its memory"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reportRatios(reporter);
     if (tiled.empty())
         std::printf("startup/tiled: not installed (Debian package tiled)\n");
     return 0;

@@ -200,12 +200,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(m_dropImport, &DropImport::guiFileDropped, m_openFlow, &OpenFlow::open);
     auto *pictureExport = new PictureExport(composition, *m_prompts, *w.canvas, log, this);
     connect(menus.exportPicture, &QAction::triggered, pictureExport, &PictureExport::exportPicture);
-    auto *play = new PlayWindow(
-        composition, [this] { return m_places.texturesRoot; }, [this] { return m_document.fileIdentity().guiFile; },
-        {w.canvas->font(), canvasTextFont(), w.canvas->palette()}, log, m_window.get());
-    connect(menus.play, &QAction::triggered, play, &PlayWindow::present);
-    // Its key also works in the play window, where it brings the document back after a jump.
-    play->addAction(menus.play);
+    connect(menus.play, &QAction::triggered, this, &Editor::play);
     connect(m_saveFlow, &SaveFlow::saveStarted, this,
             [this] { startUsagePing(m_remote, savePing, m_options.remoteBounds); });
 }
@@ -281,6 +276,23 @@ int Editor::savePauseMilliseconds()
                                      : IniFile::read(settingsFilePath(m_options.userSettingsFolder));
     return savePauseFromSettings(userSettings, SaveFlowSettings().pauseMilliseconds,
                                  [this](const QString &message) { logActivity(message); });
+}
+
+void Editor::play()
+{
+    // Built when first asked for: most runs never play, and its tool bar's icon alone
+    // costs the start a search through the icon themes.
+    if (!m_playWindow) {
+        const QWidget &canvas = *m_window->widgets().canvas;
+        m_playWindow = new PlayWindow(
+            m_document.composition(), [this] { return m_places.texturesRoot; },
+            [this] { return m_document.fileIdentity().guiFile; },
+            {canvas.font(), canvasTextFont(), canvas.palette()},
+            [this](const QString &message) { logActivity(message); }, m_window.get());
+        // Its key also works in the play window, where it brings the document back after a jump.
+        m_playWindow->addAction(m_window->mainMenus().play);
+    }
+    m_playWindow->present();
 }
 
 void Editor::logActivity(const QString &message)

@@ -33,6 +33,7 @@ class CrashRecovery;
 struct DocumentState;
 class DropImport;
 class OpenFlow;
+class PlayWindow;
 class LayersPanel;
 class MainWindow;
 class NoticePanels;
@@ -146,6 +147,8 @@ private:
     /// Brings the empty document to the state a killed run left, as if it had been built,
     /// with what it knew of the set it would save over.
     void restoreLeftWork(const RecoverySnapshot &snapshot);
+    /// Shows the play window, built at its first use.
+    void play();
 
     EditorOptions m_options;
     Random m_random;
@@ -177,6 +180,7 @@ private:
     NoticePanels *m_noticePanels = nullptr;
     UnsavedWorkGuard *m_unsavedWorkGuard = nullptr;
     OpenFlow *m_openFlow = nullptr;
+    PlayWindow *m_playWindow = nullptr;
     GuiValues m_startGuiValues;
     CrashRecovery *m_recovery = nullptr;
     RemoteSettings m_remote;

@@ -151,11 +151,10 @@ void ElementLayer::showComponentBag(int index)
 
 void ElementLayer::setPicture(ShownComponent &shown, const QImage &picture)
 {
-    // Components are often given the picture they already show; the scaled copy stays.
+    // Components are often given the picture they already show.
     if (picture.cacheKey() == shown.picture.cacheKey() && !picture.isNull())
         return;
     shown.picture = picture;
-    shown.scaled = QPixmap();
 }
 
 void ElementLayer::showPicture(int componentIndex, const QImage &picture)
@@ -366,7 +365,7 @@ void ElementLayer::leaveOutUnseen(std::vector<int> &components)
             continue;
         seen.push_back(*place);
         // A pixmap made from a picture without a see-through pixel comes out opaque.
-        const QPixmap &scaled = scaledPicture(shown);
+        const QPixmap scaled = scaledPicture(shown);
         if (!scaled.isNull() && !scaled.hasAlphaChannel())
             filled.insert(shown.rect);
     }
@@ -378,19 +377,20 @@ bool ElementLayer::shrinks(const ShownComponent &shown)
     return shown.rect.width() < shown.picture.width() || shown.rect.height() < shown.picture.height();
 }
 
-const QPixmap &ElementLayer::scaledPicture(ShownComponent &shown)
+QPixmap ElementLayer::scaledPicture(const ShownComponent &shown)
 {
     const QSize size = shown.rect.size();
-    if (shown.picture.isNull() || size.isEmpty() || qint64(size.width()) * size.height() > largestCachedArea) {
-        shown.scaled = QPixmap();
-        return shown.scaled;
-    }
+    if (shown.picture.isNull() || size.isEmpty() || qint64(size.width()) * size.height() > largestCachedArea)
+        return {};
+    const std::pair<qint64, quint64> key(shown.picture.cacheKey(),
+                                         quint64(size.width()) << 32 | quint32(size.height()));
+    if (const QPixmap *cached = m_scaledPictures.object(key))
+        return *cached;
     // Smooth when shrinking; sharp pixels when enlarging, as the game draws them.
-    if (shown.scaled.size() != size) {
-        shown.scaled = QPixmap::fromImage(shown.picture.scaled(
-            size, Qt::IgnoreAspectRatio, shrinks(shown) ? Qt::SmoothTransformation : Qt::FastTransformation));
-    }
-    return shown.scaled;
+    const QPixmap scaled = QPixmap::fromImage(shown.picture.scaled(
+        size, Qt::IgnoreAspectRatio, shrinks(shown) ? Qt::SmoothTransformation : Qt::FastTransformation));
+    m_scaledPictures.insert(key, new QPixmap(scaled), qMax<qint64>(1, qint64(size.width()) * size.height() / 256));
+    return scaled;
 }
 
 void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
@@ -400,7 +400,7 @@ void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
     const QRect target(QPoint(), shown.rect.size());
     if (!shown.picture.isNull() && !target.isEmpty()) {
         painter.setTransform(boxTransform(box, magnification));
-        const QPixmap &scaled = scaledPicture(shown);
+        const QPixmap scaled = scaledPicture(shown);
         if (scaled.isNull()) {
             // Too large to keep scaled: drawn scaled on the fly.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinks(shown));

@@ -4,6 +4,7 @@
 #include "ViewScale.h"
 #include "document/Composition.h"
 
+#include <QCache>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -73,7 +74,6 @@ private:
         QRect rect;
         QString caption;
         QImage picture;
-        QPixmap scaled; // the picture at the box's unmagnified size
     };
     struct ShownText
     {
@@ -122,9 +122,10 @@ private:
     /// one with the same box, which paint nothing that stays in sight.
     void leaveOutUnseen(std::vector<int> &components);
     static bool shrinks(const ShownComponent &shown);
-    /// The picture at the box's unmagnified size, kept for the next paint; null for a box
-    /// too large to keep a copy of, or with nothing to show.
-    const QPixmap &scaledPicture(ShownComponent &shown);
+    /// The picture at the box's unmagnified size, kept for the next paint and shared by
+    /// every box of that size showing it; null for a box too large to keep a copy of, or
+    /// with nothing to show.
+    QPixmap scaledPicture(const ShownComponent &shown);
     void paintComponent(QPainter &painter, ShownComponent &shown);
     void paintText(QPainter &painter, int id);
 
@@ -143,6 +144,10 @@ private:
     mutable ElementGrid m_grid;
     mutable bool m_gridStale = false;
     mutable int m_boxesMoved = 0;
+    /// Pictures at the unmagnified sizes of the boxes they are drawn in, by the picture's
+    /// cache key and the size; in KiB. Shared by every box of a size that shows one: a set
+    /// of thousands of components shows a few textures many times.
+    QCache<std::pair<qint64, quint64>, QPixmap> m_scaledPictures{64 * 1024};
     quint64 m_markedText = 0;
     Target m_grabbed;
     bool m_grabbing = false;

@@ -6,11 +6,10 @@
 FileCheck checkRegularFile(const QString &path, qint64 largestSize)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return FileCheck::Missing;
-    // isFile() follows links and holds for regular files only.
+    // isFile() follows links and holds for regular files only; asked first, it spares
+    // the common case a second look at the file.
     if (!info.isFile())
-        return FileCheck::NotRegular;
+        return info.exists() ? FileCheck::NotRegular : FileCheck::Missing;
     return info.size() > largestSize ? FileCheck::TooLarge : FileCheck::Regular;
 }
 
@@ -28,18 +27,23 @@ RegularFileBytes readRegularFile(const QString &path, qint64 largestSize)
         break;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read straight into the bytes kept: a buffer of its own for each of a set's many
+    // small files costs more than the reading.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {{}, Refusal::Unreadable};
     // Asked for the whole bound at once, Qt would make room for all of it first: for a set
     // of many small files that is most of an open. What the file holds now is read, then
     // whatever it grew by, never past the bound and one byte.
     constexpr qint64 chunk = 64 * 1024;
-    QByteArray bytes = file.read(qMin(file.size(), largestSize) + 1);
-    while (bytes.size() <= largestSize && file.error() == QFileDevice::NoError) {
-        const QByteArray more = file.read(qMin(chunk, largestSize + 1 - bytes.size()));
-        if (more.isEmpty())
-            break;
+    qint64 asked = qMin(file.size(), largestSize) + 1;
+    QByteArray bytes = file.read(asked);
+    // Qt reads until it has what was asked or meets the end: less than asked is the end.
+    bool full = bytes.size() == asked;
+    while (full && bytes.size() <= largestSize && file.error() == QFileDevice::NoError) {
+        asked = qMin(chunk, largestSize + 1 - bytes.size());
+        const QByteArray more = file.read(asked);
         bytes += more;
+        full = more.size() == asked;
     }
     if (file.error() != QFileDevice::NoError)
         return {{}, Refusal::Unreadable};

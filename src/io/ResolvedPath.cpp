@@ -51,11 +51,32 @@ ResolvedFolder::ResolvedFolder(const QString &folder) : m_root(resolvedPath(fold
         m_root += u'/';
 }
 
+QString ResolvedFolder::resolved(const QString &path) const
+{
+    QString absolute = QDir::fromNativeSeparators(path);
+    if (QDir::isRelativePath(absolute))
+        absolute = QDir::currentPath() + u'/' + absolute;
+    const qsizetype slash = absolute.lastIndexOf(u'/');
+    const QString name = absolute.mid(slash + 1);
+    // A name that is not a link adds itself to its resolved folder, whether it exists or
+    // not; a link, a root and the names that climb are resolved the long way.
+    if (slash <= 0 || absolute.at(slash - 1) == u':' || name.isEmpty() || name == u"." || name == u".."
+        || QFileInfo(absolute).isSymLink())
+        return resolvedPath(path);
+    const QString folder = absolute.left(slash);
+    auto known = m_folders.constFind(folder);
+    if (known == m_folders.cend())
+        known = m_folders.insert(folder, resolvedPath(folder));
+    if (known->isEmpty())
+        return {};
+    return known->endsWith(u'/') ? *known + name : *known + u'/' + name;
+}
+
 bool ResolvedFolder::holds(const QString &path) const
 {
     if (m_root.isEmpty())
         return false;
-    QString resolved = resolvedPath(path);
+    QString resolved = this->resolved(path);
     if (resolved.isEmpty())
         return false;
     if (!resolved.endsWith(u'/'))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 /// The absolute path with every link on the way resolved, "/" between folders. For a
@@ -13,7 +14,9 @@ QString resolvedPath(const QString &path);
 bool resolvesInside(const QString &path, const QString &folder);
 
 /// A folder with its links resolved once, for telling of many paths whether they resolve
-/// inside it, as `resolvesInside` does.
+/// inside it, as `resolvesInside` does. The folders of the paths asked about are resolved
+/// once each too: a set of thousands of files lies in a handful of folders, and resolving
+/// every file's whole path costs a system call per folder on the way.
 class ResolvedFolder
 {
 public:
@@ -21,6 +24,10 @@ public:
     bool holds(const QString &path) const;
 
 private:
+    QString resolved(const QString &path) const;
+
     /// Ends in "/"; empty when the folder's links lead nowhere.
     QString m_root;
+    /// Each folder asked about, as written, by its resolved path.
+    mutable QHash<QString, QString> m_folders;
 };

@@ -2,6 +2,7 @@
 
 #include "SaveReferences.h"
 #include "Yaml11Scalar.h"
+#include "YamlTree.h"
 
 #include "ConfigurationWriter.h"
 #include "RegularFile.h"
@@ -245,12 +246,6 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
-int lineOf(const YAML::Node &node)
-{
-    const YAML::Mark mark = node.Mark();
-    return mark.is_null() ? 0 : mark.line + 1;
-}
-
 /// A number as typed into a box, in configuration units, as Canvas pixels.
 int unitsAsPixels(const QString &units, bool *ok = nullptr)
 {
@@ -260,6 +255,9 @@ int unitsAsPixels(const QString &units, bool *ok = nullptr)
         *ok = parsed;
     return parsed ? qRound(value * 2) : readWholeNumber(units) * 2;
 }
+
+/// A mapping's values by key, in the order of first occurrence.
+using Entries = QList<std::pair<QString, const YamlNode *>>;
 
 /// Opens single files of the set and reports what it meets in them, by file and line.
 class Reader
@@ -272,7 +270,7 @@ public:
 
     /// The file's top-level mapping; nothing when it cannot be read, is larger than
     /// `maxBytes` or is not a mapping.
-    std::optional<YAML::Node> load(const QString &relative, qint64 maxBytes)
+    std::optional<YamlNode> load(const QString &relative, qint64 maxBytes)
     {
         const SetBytes::File *known = m_bytes.find(relative);
         if (!known) {
@@ -309,9 +307,17 @@ public:
                    syntaxMessage.arg(relative).arg(refusal->line).arg(refusal->column).arg(refusal->category, refusal->what));
             return std::nullopt;
         }
-        YAML::Node root;
+        // The lists and values of the files' mapping are all the reading looks at.
+        constexpr int readDepth = 3;
+        // Building yaml-cpp's nodes was most of the open of a set of many small files;
+        // the shape a save writes is read without them, anything else with them.
+        std::optional<YamlNode> root = plainYamlMapping(text);
+        if (root) {
+            m_bytes.parsed(relative);
+            return root;
+        }
         try {
-            root = YAML::Load(text.toStdString());
+            root = yamlCppTree(text, readDepth);
         } catch (const YAML::Exception &error) {
             const int line = error.mark.is_null() ? 0 : error.mark.line + 1;
             const int column = error.mark.is_null() ? 0 : error.mark.column + 1;
@@ -319,12 +325,14 @@ public:
                    syntaxMessage.arg(relative).arg(line).arg(column).arg(syntaxCategory(error.msg), fromStd(error.msg)));
             return std::nullopt;
         }
-        if (root.IsNull()) {
+        if (root->isNull()) {
             m_bytes.parsed(relative);
-            return YAML::Node(YAML::NodeType::Map);
+            YamlNode empty;
+            empty.kind = YamlNode::Kind::Map;
+            return empty;
         }
-        if (!root.IsMap()) {
-            report(ReadProblem::Kind::BadValue, relative, lineOf(root), 0, notMappingMessage.arg(relative));
+        if (!root->isMap()) {
+            report(ReadProblem::Kind::BadValue, relative, root->line, 0, notMappingMessage.arg(relative));
             return std::nullopt;
         }
         m_bytes.parsed(relative);
@@ -333,58 +341,58 @@ public:
 
     /// Each key's value by name, in the order of first occurrence; a key written again takes
     /// its last value, as for the plug-in, and is reported. Keys not in `known` are reported.
-    QList<std::pair<QString, YAML::Node>> entries(const YAML::Node &map, const QString &relative, Keys known)
+    Entries entries(const YamlNode &map, const QString &relative, Keys known)
     {
-        QList<std::pair<QString, YAML::Node>> found;
-        for (const auto &pair : map) {
-            const QString key = pair.first.IsScalar() ? fromStd(pair.first.Scalar()) : QString();
+        Entries found;
+        for (const auto &pair : map.pairs) {
+            const QString key = pair.first.isScalar() ? pair.first.scalar : QString();
             bool isKnown = false;
             for (const char *name : known)
                 isKnown = isKnown || key == QLatin1String(name);
             if (!isKnown) {
-                const int line = lineOf(pair.first);
+                const int line = pair.first.line;
                 report(ReadProblem::Kind::UnknownKey, relative, line, 0,
                        unknownKeyMessage.arg(relative).arg(line).arg(key));
                 continue;
             }
             const auto seen = std::find_if(found.begin(), found.end(), [&](const auto &e) { return e.first == key; });
             if (seen == found.end()) {
-                found.append({key, pair.second});
+                found.append({key, &pair.second});
                 continue;
             }
-            seen->second = pair.second;
-            const int line = lineOf(pair.first);
+            seen->second = &pair.second;
+            const int line = pair.first.line;
             report(ReadProblem::Kind::DuplicateKey, relative, line, 0, duplicateKeyMessage.arg(relative).arg(line).arg(key));
         }
         return found;
     }
 
     /// A plain value; an empty one for `key:` with nothing after it.
-    std::optional<QString> scalar(const YAML::Node &node, const QString &relative, const QString &key)
+    std::optional<QString> scalar(const YamlNode &node, const QString &relative, const QString &key)
     {
-        if (node.IsNull())
+        if (node.isNull())
             return QString();
-        if (node.IsScalar())
-            return fromStd(node.Scalar());
+        if (node.isScalar())
+            return node.scalar;
         badValue(node, relative, key);
         return std::nullopt;
     }
 
     /// The lines of a "- …" list.
-    std::optional<QStringList> list(const YAML::Node &node, const QString &relative, const QString &key)
+    std::optional<QStringList> list(const YamlNode &node, const QString &relative, const QString &key)
     {
-        if (node.IsNull())
+        if (node.isNull())
             return QStringList();
-        if (!node.IsSequence()) {
+        if (!node.isSequence()) {
             badValue(node, relative, key);
             return std::nullopt;
         }
         QStringList lines;
-        for (const YAML::Node &item : node) {
-            if (item.IsNull()) {
+        for (const YamlNode &item : node.items) {
+            if (item.isNull()) {
                 lines << QString();
-            } else if (item.IsScalar()) {
-                lines << fromStd(item.Scalar());
+            } else if (item.isScalar()) {
+                lines << item.scalar;
             } else {
                 badValue(item, relative, key);
                 return std::nullopt;
@@ -394,7 +402,7 @@ public:
     }
 
     /// A size in configuration units as pixels; 0 when it is no number or out of range.
-    int size(const YAML::Node &node, const QString &relative, const QString &key)
+    int size(const YamlNode &node, const QString &relative, const QString &key)
     {
         const std::optional<QString> units = value(node, relative, key);
         if (!units || units->isEmpty())
@@ -413,12 +421,12 @@ public:
     /// A plain value as the plug-in reads it: a number key's as decimal text, a yes/no
     /// key's as "true" or "false". A value the plug-in cannot read so is kept as typed
     /// and reported.
-    std::optional<QString> value(const YAML::Node &node, const QString &relative, const QString &key)
+    std::optional<QString> value(const YamlNode &node, const QString &relative, const QString &key)
     {
         std::optional<QString> text = scalar(node, relative, key);
-        if (!text || text->isEmpty() || !node.IsScalar())
+        if (!text || text->isEmpty() || !node.isScalar())
             return text;
-        const int line = lineOf(node);
+        const int line = node.line;
         const bool quoted = isQuoted(node);
         if (isNumberKey(key)) {
             const std::optional<QString> number = quoted ? std::nullopt : Yaml11::numberText(*text);
@@ -447,10 +455,10 @@ public:
         return text;
     }
 
-    static bool isQuoted(const YAML::Node &node) { return node.IsScalar() && node.Tag() == "!"; }
+    static bool isQuoted(const YamlNode &node) { return node.isScalar() && node.quoted; }
 
     /// Reports each of `required` that `entries` lacks.
-    void requireKeys(const QList<std::pair<QString, YAML::Node>> &entries, const QString &relative, Keys required)
+    void requireKeys(const Entries &entries, const QString &relative, Keys required)
     {
         for (const char *name : required) {
             const QString key = QString::fromLatin1(name);
@@ -460,14 +468,14 @@ public:
     }
 
     /// Reports a `to` naming no GUI file of the Quillon folder.
-    void checkTarget(const YAML::Node &node, const QString &relative, const QString &target)
+    void checkTarget(const YamlNode &node, const QString &relative, const QString &target)
     {
         if (target.isEmpty())
             return;
         const QString file = QStringLiteral("gui\\") + target + fileSuffix;
         if (staysInsideTheSaveFolder(file) && QFileInfo(configFilePath(m_root, file)).isFile())
             return;
-        const int line = lineOf(node);
+        const int line = node.line;
         find(ReadProblem::Kind::UnknownTarget, relative, line, unknownTargetMessage.arg(relative).arg(line).arg(target));
     }
 
@@ -481,12 +489,12 @@ public:
 
     /// Whether `reference`, found in `relative` at `node` and naming `referenced`, may be
     /// opened: a later save writes where it leads, through any linked folder on the way.
-    bool accepts(const QString &reference, const QString &referenced, const YAML::Node &node,
+    bool accepts(const QString &reference, const QString &referenced, const YamlNode &node,
                  const QString &relative)
     {
         if (staysInsideTheSaveFolder(reference) && m_resolvedRoot.holds(configFilePath(m_root, referenced)))
             return true;
-        const int line = lineOf(node);
+        const int line = node.line;
         report(ReadProblem::Kind::Refused, relative, line, 0, refusedMessage.arg(relative).arg(line).arg(reference));
         return false;
     }
@@ -499,9 +507,9 @@ public:
             ++m_set.unlistedProblems;
     }
 
-    void badValue(const YAML::Node &node, const QString &relative, const QString &key)
+    void badValue(const YamlNode &node, const QString &relative, const QString &key)
     {
-        const int line = lineOf(node);
+        const int line = node.line;
         report(ReadProblem::Kind::BadValue, relative, line, 0, badValueMessage.arg(relative).arg(line).arg(key));
     }
 
@@ -540,16 +548,16 @@ public:
 
     void readGui(const QString &relative)
     {
-        const std::optional<YAML::Node> map = m_reader.load(relative, guiFileSizeLimit);
+        const std::optional<YamlNode> map = m_reader.load(relative, guiFileSizeLimit);
         if (!map)
             return;
         const Keys known{"gui", "x", "y", "width", "high", "xshow", "yshow", "buttons", "image", "text"};
-        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, known);
+        const Entries entries = m_reader.entries(*map, relative, known);
         m_reader.requireKeys(entries, relative, {"gui", "x", "y", "width", "high"});
         m_known = 1;
         for (const auto &[key, value] : entries) {
-            if (isElementList(key) && value.IsSequence())
-                m_known += int(value.size());
+            if (isElementList(key) && value->isSequence())
+                m_known += int(value->items.size());
         }
         if (!advance())
             return;
@@ -557,11 +565,11 @@ public:
             if (m_set.cancelled)
                 return;
             if (isElementList(key)) {
-                if (const std::optional<YAML::Node> list = references(value, relative, key))
+                if (const YamlNode *list = references(*value, relative, key))
                     readElements(key, *list, relative);
                 continue;
             }
-            const std::optional<QString> text = m_reader.value(value, relative, key);
+            const std::optional<QString> text = m_reader.value(*value, relative, key);
             if (!text)
                 continue;
             if (key == u"gui")
@@ -590,30 +598,30 @@ private:
         return !m_set.cancelled;
     }
 
-    std::optional<YAML::Node> references(const YAML::Node &value, const QString &relative, const QString &key)
+    const YamlNode *references(const YamlNode &value, const QString &relative, const QString &key)
     {
-        if (value.IsNull() || value.IsSequence())
-            return value;
+        if (value.isNull() || value.isSequence())
+            return &value;
         m_reader.badValue(value, relative, key);
-        return std::nullopt;
+        return nullptr;
     }
 
-    void readElements(const QString &section, const YAML::Node &list, const QString &guiRelative)
+    void readElements(const QString &section, const YamlNode &list, const QString &guiRelative)
     {
-        for (const YAML::Node &item : list) {
+        for (const YamlNode &item : list.items) {
             readElement(section, item, guiRelative);
             if (!advance())
                 return;
         }
     }
 
-    void readElement(const QString &section, const YAML::Node &item, const QString &guiRelative)
+    void readElement(const QString &section, const YamlNode &item, const QString &guiRelative)
     {
-        if (!item.IsScalar() || item.Scalar().empty()) {
+        if (!item.isScalar() || item.scalar.isEmpty()) {
             m_reader.badValue(item, guiRelative, section);
             return;
         }
-        const QString reference = fromStd(item.Scalar());
+        const QString &reference = item.scalar;
         const QString folder = section == u"buttons" ? QStringLiteral("button")
                                : section == u"image" ? QStringLiteral("image")
                                                      : QStringLiteral("text");
@@ -643,7 +651,7 @@ private:
     {
         const bool isButton = which == SetList::Buttons;
         const QString relative = referencedFile(isButton ? QStringLiteral("button") : QStringLiteral("image"), reference);
-        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
+        const std::optional<YamlNode> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return false;
         const Keys buttonKeys{"id", "name", "url", "url2", "x", "y", "width", "high",
@@ -654,7 +662,7 @@ private:
         QSize pixels(0, 0);
         HoverText hover;
         QString buttonId;
-        const QList<std::pair<QString, YAML::Node>> entries =
+        const Entries entries =
             m_reader.entries(*map, relative, isButton ? buttonKeys : imageKeys);
         if (isButton)
             m_reader.requireKeys(entries, relative, {"url", "x", "y", "width", "high"});
@@ -662,30 +670,30 @@ private:
             m_reader.requireKeys(entries, relative, {"image", "x", "y", "width", "high"});
         for (const auto &[key, value] : entries) {
             if (key == u"width") {
-                pixels.setWidth(m_reader.size(value, relative, key));
+                pixels.setWidth(m_reader.size(*value, relative, key));
             } else if (key == u"high") {
-                pixels.setHeight(m_reader.size(value, relative, key));
+                pixels.setHeight(m_reader.size(*value, relative, key));
             } else if (key == u"commands") {
-                if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
+                if (const std::optional<QStringList> lines = m_reader.list(*value, relative, key))
                     values.insert(QStringLiteral("command"), bagValueFromLines(lines->join(lineEnd)));
             } else if (key == u"hovertext") {
-                hover = readHoverText(value, relative);
+                hover = readHoverText(*value, relative);
                 if (!hover.reference.isEmpty())
                     values.insert(key, hover.text);
                 if (hover.ampersands)
                     values.insert(QString::fromUtf16(HoverCodes::signKey), QString::fromUtf16(HoverCodes::ampersand));
             } else if (key == u"xshow" || key == u"yshow") {
                 // The shown size follows the size; only its type is checked.
-                m_reader.value(value, relative, key);
+                m_reader.value(*value, relative, key);
             } else if (key == u"id") {
                 // Drawn anew by every save; kept only to tell the file from one the writer wrote.
-                if (value.IsScalar())
-                    buttonId = fromStd(value.Scalar());
+                if (value->isScalar())
+                    buttonId = value->scalar;
             } else {
-                if (const std::optional<QString> text = m_reader.value(value, relative, key)) {
+                if (const std::optional<QString> text = m_reader.value(*value, relative, key)) {
                     values.insert(key == u"image" ? QStringLiteral("url") : key, *text);
                     if (key == u"to")
-                        m_reader.checkTarget(value, relative, *text);
+                        m_reader.checkTarget(*value, relative, *text);
                 }
             }
         }
@@ -718,22 +726,22 @@ private:
     bool readText(const QString &reference)
     {
         const QString relative = referencedFile(QStringLiteral("text"), reference);
-        const std::optional<YAML::Node> map = m_reader.load(relative, elementFileSizeLimit);
+        const std::optional<YamlNode> map = m_reader.load(relative, elementFileSizeLimit);
         if (!map)
             return false;
         QString x;
         QString y;
         QString caption;
         HoverText hover;
-        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"x", "y", "text", "hovertext"});
+        const Entries entries = m_reader.entries(*map, relative, {"x", "y", "text", "hovertext"});
         m_reader.requireKeys(entries, relative, {"x", "y", "text"});
         for (const auto &[key, value] : entries) {
             if (key == u"text") {
-                if (const std::optional<QStringList> lines = m_reader.list(value, relative, key))
+                if (const std::optional<QStringList> lines = m_reader.list(*value, relative, key))
                     caption = lines->join(lineEnd);
             } else if (key == u"hovertext") {
-                hover = readHoverText(value, relative);
-            } else if (const std::optional<QString> text = m_reader.value(value, relative, key)) {
+                hover = readHoverText(*value, relative);
+            } else if (const std::optional<QString> text = m_reader.value(*value, relative, key)) {
                 (key == u"x" ? x : y) = *text;
             }
         }
@@ -752,14 +760,14 @@ private:
     }
 
     /// The hover text a component or text file refers to; nothing when it cannot be read.
-    HoverText readHoverText(const YAML::Node &value, const QString &holder)
+    HoverText readHoverText(const YamlNode &value, const QString &holder)
     {
         const std::optional<QString> reference = m_reader.scalar(value, holder, QStringLiteral("hovertext"));
         if (!reference || reference->isEmpty())
             return {};
         const QString relative = referencedFile(QStringLiteral("text"), *reference);
         const qsizetype problemsBefore = m_set.problems.size();
-        const std::optional<YAML::Node> map = m_reader.accepts(*reference, relative, value, holder)
+        const std::optional<YamlNode> map = m_reader.accepts(*reference, relative, value, holder)
                                                   ? m_reader.load(relative, elementFileSizeLimit)
                                                   : std::nullopt;
         if (!map) {
@@ -767,10 +775,10 @@ private:
             return {{}, {}, false, *reference};
         }
         QStringList lines;
-        const QList<std::pair<QString, YAML::Node>> entries = m_reader.entries(*map, relative, {"text"});
+        const Entries entries = m_reader.entries(*map, relative, {"text"});
         m_reader.requireKeys(entries, relative, {"text"});
         for (const auto &[key, node] : entries) {
-            if (const std::optional<QStringList> read = m_reader.list(node, relative, key))
+            if (const std::optional<QStringList> read = m_reader.list(*node, relative, key))
                 lines = *read;
         }
         // The hover text editor keeps colour codes as "§", whichever sign was typed; a

@@ -79,12 +79,40 @@ std::optional<double> unsignedFloat(QStringView text)
     return std::nullopt;
 }
 
+/// A whole number as a save writes it ("-12", "0"; no sign "+", no "_", no leading
+/// zero), short enough to be exact as a double: most numbers a set holds, read without
+/// the patterns below.
+std::optional<double> shortDecimal(QStringView plain)
+{
+    const QStringView digits = plain.startsWith(u'-') ? plain.mid(1) : plain;
+    if (digits.isEmpty() || digits.size() > 15 || (digits.size() > 1 && digits.at(0) == u'0'))
+        return std::nullopt;
+    double value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return digits.size() == plain.size() ? value : -value;
+}
+
+bool isOneOf(QStringView plain, std::initializer_list<const char16_t *> words)
+{
+    for (const char16_t *word : words) {
+        if (plain == QStringView(word))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace Yaml11 {
 
 std::optional<double> number(QStringView plain)
 {
+    if (const std::optional<double> value = shortDecimal(plain))
+        return value;
     static const QRegularExpression nan(QStringLiteral("^\\.(nan|NaN|NAN)$"));
     if (nan.match(plain).hasMatch())
         return std::numeric_limits<double>::quiet_NaN();
@@ -100,21 +128,21 @@ std::optional<double> number(QStringView plain)
 
 std::optional<bool> boolean(QStringView plain)
 {
-    static const QRegularExpression yes(QStringLiteral("^(y|Y|yes|Yes|YES|true|True|TRUE|on|On|ON)$"));
-    static const QRegularExpression no(QStringLiteral("^(n|N|no|No|NO|false|False|FALSE|off|Off|OFF)$"));
-    if (yes.match(plain).hasMatch())
+    if (isOneOf(plain, {u"y", u"Y", u"yes", u"Yes", u"YES", u"true", u"True", u"TRUE", u"on", u"On", u"ON"}))
         return true;
-    if (no.match(plain).hasMatch())
+    if (isOneOf(plain, {u"n", u"N", u"no", u"No", u"NO", u"false", u"False", u"FALSE", u"off", u"Off", u"OFF"}))
         return false;
     return std::nullopt;
 }
 
 std::optional<QString> numberText(QStringView plain)
 {
+    // What the editor writes itself reads back as the same text.
+    if (shortDecimal(plain))
+        return plain.toString();
     const std::optional<double> value = number(plain);
     if (!value)
         return std::nullopt;
-    // What the editor writes itself reads back as the same text.
     static const QRegularExpression decimal(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
     if (decimal.match(plain).hasMatch())
         return plain.toString();

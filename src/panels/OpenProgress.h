@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 /// The progress of one open: a dialog that shows itself once the open has lasted half a
@@ -17,4 +18,6 @@ public:
 
 private:
     QProgressDialog m_dialog;
+    /// Since the bar was last moved.
+    QElapsedTimer m_sinceStep;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class YamlTreeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainFilesReadAsYamlCppReadsThem_data();
+    void plainFilesReadAsYamlCppReadsThem();
+};
