@@ -2,6 +2,7 @@
 
 #include "io/Prompts.h"
 #include "canvas/CanvasDrag.h"
+#include "canvas/CanvasLayout.h"
 #include "document/Random.h"
 #include "document/RunServices.h"
 #include "document/Document.h"
@@ -152,6 +153,8 @@ private:
     Document m_document;
     CanvasDrag m_drag;
     HoverState m_hover;
+    /// What the elements' bags place, for the layouts of a window resize.
+    BagPlaces m_bagPlaces;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
     // Subsystems; children of the editor.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
+class AttributeBag;
 class Composition;
 
 /// Where the Canvas, its two scroll bars and the GUI background go for a window size.
@@ -44,7 +47,32 @@ QRect visibleCanvasArea(QSize window);
 /// any other value v is the background origin + 2 × v.
 int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgroundOrigin);
 
+/// The x and y that elements' bags hold, read once per bag: a layout looks at every
+/// element, and reading thousands of bags at each step of a window resize would cost
+/// more than the rest of it.
+class BagPlaces
+{
+public:
+    /// The bag's x and y as whole numbers, for the element with this identity.
+    QPoint unitsOf(quint64 identity, const AttributeBag &bag);
+    /// Forgets the bags of elements that are gone, once they outnumber those there are.
+    void keepAtMost(int elements);
+
+private:
+    struct Read
+    {
+        /// Shares the bag's text while kept, so an equal address means the same text.
+        QString text;
+        QPoint units;
+    };
+    QHash<quint64, Read> m_read;
+};
+
 /// Moves the background to its laid-out place and, when `replaceElements`, every
-/// component (in index order) and every text (in id order) to the place its bag names.
+/// component (in index order) and every text (in id order) to the place its bag names:
+/// the background carries them along, and only those it does not bring there move alone.
 void applyLayoutToComposition(Composition &composition, const CanvasLayout &layout,
                               bool replaceElements);
+/// The same, with the bags read through `places`.
+void applyLayoutToComposition(Composition &composition, const CanvasLayout &layout,
+                              bool replaceElements, BagPlaces &places);

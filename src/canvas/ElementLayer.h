@@ -69,7 +69,7 @@ private:
     struct ShownComponent
     {
         quint64 identity = 0;
-        /// The box filed in the grid, in document pixels.
+        /// The box filed in the grid: in document pixels less `m_shift`.
         QRect rect;
         QString caption;
         QImage picture;
@@ -107,10 +107,13 @@ private:
     void addText(int id);
     void removeText(int id);
     void showTextRect(int id);
+    /// Every element moved together with the background: the filed boxes stay, the picture moves.
+    void shiftAll(QPoint offset);
     void repaintElement(ElementRef element);
     void repaintArea(const QRect &area);
 
-    QRect screenRect(const QRect &documentRect) const { return m_scale.toScreen(documentRect); }
+    QRect screenRect(const QRect &filed) const { return m_scale.toScreen(filed.translated(m_shift)); }
+    QRect filedRect(const QRect &documentRect) const { return documentRect.translated(-m_shift); }
     /// The components and texts to paint for `exposed`, bottom to top.
     void elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const;
     void paintComponent(QPainter &painter, ShownComponent &shown);
@@ -128,6 +131,8 @@ private:
     std::vector<ShownComponent> m_components;
     std::vector<ShownText> m_texts;
     ElementGrid m_grid;
+    /// How far all elements moved together since they were filed, in document pixels.
+    QPoint m_shift;
     quint64 m_markedText = 0;
     Target m_grabbed;
     bool m_grabbing = false;

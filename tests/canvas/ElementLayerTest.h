@@ -13,4 +13,7 @@ private slots:
     void pointerGoesToTheTopmostThatTakesIt();
     void pressHoldsThePointerForItsElement();
     void changeRepaintsOnlyItsPlaces();
+    void windowResizeLeavesTheDocument();
+    void centredElementFollowsTheCanvas_data();
+    void centredElementFollowsTheCanvas();
 };
