@@ -66,20 +66,22 @@ int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgr
     return backgroundOrigin + 2 * configValue;
 }
 
-QPoint BagPlaces::unitsOf(quint64 identity, const AttributeBag &bag)
+void BagPlaces::fit(int components, int texts)
 {
-    Read &read = m_read[identity];
+    m_components.resize(components);
+    m_texts.resize(texts);
+}
+
+QPoint BagPlaces::unitsOf(std::vector<Read> &reads, int place, const AttributeBag &bag)
+{
+    if (int(reads.size()) < place)
+        reads.resize(place);
+    Read &read = reads[place - 1];
     if (read.text.constData() != bag.text().constData() || read.text.size() != bag.text().size()) {
         read.text = bag.text();
         read.units = {readWholeNumber(bagGet(bag, u"x")), readWholeNumber(bagGet(bag, u"y"))};
     }
     return read.units;
-}
-
-void BagPlaces::keepAtMost(int elements)
-{
-    if (m_read.size() > 2 * qsizetype(elements))
-        m_read.clear();
 }
 
 void applyLayoutToComposition(Composition &composition, const CanvasLayout &layout,
@@ -100,15 +102,15 @@ void applyLayoutToComposition(Composition &composition, const CanvasLayout &layo
     // their bags place otherwise (centred ones, a box not yet where its bag says) moves
     // alone below. A window resize thus touches no element that follows the background.
     composition.moveBackgroundWithElements(layout.backgroundPos);
-    places.keepAtMost(composition.componentCount() + composition.textCount());
+    places.fit(composition.componentCount(), composition.textCount());
     for (int i = 1; i <= composition.componentCount(); ++i) {
         const ComponentRecord &c = composition.component(i);
-        const QPoint units = places.unitsOf(c.identity, c.bag);
+        const QPoint units = places.componentUnits(i, c.bag);
         composition.setComponentRect(i, {placeFromUnits(units, c.rect.size(), layout), c.rect.size()});
     }
     for (int id = 1; id <= composition.textCount(); ++id) {
         const TextRecord &t = composition.text(id);
-        const QPoint units = places.unitsOf(t.identity, t.bag);
+        const QPoint units = places.textUnits(id, t.bag);
         composition.setTextRect(id, {placeFromUnits(units, t.rect.size(), layout), t.rect.size()});
     }
 }

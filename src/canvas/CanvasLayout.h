@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class AttributeBag;
 class Composition;
@@ -53,10 +53,12 @@ int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgr
 class BagPlaces
 {
 public:
-    /// The bag's x and y as whole numbers, for the element with this identity.
-    QPoint unitsOf(quint64 identity, const AttributeBag &bag);
-    /// Forgets the bags of elements that are gone, once they outnumber those there are.
-    void keepAtMost(int elements);
+    /// Keeps what the bags of this many components and texts hold, no more.
+    void fit(int components, int texts);
+    /// The x and y of the bag of the component at `index`, or the text with `id`, as
+    /// whole numbers.
+    QPoint componentUnits(int index, const AttributeBag &bag) { return unitsOf(m_components, index, bag); }
+    QPoint textUnits(int id, const AttributeBag &bag) { return unitsOf(m_texts, id, bag); }
 
 private:
     struct Read
@@ -65,7 +67,10 @@ private:
         QString text;
         QPoint units;
     };
-    QHash<quint64, Read> m_read;
+    static QPoint unitsOf(std::vector<Read> &reads, int place, const AttributeBag &bag);
+
+    std::vector<Read> m_components;
+    std::vector<Read> m_texts;
 };
 
 /// Moves the background to its laid-out place and, when `replaceElements`, every
