@@ -153,7 +153,7 @@ private:
     Document m_document;
     CanvasDrag m_drag;
     HoverState m_hover;
-    /// What the elements' bags place, for the layouts of a window resize.
+    /// What the elements' bags place, kept between layouts; a bag is read again once changed.
     BagPlaces m_bagPlaces;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;

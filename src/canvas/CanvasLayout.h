@@ -48,8 +48,8 @@ QRect visibleCanvasArea(QSize window);
 int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgroundOrigin);
 
 /// The x and y that elements' bags hold, read once per bag: a layout looks at every
-/// element, and reading thousands of bags at each step of a window resize would cost
-/// more than the rest of it.
+/// element, and reading 16,000 bags again at each step of a window resize costs
+/// milliseconds a frame.
 class BagPlaces
 {
 public:
