@@ -308,7 +308,7 @@ void Editor::layoutCanvas(bool replaceElements)
     m_window->applyCanvasLayout(layout);
     // Where the window puts the elements is a view matter, not an edit.
     m_document.history().changeUnrecorded(
-        [&] { applyLayoutToComposition(m_document.composition(), layout, replaceElements); });
+        [&] { applyLayoutToComposition(m_document.composition(), layout, replaceElements, m_bagPlaces); });
 }
 
 QString Editor::previewKey(ElementRef element) const

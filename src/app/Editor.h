@@ -5,6 +5,7 @@
 #include "document/RunServices.h"
 #include "io/Prompts.h"
 #include "canvas/CanvasDrag.h"
+#include "canvas/CanvasLayout.h"
 #include "remote/HttpClient.h"
 #include "remote/NavigationRule.h"
 #include "remote/RemoteSettings.h"
@@ -155,6 +156,8 @@ private:
     Document m_document;
     CanvasDrag m_drag;
     HoverState m_hover;
+    /// What the elements' bags place, kept between layouts; a bag is read again once changed.
+    BagPlaces m_bagPlaces;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
     // Subsystems; children of the editor.

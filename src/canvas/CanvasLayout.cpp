@@ -19,12 +19,10 @@ int floorHalf(int value)
     return int(std::floor(value / 2.0));
 }
 
-QPoint placeFromBag(const AttributeBag &bag, QSize elementSize, const CanvasLayout &layout)
+QPoint placeFromUnits(QPoint units, QSize elementSize, const CanvasLayout &layout)
 {
-    return {placeOnAxis(readWholeNumber(bagGet(bag, u"x")), layout.canvasSize.width(),
-                        elementSize.width(), layout.backgroundPos.x()),
-            placeOnAxis(readWholeNumber(bagGet(bag, u"y")), layout.canvasSize.height(),
-                        elementSize.height(), layout.backgroundPos.y())};
+    return {placeOnAxis(units.x(), layout.canvasSize.width(), elementSize.width(), layout.backgroundPos.x()),
+            placeOnAxis(units.y(), layout.canvasSize.height(), elementSize.height(), layout.backgroundPos.y())};
 }
 
 } // namespace
@@ -68,18 +66,51 @@ int placeOnAxis(int configValue, int canvasExtent, int elementExtent, int backgr
     return backgroundOrigin + 2 * configValue;
 }
 
+void BagPlaces::fit(int components, int texts)
+{
+    m_components.resize(components);
+    m_texts.resize(texts);
+}
+
+QPoint BagPlaces::unitsOf(std::vector<Read> &reads, int place, const AttributeBag &bag)
+{
+    if (int(reads.size()) < place)
+        reads.resize(place);
+    Read &read = reads[place - 1];
+    if (read.text.constData() != bag.text().constData() || read.text.size() != bag.text().size()) {
+        read.text = bag.text();
+        read.units = {readWholeNumber(bagGet(bag, u"x")), readWholeNumber(bagGet(bag, u"y"))};
+    }
+    return read.units;
+}
+
 void applyLayoutToComposition(Composition &composition, const CanvasLayout &layout,
                               bool replaceElements)
 {
-    composition.setBackgroundRect({layout.backgroundPos, composition.backgroundRect().size()});
-    if (!replaceElements)
+    BagPlaces places;
+    applyLayoutToComposition(composition, layout, replaceElements, places);
+}
+
+void applyLayoutToComposition(Composition &composition, const CanvasLayout &layout,
+                              bool replaceElements, BagPlaces &places)
+{
+    if (!replaceElements) {
+        composition.setBackgroundRect({layout.backgroundPos, composition.backgroundRect().size()});
         return;
+    }
+    // Elements keep their place from the background as it moves, all in one change; what
+    // their bags place otherwise (centred ones, a box not yet where its bag says) moves
+    // alone below. A window resize thus touches no element that follows the background.
+    composition.moveBackgroundWithElements(layout.backgroundPos);
+    places.fit(composition.componentCount(), composition.textCount());
     for (int i = 1; i <= composition.componentCount(); ++i) {
         const ComponentRecord &c = composition.component(i);
-        composition.setComponentRect(i, {placeFromBag(c.bag, c.rect.size(), layout), c.rect.size()});
+        const QPoint units = places.componentUnits(i, c.bag);
+        composition.setComponentRect(i, {placeFromUnits(units, c.rect.size(), layout), c.rect.size()});
     }
     for (int id = 1; id <= composition.textCount(); ++id) {
         const TextRecord &t = composition.text(id);
-        composition.setTextRect(id, {placeFromBag(t.bag, t.rect.size(), layout), t.rect.size()});
+        const QPoint units = places.textUnits(id, t.bag);
+        composition.setTextRect(id, {placeFromUnits(units, t.rect.size(), layout), t.rect.size()});
     }
 }

@@ -54,6 +54,7 @@ ElementLayer::ElementLayer(const Composition &composition, QWidget *canvas, QWid
     connect(&composition, &Composition::textAdded, this, &ElementLayer::addText);
     connect(&composition, &Composition::textRemoved, this, &ElementLayer::removeText);
     connect(&composition, &Composition::textRectChanged, this, &ElementLayer::showTextRect);
+    connect(&composition, &Composition::placesShifted, this, &ElementLayer::shiftAll);
     connect(&composition, &Composition::textCaptionChanged, this,
             [this](int id) { repaintElement(ElementRef::text(id)); });
     for (int index = 1; index <= composition.componentCount(); ++index)
@@ -82,10 +83,10 @@ void ElementLayer::addComponent(int index)
     const ComponentRecord &record = m_composition.component(index);
     ShownComponent shown;
     shown.identity = record.identity;
-    shown.rect = record.rect;
+    shown.rect = filedRect(record.rect);
     setPicture(shown, record.picture);
+    file(gridKey(ElementRef::Kind::Component, record.identity), shown.rect);
     m_components.insert(m_components.begin() + (index - 1), std::move(shown));
-    file(gridKey(ElementRef::Kind::Component, record.identity), record.rect);
     showComponentBag(index);
     repaintElement(ElementRef::component(index));
 }
@@ -123,8 +124,9 @@ void ElementLayer::showComponentRect(int index)
                  m_composition.component(index).rect);
 }
 
-void ElementLayer::moveShownBox(quint64 key, QRect &shown, const QRect &rect)
+void ElementLayer::moveShownBox(quint64 key, QRect &shown, const QRect &documentRect)
 {
+    const QRect rect = filedRect(documentRect);
     if (rect == shown)
         return;
     // Past many moves before the next look, filing each costs more than filing all anew.
@@ -168,8 +170,9 @@ void ElementLayer::showPicture(int componentIndex, const QImage &picture)
 void ElementLayer::addText(int id)
 {
     const TextRecord &record = m_composition.text(id);
-    m_texts.insert(m_texts.begin() + (id - 1), ShownText{record.identity, record.rect});
-    file(gridKey(ElementRef::Kind::Text, record.identity), record.rect);
+    const QRect filed = filedRect(record.rect);
+    m_texts.insert(m_texts.begin() + (id - 1), ShownText{record.identity, filed});
+    file(gridKey(ElementRef::Kind::Text, record.identity), filed);
     repaintElement(ElementRef::text(id));
 }
 
@@ -211,6 +214,13 @@ const ElementGrid &ElementLayer::grid() const
     for (const ShownText &shown : m_texts)
         m_grid.insert(gridKey(ElementRef::Kind::Text, shown.identity), shown.rect);
     return m_grid;
+}
+
+void ElementLayer::shiftAll(QPoint offset)
+{
+    m_shift += offset;
+    if (!m_components.empty() || !m_texts.empty())
+        update();
 }
 
 void ElementLayer::repaintElement(ElementRef element)
@@ -298,7 +308,7 @@ int ElementLayer::shownPlace(ElementRef::Kind kind, quint64 identity) const
 
 void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const
 {
-    const QRect area(m_scale.toDocument(exposed.topLeft()), m_scale.toDocument(exposed.bottomRight()));
+    const QRect area = filedRect({m_scale.toDocument(exposed.topLeft()), m_scale.toDocument(exposed.bottomRight())});
     const auto meets = [&](const QRect &rect) { return screenRect(rect).intersects(exposed); };
     // Elements stacked on the same places fill the cells of a small area too: beyond as
     // many keys as there are elements, going through them in order costs less.

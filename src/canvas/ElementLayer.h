@@ -70,7 +70,7 @@ private:
     struct ShownComponent
     {
         quint64 identity = 0;
-        /// The box filed in the grid, in document pixels.
+        /// The box filed in the grid: in document pixels less `m_shift`.
         QRect rect;
         QString caption;
         QImage picture;
@@ -112,10 +112,13 @@ private:
     void unfile(quint64 key, const QRect &box);
     /// The grid with every box where it is now.
     const ElementGrid &grid() const;
+    /// Every element moved together with the background: the filed boxes stay, the picture moves.
+    void shiftAll(QPoint offset);
     void repaintElement(ElementRef element);
     void repaintArea(const QRect &area);
 
-    QRect screenRect(const QRect &documentRect) const { return m_scale.toScreen(documentRect); }
+    QRect screenRect(const QRect &filed) const { return m_scale.toScreen(filed.translated(m_shift)); }
+    QRect filedRect(const QRect &documentRect) const { return documentRect.translated(-m_shift); }
     /// The components and texts to paint for `exposed`, bottom to top.
     void elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const;
     /// Leaves out of `components` (bottom to top) the hidden ones and those under an opaque
@@ -148,6 +151,8 @@ private:
     /// cache key and the size; in KiB. Shared by every box of a size that shows one: a set
     /// of thousands of components shows a few textures many times.
     QCache<std::pair<qint64, quint64>, QPixmap> m_scaledPictures{64 * 1024};
+    /// How far all elements moved together since they were filed, in document pixels.
+    QPoint m_shift;
     quint64 m_markedText = 0;
     Target m_grabbed;
     bool m_grabbing = false;

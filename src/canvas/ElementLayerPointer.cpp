@@ -14,7 +14,7 @@ ElementRef ElementLayer::elementAt(QPoint position) const
 {
     int topComponent = 0;
     int topText = 0;
-    for (quint64 key : grid().at(m_scale.toDocument(position))) {
+    for (quint64 key : grid().at(m_scale.toDocument(position) - m_shift)) {
         if (key & textKeyBit) {
             const int id = m_composition.textIdOf(key & ~textKeyBit);
             if (id > topText && id <= int(m_texts.size()) && takesPointer(ElementRef::text(id))

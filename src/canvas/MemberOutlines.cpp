@@ -32,6 +32,7 @@ MemberOutlines::MemberOutlines(const Composition &composition, const SelectionMo
     connect(&composition, &Composition::componentRectChanged, this,
             [this](int index) { follow(ElementRef::component(index)); });
     connect(&composition, &Composition::textRectChanged, this, [this](int id) { follow(ElementRef::text(id)); });
+    connect(&composition, &Composition::placesShifted, this, &MemberOutlines::shiftAll);
     connect(&selection, &SelectionModel::changed, this, &MemberOutlines::refresh);
 }
 
@@ -58,6 +59,16 @@ void MemberOutlines::follow(ElementRef element)
         update(shown->adjusted(0, 0, 1, 1));
     else if (m_movesAsked == mostMovesAsked + 1)
         update();
+}
+
+void MemberOutlines::shiftAll(QPoint offset)
+{
+    if (m_shown.isEmpty())
+        return;
+    const QPoint shownOffset = m_scale.toScreen(offset);
+    for (QRect &shown : m_shown)
+        shown.translate(shownOffset);
+    update();
 }
 
 void MemberOutlines::refresh()

@@ -28,6 +28,8 @@ private:
     QRect outlineOf(ElementRef member) const;
     /// The member's outline moves with its box.
     void follow(ElementRef element);
+    /// Every outline moves with the background's move.
+    void shiftAll(QPoint offset);
 
     const Composition &m_composition;
     const Selection &m_selection;

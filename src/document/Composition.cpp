@@ -283,6 +283,21 @@ void Composition::setBackgroundRect(const QRect &rect)
     emit backgroundChanged();
 }
 
+void Composition::moveBackgroundWithElements(QPoint topLeft)
+{
+    const QPoint offset = topLeft - m_background.rect.topLeft();
+    if (offset.isNull())
+        return;
+    aboutToChange();
+    m_background.rect.moveTopLeft(topLeft);
+    for (ComponentRecord &component : m_components)
+        component.rect.translate(offset);
+    for (TextRecord &text : m_texts)
+        text.rect.translate(offset);
+    emit placesShifted(offset);
+    emit backgroundChanged();
+}
+
 void Composition::setBackgroundPicture(const QImage &picture)
 {
     aboutToChange();

@@ -169,6 +169,10 @@ public:
     const BackgroundRecord &background() const { return m_background; }
     QRect backgroundRect() const { return m_background.rect; }
     void setBackgroundRect(const QRect &rect);
+    /// Puts the background's corner at `topLeft` and carries every component and text
+    /// along, so their places from the background stay as they are: one change for a
+    /// layout, announced by `placesShifted` and `backgroundChanged`, and none per element.
+    void moveBackgroundWithElements(QPoint topLeft);
     void setBackgroundPicture(const QImage &picture);
     /// The first background has been loaded; only an undo goes back.
     void markBackgroundSet(bool set = true);
@@ -234,6 +238,8 @@ signals:
     /// Sent after the removal and the renumbering of the later texts.
     void textRemoved(int id);
     void backgroundChanged();
+    /// Every component and text moved by `offset` with the background.
+    void placesShifted(QPoint offset);
     void guiValuesChanged();
     void elementFlagsChanged(ElementRef element);
 

@@ -3,6 +3,7 @@
 #include "document/Composition.h"
 #include "canvas/CanvasLayout.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 void CanvasLayoutTest::layout_data()
@@ -147,4 +148,47 @@ void CanvasLayoutTest::elementsFollowTheirBags()
     QCOMPARE(composition.component(1).rect, QRect(356, 228, 100, 50));
     QCOMPARE(composition.component(2).rect, QRect(170, 335, 40, 41));
     QCOMPARE(composition.text(1).rect, QRect(156, 236, 64, 16));
+}
+
+void CanvasLayoutTest::backgroundCarriesWhatFollowsIt()
+{
+    Composition composition;
+    composition.setBackgroundRect({0, 0, 100, 100});
+    // One that follows the background, one centred down, one at a half unit and a text.
+    composition.addComponent({AttributeBag(QStringLiteral("x:3\r\ny:4\r\n")), QRect(0, 0, 20, 10), QImage()});
+    composition.addComponent({AttributeBag(QStringLiteral("x:5\r\ny:-1\r\n")), QRect(0, 0, 20, 10), QImage()});
+    composition.addComponent({AttributeBag(QStringLiteral("x:12.5\r\ny:0\r\n")), QRect(0, 0, 20, 10), QImage()});
+    composition.addText({AttributeBag(QStringLiteral("id:1\r\nx:1\r\ny:2\r\n")), QStringLiteral("新建文本"),
+                         QRect(0, 0, 64, 16)});
+    BagPlaces places;
+    applyLayoutToComposition(composition, computeCanvasLayout({1080, 750}, {100, 100}), true, places);
+    QCOMPARE(composition.backgroundRect(), QRect(292, 306, 100, 100));
+    QCOMPARE(composition.component(2).rect, QRect(302, 351, 20, 10));
+    // Where its half unit says: one pixel right of where the bag's whole number puts it.
+    composition.setComponentRect(3, QRect(317, 306, 20, 10));
+
+    QSignalSpy componentMoves(&composition, &Composition::componentRectChanged);
+    QSignalSpy textMoves(&composition, &Composition::textRectChanged);
+    QSignalSpy shifts(&composition, &Composition::placesShifted);
+    applyLayoutToComposition(composition, computeCanvasLayout({1200, 820}, {100, 100}), true, places);
+
+    QCOMPARE(composition.backgroundRect(), QRect(352, 340, 100, 100));
+    QCOMPARE(shifts.count(), 1);
+    QCOMPARE(shifts.at(0).at(0).toPoint(), QPoint(60, 34));
+    QCOMPARE(composition.component(1).rect, QRect(358, 348, 20, 10));
+    QCOMPARE(composition.text(1).rect, QRect(354, 344, 64, 16));
+    // Centred on the taller Canvas one pixel lower than the background carried it.
+    QCOMPARE(composition.component(2).rect, QRect(362, 386, 20, 10));
+    QCOMPARE(composition.component(3).rect, QRect(376, 340, 20, 10));
+    QCOMPARE(componentMoves.count(), 2);
+    QCOMPARE(componentMoves.at(0).at(0).toInt(), 2);
+    QCOMPARE(componentMoves.at(1).at(0).toInt(), 3);
+    QCOMPARE(textMoves.count(), 0);
+
+    // A bag changed since the last layout is read again.
+    composition.setComponentBag(1, AttributeBag(QStringLiteral("x:-1\r\ny:4\r\n")));
+    composition.setTextBag(1, AttributeBag(QStringLiteral("id:1\r\nx:7\r\ny:2\r\n")));
+    applyLayoutToComposition(composition, computeCanvasLayout({1080, 750}, {100, 100}), true, places);
+    QCOMPARE(composition.component(1).rect, QRect(332, 314, 20, 10));
+    QCOMPARE(composition.text(1).rect, QRect(306, 310, 64, 16));
 }

@@ -14,4 +14,5 @@ private slots:
     void placeOnAxis_data();
     void placeOnAxis();
     void elementsFollowTheirBags();
+    void backgroundCarriesWhatFollowsIt();
 };

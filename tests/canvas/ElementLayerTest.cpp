@@ -9,13 +9,18 @@
 #include "app/MainWindow.h"
 #include "support/CanvasFixture.h"
 
+#include "canvas/GroupSelection.h"
 #include "canvas/PictureBox.h"
+#include "document/Numbers.h"
+#include "document/UnrecordedChangeCheck.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 Q_DECLARE_METATYPE(ElementRef)
 
@@ -243,4 +248,78 @@ void ElementLayerTest::manyMovedAtOnceShowAndTakeThePointerAnew()
     }
     // Where the first row was, nothing is left to take the pointer.
     QCOMPARE(layer.elementAt(f.shownRect(ElementRef::component(1)).center() - QPoint(0, 75)), ElementRef());
+}
+
+void ElementLayerTest::windowResizeLeavesTheDocument()
+{
+    CanvasFixture f;
+    const int text = f.addText(QStringLiteral("文本"));
+    f.enter(f.widgets().component.x, QStringLiteral("0"));
+    f.enter(f.widgets().component.y, QStringLiteral("0"));
+    // The text stays the primary element; the component shows a member's outline.
+    f.editor().groupSelection().selectAll();
+    Composition &composition = f.composition();
+    f.editor().document().markSaved();
+    const DocumentState before = captureState(composition, {});
+    const QPoint backgroundWas = composition.backgroundRect().topLeft();
+    const QPoint placeWas = f.rect(1).topLeft() - backgroundWas;
+    const QUndoStack &stack = f.editor().history().stack();
+    const int steps = stack.count();
+    QSignalSpy componentMoves(&composition, &Composition::componentRectChanged);
+    QSignalSpy textMoves(&composition, &Composition::textRectChanged);
+
+    f.window().resizeOuter({1200, 820});
+    QCoreApplication::processEvents();
+
+    QVERIFY(composition.backgroundRect().topLeft() != backgroundWas);
+    QCOMPARE(firstDifference(before, captureState(composition, {})), QString());
+    QCOMPARE(componentMoves.count(), 0);
+    QCOMPARE(textMoves.count(), 0);
+    QCOMPARE(stack.count(), steps);
+    QVERIFY(!f.editor().document().isModified());
+
+    // The view shows, finds and outlines each element where the background took it.
+    const QRect shown = f.shownRect(ElementRef::component(1));
+    QCOMPARE(f.rect(1).topLeft() - composition.backgroundRect().topLeft(), placeWas);
+    QCOMPARE(shown, f.rect(1));
+    QCOMPARE(f.shownRect(ElementRef::text(text)), f.textRect(text));
+    QCOMPARE(f.editor().canvasView().elementLayer().elementAt(shown.center()), ElementRef::component(1));
+    QCOMPARE(f.shownPixels(ElementRef::component(1)).pixelColor(5, 5), QColor(Qt::green));
+    auto *outlines = f.widgets().canvas->findChild<QWidget *>(QStringLiteral("多选轮廓"));
+    QVERIFY(outlines && outlines->isVisible());
+    QCOMPARE(outlines->grab(shown).toImage().pixelColor(0, 0), QColor(0, 120, 215));
+}
+
+void ElementLayerTest::centredElementFollowsTheCanvas_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+
+    QTest::newRow("across") << "-1" << "22";
+    QTest::newRow("down") << "20" << "-1";
+    QTest::newRow("both") << "-1" << "-1";
+}
+
+void ElementLayerTest::centredElementFollowsTheCanvas()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+
+    CanvasFixture f;
+    // Laid out once before the bag says "-1", as a user who resized before centring.
+    f.window().resizeOuter({1100, 770});
+    f.enter(f.widgets().component.x, x);
+    f.enter(f.widgets().component.y, y);
+    for (const QSize window : {QSize(1200, 820), QSize(1080, 750)}) {
+        f.window().resizeOuter(window);
+        const QSize canvas = f.editor().canvasView().documentSize();
+        const QPoint background = f.composition().backgroundRect().topLeft();
+        const QPoint centred(evenUp(canvas.width() - 20) / 2, evenUp(canvas.height() - 10) / 2);
+        const QRect expected(x == u"-1" ? centred.x() : background.x() + 2 * x.toInt(),
+                             y == u"-1" ? centred.y() : background.y() + 2 * y.toInt(), 20, 10);
+        QCOMPARE(f.rect(), expected);
+        QCOMPARE(f.shownRect(ElementRef::component(1)), expected);
+        QCOMPARE(f.bag(u"x"), x);
+        QCOMPARE(f.bag(u"y"), y);
+    }
 }

@@ -14,4 +14,7 @@ private slots:
     void pressHoldsThePointerForItsElement();
     void changeRepaintsOnlyItsPlaces();
     void manyMovedAtOnceShowAndTakeThePointerAnew();
+    void windowResizeLeavesTheDocument();
+    void centredElementFollowsTheCanvas_data();
+    void centredElementFollowsTheCanvas();
 };
