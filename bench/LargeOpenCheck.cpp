@@ -4,8 +4,8 @@
 // Not a benchmark with repetitions: one run, to show that such a set opens and draws at all.
 #include "LargeSet.h"
 #include "MedianReporter.h"
+#include "io/SetCheck.h"
 #include "app/OpenFlow.h"
-#include "app/SetCheck.h"
 #include "support/EditorFixture.h"
 
 #include <QApplication>
