@@ -156,6 +156,12 @@ void reportRatios(const MedianReporter &reporter)
     std::printf("%-34s time_ratio %.2f   memory_ratio %.2f\n", "startup/tarnel_vs_empty", time, memory);
     std::printf("  time   %.2fx (goal: <= %.2fx): %s\n", time, timeGoal, time <= timeGoal ? "met" : "MISSED");
     std::printf("  memory %.2fx (goal: <= %.2fx): %s\n", memory, memoryGoal, memory <= memoryGoal ? "met" : "MISSED");
+    // What words alone cost: the same window with one line of text, without a goal.
+    const std::optional<MedianReporter::Figure> withText = reporter.figure("startup/empty_QMainWindow_with_text");
+    if (withText && withText->time > 0 && memoryOf(*withText) > 0) {
+        std::printf("%-34s time_ratio %.2f   memory_ratio %.2f\n", "startup/tarnel_vs_empty_with_text",
+                    editor->time / withText->time, memoryOf(*editor) / memoryOf(*withText));
+    }
 }
 
 } // namespace
@@ -178,6 +184,7 @@ int main(int argc, char **argv)
     };
     add("startup/tarnel", {tarnel, "--textures", textures});
     add("startup/empty_QMainWindow", {emptyWindow});
+    add("startup/empty_QMainWindow_with_text", {emptyWindow, "--text"});
     if (!tiled.empty())
         add("startup/tiled", {tiled});
 
