@@ -571,6 +571,7 @@ std::map<std::string, std::string> goals()
     goals["composition/drag_frame_all_selected"] = "< 16 ms";
     goals["composition/write_new_files"] = "< 1 s, pause 0";
     goals["composition/write_over_last_files"] = "< 1 s, pause 0";
+    goals["composition_16000/write_over_last_files"] = "< 1 s, pause 0";
     goals["save/100_components_default_pause"] = "about 5 s, 50 ms a component";
     return goals;
 }
@@ -701,6 +702,8 @@ int main(int argc, char **argv)
         benchmark::ClearRegisteredBenchmarks();
         prefix = "composition_" + std::to_string(largeCount) + "/";
         addScalingFigures();
+        add("write_new_files", saveNewFiles, 1, benchmark::kMillisecond);
+        add("write_over_last_files", saveOverTheLastFiles, 1, benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("%-34s %10.1f MiB\n", ("memory/with_" + std::to_string(largeCount)).c_str(), ownResidentMiB());
     }
