@@ -24,7 +24,6 @@
 #include "io/TexturesRootFinder.h"
 #include "canvas/CanvasInteraction.h"
 #include "canvas/CanvasLayout.h"
-#include "canvas/CanvasText.h"
 #include "canvas/CanvasView.h"
 #include "canvas/CanvasWheel.h"
 #include "canvas/CanvasZoom.h"
@@ -33,6 +32,7 @@
 #include "canvas/HoverExit.h"
 #include "canvas/HoverPreview.h"
 #include "canvas/MemberOutlines.h"
+#include "canvas/MenuPicture.h"
 #include "canvas/PictureBox.h"
 #include "canvas/ResizeHandles.h"
 #include "canvas/SelectionBand.h"
@@ -162,10 +162,7 @@ Editor::Editor(EditorOptions options, std::unique_ptr<Prompts> prompts)
     connect(m_keyboardShortcuts, &KeyboardShortcuts::placeStepped, m_propertyPanel, &PropertyPanel::showPlace);
     m_clipboard = new ElementClipboard(
         {composition, selection, history, *m_prompts, [this] { return m_places.texturesRoot; },
-         [this] {
-             const QWidget &canvas = *m_window->widgets().canvas;
-             return MenuLook{canvas.font(), canvasTextFont(), canvas.palette()};
-         },
+         [this] { return canvasLook(*m_window->widgets().canvas); },
          log, [this] { m_elementCommands->deleteSelected(); },
          [this](const std::vector<ElementRef> &elements, ElementRef primary) {
              m_groupSelection->apply(selectionOf(m_document.selection(), elements, primary));
@@ -283,11 +280,9 @@ void Editor::play()
     // Built when first asked for: most runs never play, and its tool bar's icon alone
     // costs the start a search through the icon themes.
     if (!m_playWindow) {
-        const QWidget &canvas = *m_window->widgets().canvas;
         m_playWindow = new PlayWindow(
             m_document.composition(), [this] { return m_places.texturesRoot; },
-            [this] { return m_document.fileIdentity().guiFile; },
-            {canvas.font(), canvasTextFont(), canvas.palette()},
+            [this] { return m_document.fileIdentity().guiFile; }, canvasLook(*m_window->widgets().canvas),
             [this](const QString &message) { logActivity(message); }, m_window.get());
         // Its key also works in the play window, where it brings the document back after a jump.
         m_playWindow->addAction(m_window->mainMenus().play);

@@ -3,7 +3,6 @@
 #include "SetPicture.h"
 #include "document/Composition.h"
 #include "io/Prompts.h"
-#include "canvas/CanvasText.h"
 #include "canvas/MenuPicture.h"
 
 #include <QDir>
@@ -36,8 +35,7 @@ void PictureExport::exportPicture()
     QString path = choice->path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
-    const QImage picture = menuPicture(menuSceneOf(m_composition), choice->pixelsPerUnit,
-                                       {m_canvas.font(), canvasTextFont(), m_canvas.palette()});
+    const QImage picture = menuPicture(menuSceneOf(m_composition), choice->pixelsPerUnit, canvasLook(m_canvas));
     const QString shown = QDir::toNativeSeparators(path);
     if (!writePicture(picture, path)) {
         m_log(notWrittenMessage.arg(shown));

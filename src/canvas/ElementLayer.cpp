@@ -325,7 +325,7 @@ void ElementLayer::elementsIn(const QRect &exposed, std::vector<int> &components
         return;
     }
     std::vector<quint64> keys;
-    m_grid.collect(area, keys);
+    grid().collect(area, keys);
     for (quint64 key : keys) {
         if (key & textKeyBit) {
             const int id = m_composition.textIdOf(key & ~textKeyBit);
@@ -350,11 +350,10 @@ void ElementLayer::paintEvent(QPaintEvent *event)
     std::vector<int> components;
     std::vector<int> texts;
     elementsIn(event->rect(), components, texts);
-    leaveOutUnseen(components);
     QPainter painter(this);
     // Each element as its own box painted itself: cut to the box, the box's corner the origin.
-    for (int index : components)
-        paintComponent(painter, m_components[index - 1]);
+    for (const SeenComponent &seen : seenComponents(components))
+        paintComponent(painter, m_components[seen.index - 1], seen.scaled);
     painter.setFont(canvasTextFont());
     painter.setPen(palette().color(QPalette::WindowText));
     for (int id : texts) {
@@ -363,23 +362,24 @@ void ElementLayer::paintEvent(QPaintEvent *event)
     }
 }
 
-void ElementLayer::leaveOutUnseen(std::vector<int> &components)
+std::vector<ElementLayer::SeenComponent> ElementLayer::seenComponents(const std::vector<int> &components)
 {
     // From the top down: a box already filled by one above hides every component on it.
     QSet<QRect> filled;
-    std::vector<int> seen;
+    std::vector<SeenComponent> seen;
     seen.reserve(components.size());
     for (auto place = components.rbegin(); place != components.rend(); ++place) {
-        ShownComponent &shown = m_components[*place - 1];
+        const ShownComponent &shown = m_components[*place - 1];
         if (m_composition.component(*place).flags.hidden || filled.contains(shown.rect))
             continue;
-        seen.push_back(*place);
-        // A pixmap made from a picture without a see-through pixel comes out opaque.
         const QPixmap scaled = scaledPicture(shown);
+        // A pixmap made from a picture without a see-through pixel comes out opaque.
         if (!scaled.isNull() && !scaled.hasAlphaChannel())
             filled.insert(shown.rect);
+        seen.push_back({*place, scaled});
     }
-    components.assign(seen.rbegin(), seen.rend());
+    std::reverse(seen.begin(), seen.end());
+    return seen;
 }
 
 bool ElementLayer::shrinks(const ShownComponent &shown)
@@ -403,14 +403,13 @@ QPixmap ElementLayer::scaledPicture(const ShownComponent &shown)
     return scaled;
 }
 
-void ElementLayer::paintComponent(QPainter &painter, ShownComponent &shown)
+void ElementLayer::paintComponent(QPainter &painter, const ShownComponent &shown, const QPixmap &scaled)
 {
     const QRect box = screenRect(shown.rect);
     const int magnification = m_scale.factor();
     const QRect target(QPoint(), shown.rect.size());
     if (!shown.picture.isNull() && !target.isEmpty()) {
         painter.setTransform(boxTransform(box, magnification));
-        const QPixmap scaled = scaledPicture(shown);
         if (scaled.isNull()) {
             // Too large to keep scaled: drawn scaled on the fly.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinks(shown));

@@ -121,15 +121,21 @@ private:
     QRect filedRect(const QRect &documentRect) const { return documentRect.translated(-m_shift); }
     /// The components and texts to paint for `exposed`, bottom to top.
     void elementsIn(const QRect &exposed, std::vector<int> &components, std::vector<int> &texts) const;
-    /// Leaves out of `components` (bottom to top) the hidden ones and those under an opaque
-    /// one with the same box, which paint nothing that stays in sight.
-    void leaveOutUnseen(std::vector<int> &components);
+    /// A component to paint with its picture at its box's size (null: drawn scaled).
+    struct SeenComponent
+    {
+        int index;
+        QPixmap scaled;
+    };
+    /// Of `components` (bottom to top), those to paint, in the same order: the hidden ones
+    /// and those under an opaque one with the same box paint nothing that stays in sight.
+    std::vector<SeenComponent> seenComponents(const std::vector<int> &components);
     static bool shrinks(const ShownComponent &shown);
     /// The picture at the box's unmagnified size, kept for the next paint and shared by
     /// every box of that size showing it; null for a box too large to keep a copy of, or
     /// with nothing to show.
     QPixmap scaledPicture(const ShownComponent &shown);
-    void paintComponent(QPainter &painter, ShownComponent &shown);
+    void paintComponent(QPainter &painter, const ShownComponent &shown, const QPixmap &scaled);
     void paintText(QPainter &painter, int id);
 
     Target targetAt(QPoint position) const;

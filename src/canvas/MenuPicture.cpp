@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -31,6 +32,11 @@ void drawStretched(QPainter &painter, const QRect &box, const QImage &picture)
 }
 
 } // namespace
+
+MenuLook canvasLook(const QWidget &canvas)
+{
+    return {canvas.font(), canvasTextFont(), canvas.palette()};
+}
 
 QString componentCaption(const AttributeBag &bag)
 {

@@ -10,6 +10,7 @@
 
 class AttributeBag;
 class Composition;
+class QWidget;
 
 /// What a picture of the menu shows: the background's box and every element that is not
 /// hidden, placed relative to the box, in Canvas pixels at 100 % (two a unit).
@@ -42,6 +43,9 @@ struct MenuLook
     QFont textFont;
     QPalette palette;
 };
+
+/// The look of the Canvas widget: its font for captions, the texts' font, its palette.
+MenuLook canvasLook(const QWidget &canvas);
 
 /// What a component writes over its picture: a button its name, an image nothing.
 QString componentCaption(const AttributeBag &bag);
