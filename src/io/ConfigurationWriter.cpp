@@ -191,6 +191,7 @@ QString ConfigurationWriter::completionMessage(const WriteOutcome &outcome)
 WriteOutcome ConfigurationWriter::write(const SaveTarget &target, const GuiSettingsTexts &gui)
 {
     m_target = target;
+    m_saveRoot.emplace(target.saveFolder);
     m_mode = SaveMode::Undecided;
     m_buttons = 0;
     m_images = 0;
@@ -398,7 +399,7 @@ bool ConfigurationWriter::writeFile(const QString &relative, const QString &text
     const QString path = pathOf(relative);
     // A link in the file's own place is replaced by the file; a linked folder on the way
     // would carry the write wherever it leads.
-    if (!resolvesInside(QFileInfo(path).path(), m_target.saveFolder)) {
+    if (!m_saveRoot->holds(QFileInfo(path).path())) {
         m_report(linkedOutsideReport.arg(relative));
         ++m_outcome.failedFiles;
         return false;

@@ -3,6 +3,7 @@
 #include "ConfigText.h"
 #include "EventPause.h"
 #include "ExportEncoding.h"
+#include "ResolvedPath.h"
 #include "document/Composition.h"
 
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class Prompts;
 class Random;
@@ -110,6 +112,8 @@ private:
 
     // State of the save in progress.
     SaveTarget m_target;
+    /// The save folder with its links resolved once for the whole save.
+    std::optional<ResolvedFolder> m_saveRoot;
     SaveMode m_mode = SaveMode::Undecided;
     int m_buttons = 0;
     int m_images = 0;
