@@ -11,5 +11,16 @@ QString withLoggedMessage(const QString &logText, const QString &message);
 /// line breaks the text cut just after the CR of its last CR LF.
 QString withLogEntry(const QString &logText, const QString &entry, int maxLineBreaks);
 
+/// A log's text with the number of its CR LFs, so that putting an entry on top need not
+/// count them anew: a save reports several lines for each of thousands of elements.
+struct CountedLogText
+{
+    QString text;
+    qsizetype lineBreaks = 0;
+};
+
+/// `withLogEntry` on a counted text.
+CountedLogText withLogEntry(const CountedLogText &log, const QString &entry, int maxLineBreaks);
+
 /// The log text as an edit box shows it: one line per line break, no stray CR.
 QString activityLogDisplayText(const QString &logText);

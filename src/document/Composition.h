@@ -200,6 +200,7 @@ public:
     const KeptFiles &keptFiles() const { return m_keptFiles; }
     void setKeptFiles(KeptFiles kept) { m_keptFiles = std::move(kept); }
     void keepFile(const QString &path, KeptFiles::File file) { m_keptFiles.files.insert(path, std::move(file)); }
+    void forgetFile(const QString &path) { m_keptFiles.files.remove(path); }
 
     /// Calls `call` once, right before the next mutator changes anything, with the
     /// document still as it was; an empty function cancels a call not yet made. Lets the

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,29 +68,93 @@ bool writeAll(int handle, const QByteArray &bytes)
     return true;
 }
 
-/// Whether the regular file `target`, not reached through a link, holds these very bytes.
-bool holdsAlready(const QByteArray &target, const QByteArray &bytes)
+/// Whether the open regular file holds these very bytes.
+bool holdsAlready(int handle, const QByteArray &bytes)
 {
-    const int handle = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0)
-        return false;
     struct stat opened;
-    bool same = ::fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size == bytes.size();
+    if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != bytes.size())
+        return false;
     // One byte more than expected tells a file that grew since.
     QByteArray read(bytes.size() + 1, Qt::Uninitialized);
     qsizetype done = 0;
-    while (same && done < read.size()) {
+    while (done < read.size()) {
         const ssize_t step = ::read(handle, read.data() + done, std::size_t(read.size() - done));
         if (step < 0 && errno == EINTR)
             continue;
         if (step < 0)
-            same = false;
-        if (step <= 0)
+            return false;
+        if (step == 0)
             break;
         done += step;
     }
-    ::close(handle);
-    return same && done == bytes.size() && std::memcmp(read.constData(), bytes.constData(), std::size_t(done)) == 0;
+    return done == bytes.size() && std::memcmp(read.constData(), bytes.constData(), std::size_t(done)) == 0;
+}
+
+void closeHandle(int handle)
+{
+    if (handle >= 0)
+        ::close(handle);
+}
+
+/// A file's new bytes, written beside it under a temporary name, to take its place.
+struct FileBeside
+{
+    QByteArray target;
+    /// Empty when the file holds the bytes already.
+    QByteArray temporary;
+    /// A regular file is there to be replaced.
+    bool replaces = false;
+};
+
+std::optional<FileBeside> writeBeside(const QString &path, const QByteArray &bytes)
+{
+    FileBeside file{QFile::encodeName(path), {}, false};
+    struct stat old;
+    file.replaces = ::lstat(file.target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // Left as it is, a file keeps its time and its links, and the file system is spared
+    // the flush a replaced file costs it: most files of a save over a set did not change.
+    if (file.replaces && old.st_size == bytes.size()) {
+        const int current = ::open(file.target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool same = current >= 0 && holdsAlready(current, bytes);
+        closeHandle(current);
+        if (same)
+            return file;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    int handle = openTemporary(folder, file.temporary);
+    if (handle < 0 && errno == ENOENT) {
+        // A folder that cannot be made shows as the failed open that follows.
+        QDir().mkpath(folder);
+        handle = openTemporary(folder, file.temporary);
+    }
+    if (handle < 0)
+        return std::nullopt;
+    // A replaced file keeps who may read and write it. A new one keeps what its creation
+    // gave it, as any new file: 0666 less the umask.
+    const bool kept = !file.replaces || ::fchmod(handle, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+    const bool written = kept && writeAll(handle, bytes);
+    if (::close(handle) != 0 || !written) {
+        ::unlink(file.temporary.constData());
+        return std::nullopt;
+    }
+    return file;
+}
+
+/// Renames the new bytes over the file. The old file, held open when `held` is given,
+/// has its space freed only once that handle is closed.
+bool takePlace(const FileBeside &file, QList<int> *held)
+{
+    const int current = held && file.replaces ? ::open(file.target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    if (std::rename(file.temporary.constData(), file.target.constData()) != 0) {
+        ::unlink(file.temporary.constData());
+        closeHandle(current);
+        return false;
+    }
+    if (current >= 0)
+        held->append(current);
+    else
+        closeHandle(current);
+    return true;
 }
 #else
 /// A regular file, not reached through a link, that holds these very bytes.
@@ -105,40 +172,16 @@ bool holdsAlready(const QString &path, const QByteArray &bytes)
 
 bool writeConfigFile(const QString &path, const QByteArray &bytes)
 {
-    const QString folder = QFileInfo(path).absolutePath();
 #ifdef Q_OS_UNIX
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old;
-    const bool replacesFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // Left as it is, a file keeps its time and its links, and the file system is spared
-    // the flush a replaced file costs it: most files of a save over a set did not change.
-    if (replacesFile && old.st_size == bytes.size() && holdsAlready(target, bytes))
-        return true;
     // The new bytes go beside the file and are renamed over it, which replaces it in one
-    // step. Unlike QSaveFile this does not sync every file to the disk: a save writes one
-    // file per element, and the writer syncs once when all are written.
-    QByteArray temporary;
-    int handle = openTemporary(folder, temporary);
-    if (handle < 0 && errno == ENOENT) {
-        // A folder that cannot be made shows as the failed open that follows.
-        QDir().mkpath(folder);
-        handle = openTemporary(folder, temporary);
-    }
-    if (handle < 0)
-        return false;
-    // A replaced file keeps who may read and write it. A new one keeps what its creation
-    // gave it, as any new file: 0666 less the umask.
-    const bool kept = !replacesFile || ::fchmod(handle, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
-    const bool written = kept && writeAll(handle, bytes);
-    if (::close(handle) != 0 || !written || std::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return true;
+    // step. Unlike QSaveFile this does not sync the file to the disk: a save writes one
+    // file per element and syncs once when all are written.
+    const std::optional<FileBeside> file = writeBeside(path, bytes);
+    return file && (file->temporary.isEmpty() || takePlace(*file, nullptr));
 #else
     if (holdsAlready(path, bytes))
         return true;
-    QDir().mkpath(folder);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // QSaveFile writes to where a link leads; the file takes the link's place instead.
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
@@ -150,6 +193,69 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+#endif
+}
+
+ConfigFileBatch::~ConfigFileBatch()
+{
+#ifdef Q_OS_UNIX
+    for (const Replacement &replacement : std::as_const(m_staged))
+        ::unlink(replacement.temporary.constData());
+#endif
+    releaseReplaced();
+}
+
+bool ConfigFileBatch::write(const QString &path, const QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    const std::optional<FileBeside> file = writeBeside(path, bytes);
+    if (!file)
+        return false;
+    if (file->temporary.isEmpty())
+        return true;
+    // Nothing to lose where no file was: a new file takes its place at once.
+    if (!file->replaces)
+        return takePlace(*file, nullptr);
+    m_staged.append({path, file->target, file->temporary});
+    return true;
+#else
+    return writeConfigFile(path, bytes);
+#endif
+}
+
+QStringList ConfigFileBatch::commit(const QString &folder)
+{
+    QStringList failed;
+#ifdef Q_OS_UNIX
+    // Every new byte on the disk before any old file goes: a failure of power while the
+    // files are renamed leaves each file whole, old or new. And a file whose bytes are
+    // on the disk is renamed without the flush ext4 makes for one that is not.
+    if (!m_staged.isEmpty())
+        syncConfigFiles(folder);
+    for (const Replacement &replacement : std::exchange(m_staged, {})) {
+        if (!takePlace({replacement.target, replacement.temporary, true}, &m_replaced))
+            failed << replacement.path;
+        // Well below the usual limit of 1024 open files a process.
+        if (m_replaced.size() >= 256)
+            releaseReplaced();
+    }
+#endif
+    syncConfigFiles(folder);
+    releaseReplaced();
+    return failed;
+}
+
+void ConfigFileBatch::releaseReplaced()
+{
+#ifdef Q_OS_UNIX
+    if (m_replaced.isEmpty())
+        return;
+    // Closing the last handle of a replaced file frees its space, which on a disk mounted
+    // with "discard" waits for the disk: a worker waits instead of the window.
+    QThreadPool::globalInstance()->start([handles = std::exchange(m_replaced, {})] {
+        for (int handle : handles)
+            closeHandle(handle);
+    });
 #endif
 }
 

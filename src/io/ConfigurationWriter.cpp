@@ -192,6 +192,11 @@ WriteOutcome ConfigurationWriter::write(const SaveTarget &target, const GuiSetti
 {
     m_target = target;
     m_saveRoot.emplace(target.saveFolder);
+    m_foldersInside.clear();
+    m_files.emplace();
+    m_keptAtStart = m_composition.keptFiles();
+    m_writtenFiles.clear();
+    m_failedComponents.clear();
     m_mode = SaveMode::Undecided;
     m_buttons = 0;
     m_images = 0;
@@ -283,6 +288,7 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
                                        const QString &stemOrdinal, const QString &random, QString text)
 {
     ++m_outcome.components;
+    m_writingComponent = m_outcome.components;
     bool written = true;
     const AttributeBag &bag = m_composition.elementBag(element);
     const QString hoverText = hoverTextToWrite(bag);
@@ -318,10 +324,19 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
     (this->*kind.list).append({identity, placed.reference});
     written = writeFile(placed.relative, text) && written;
 
+    m_writingComponent = 0;
     if (written)
         m_report(savedReport.arg(ordinal, kind.word));
     else
+        countFailedComponent(m_outcome.components);
+}
+
+void ConfigurationWriter::countFailedComponent(int component)
+{
+    if (component > 0 && !m_failedComponents.contains(component)) {
+        m_failedComponents.insert(component);
         ++m_outcome.failedComponents;
+    }
 }
 
 ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element, const FileSlot &slot)
@@ -399,18 +414,19 @@ bool ConfigurationWriter::writeFile(const QString &relative, const QString &text
     const QString path = pathOf(relative);
     // A link in the file's own place is replaced by the file; a linked folder on the way
     // would carry the write wherever it leads.
-    if (!m_saveRoot->holds(QFileInfo(path).path())) {
+    if (!folderResolvesInside(QFileInfo(path).path())) {
         m_report(linkedOutsideReport.arg(relative));
         ++m_outcome.failedFiles;
         return false;
     }
     const EncodedText encoded = bytesFor(relative, text);
-    if (!writeConfigFile(path, encoded.bytes)) {
+    if (!m_files->write(path, encoded.bytes)) {
         m_report(writeFailedReport.arg(relative));
         ++m_outcome.failedFiles;
         return false;
     }
     m_written.insert(path);
+    m_writtenFiles.insert(path, {relative, m_writingComponent});
     m_composition.keepFile(keptFileKey(path), {encoded.bytes, writesGbk(m_target.encoding), text});
     if (!encoded.unencodable.isEmpty()) {
         m_report(unencodableReport.arg(relative, encoded.unencodable));
@@ -468,8 +484,36 @@ void ConfigurationWriter::finishGui(const QString &guiHead)
     m_report(guiFileReport + relative);
     if (writeFile(relative, text))
         m_report(guiSavedReport);
-    syncConfigFiles(m_target.saveFolder);
+    replaceTheOldFiles();
     m_report(completionMessage(m_outcome));
+}
+
+void ConfigurationWriter::replaceTheOldFiles()
+{
+    const QStringList failed = m_files->commit(m_target.saveFolder);
+    m_files.reset();
+    for (const QString &path : failed) {
+        const WrittenFile written = m_writtenFiles.value(path);
+        m_report(writeFailedReport.arg(written.relative));
+        ++m_outcome.failedFiles;
+        countFailedComponent(written.component);
+        // The next save splices into what is on the disk: the old file.
+        const QString key = keptFileKey(path);
+        const auto old = m_keptAtStart.files.constFind(key);
+        if (old == m_keptAtStart.files.cend())
+            m_composition.forgetFile(key);
+        else
+            m_composition.keepFile(key, *old);
+    }
+}
+
+bool ConfigurationWriter::folderResolvesInside(const QString &folder)
+{
+    // A save writes thousands of files into a handful of folders.
+    auto known = m_foldersInside.constFind(folder);
+    if (known == m_foldersInside.cend())
+        known = m_foldersInside.insert(folder, m_saveRoot->holds(folder));
+    return *known;
 }
 
 QString ConfigurationWriter::pathOf(const QString &relative) const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ConfigFile.h"
 #include "ConfigText.h"
 #include "EventPause.h"
 #include "ExportEncoding.h"
 #include "ResolvedPath.h"
 #include "document/Composition.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -93,6 +95,9 @@ private:
     /// only the values that changed replaced; any other as the writer renders `text`.
     EncodedText bytesFor(const QString &relative, const QString &text);
     void finishGui(const QString &guiHead);
+    /// Replaces the old files with the new ones, and reports any that stayed.
+    void replaceTheOldFiles();
+    void countFailedComponent(int component);
     /// Notes which unread files this save keeps referring to or, saving elsewhere, leaves out.
     void takeUnreadFiles();
     /// A list's references as the GUI file lists them.
@@ -100,6 +105,8 @@ private:
     /// The hover reference line of an element with no hover text of its own whose file
     /// named one the open could not read: kept when `relative` is that same file.
     QString unreadHoverReference(ElementRef element, const QString &relative);
+    /// Whether a folder, its links resolved, lies in the save folder; asked once a save.
+    bool folderResolvesInside(const QString &folder);
     QString pathOf(const QString &relative) const;
     void pause();
 
@@ -114,6 +121,23 @@ private:
     SaveTarget m_target;
     /// The save folder with its links resolved once for the whole save.
     std::optional<ResolvedFolder> m_saveRoot;
+    QHash<QString, bool> m_foldersInside;
+    /// This save's files; the old ones are replaced together at its end.
+    std::optional<ConfigFileBatch> m_files;
+    /// The files the open read or the last save wrote, as they were when this save began.
+    KeptFiles m_keptAtStart;
+    struct WrittenFile
+    {
+        QString relative;
+        /// The component it belongs to, counted from 1; 0 for the GUI file.
+        int component = 0;
+    };
+    /// Each file this save wrote, by path.
+    QHash<QString, WrittenFile> m_writtenFiles;
+    /// The component whose files are being written, counted from 1.
+    int m_writingComponent = 0;
+    /// Components counted as failed, so that a second failed file does not count one again.
+    QSet<int> m_failedComponents;
     SaveMode m_mode = SaveMode::Undecided;
     int m_buttons = 0;
     int m_images = 0;

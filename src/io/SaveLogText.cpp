@@ -7,7 +7,7 @@ const QString entryPrefix = QStringLiteral(" >> ");
 constexpr int maxLineBreaksKept = 50;
 } // namespace
 
-QString withSaveLogLine(const QString &logText, const QString &line)
+CountedLogText withSaveLogLine(const CountedLogText &log, const QString &line)
 {
-    return withLogEntry(logText, entryPrefix + line, maxLineBreaksKept);
+    return withLogEntry(log, entryPrefix + line, maxLineBreaksKept);
 }

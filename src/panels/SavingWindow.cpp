@@ -69,7 +69,7 @@ void SavingWindow::showLog()
 {
     m_logShowing->stop();
     m_sinceLogShown.restart();
-    const QString shown = activityLogDisplayText(m_logText);
+    const QString shown = activityLogDisplayText(m_logText.text);
     if (m_log->toPlainText() != shown)
         m_log->setPlainText(shown);
 }
@@ -77,7 +77,7 @@ void SavingWindow::showLog()
 void SavingWindow::dismiss()
 {
     hide();
-    m_logText.clear();
+    m_logText = {};
     showLog();
 }
 

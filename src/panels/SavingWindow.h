@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/ActivityLogText.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -27,7 +29,7 @@ public:
     /// Puts a line on top of the SaveLog.
     void appendLog(const QString &line);
     /// The SaveLog's text: " >> " + line + CR LF per entry.
-    const QString &logText() const { return m_logText; }
+    const QString &logText() const { return m_logText.text; }
 
     /// Hides the window and empties the SaveLog.
     void dismiss();
@@ -50,7 +52,7 @@ private:
     QPushButton *m_newGui = nullptr;
     QPushButton *m_continue = nullptr;
     QPlainTextEdit *m_log = nullptr;
-    QString m_logText;
+    CountedLogText m_logText;
     QTimer *m_logShowing = nullptr;
     QElapsedTimer m_sinceLogShown;
 };

@@ -67,3 +67,29 @@ void ActivityLogTest::displayShowsOneLinePerMessage()
     QCOMPARE(activityLogDisplayText(logOf(70)).split(u'\n').size(), 70);
     QCOMPARE(activityLogDisplayText(QStringLiteral(">> b\r\n>> a\r")), QStringLiteral(">> b\n>> a"));
 }
+
+void ActivityLogTest::countedTextMatchesTheCountingOne_data()
+{
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("one line") << QStringLiteral("m%1");
+    QTest::newRow("two lines") << QStringLiteral("a%1\r\nb%1");
+    QTest::newRow("ends in a CR") << QStringLiteral("m%1\r");
+    QTest::newRow("a CR LF of its own at the end") << QStringLiteral("m%1\r\n");
+    QTest::newRow("empty") << QString();
+}
+
+void ActivityLogTest::countedTextMatchesTheCountingOne()
+{
+    QFETCH(QString, pattern);
+
+    QString counting;
+    CountedLogText counted;
+    for (int i = 1; i <= 120; ++i) {
+        const QString entry = pattern.contains(QStringLiteral("%1")) ? pattern.arg(i) : pattern;
+        counting = withLogEntry(counting, entry, 50);
+        counted = withLogEntry(counted, entry, 50);
+        QCOMPARE(counted.text, counting);
+        QCOMPARE(counted.lineBreaks, counting.count(QStringLiteral("\r\n")));
+    }
+}

@@ -12,4 +12,6 @@ private slots:
     void keepsSeventyMessages();
     void messageLineBreaksCountTowardTheLimit();
     void displayShowsOneLinePerMessage();
+    void countedTextMatchesTheCountingOne_data();
+    void countedTextMatchesTheCountingOne();
 };

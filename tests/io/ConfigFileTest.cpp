@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <sys/stat.h>
 
 namespace {
@@ -26,6 +27,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                         | QFile::WriteOther | QFile::ExeOther;
+
+/// The names in a folder, hidden ones included.
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+/// How many files this process holds open.
+qsizetype openFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
 
 QFile::Permissions modeOf(const QString &path)
 {
@@ -164,5 +177,77 @@ void ConfigFileTest::fileHoldingTheBytesIsLeftAlone()
     QCOMPARE(after.st_ino == before.st_ino, leftAlone);
     QCOMPARE(readFile(path), bytes);
     QVERIFY(!QFileInfo(path).isSymLink());
+#endif
+}
+
+void ConfigFileTest::batchReplacesTheOldFilesTogetherAtCommit()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("counts the open files in /proc");
+#else
+    QTemporaryDir dir;
+    const QString replaced = dir.filePath(QStringLiteral("a.yml"));
+    const QString fresh = dir.filePath(QStringLiteral("b.yml"));
+    const QString unchanged = dir.filePath(QStringLiteral("c.yml"));
+    QVERIFY(writeFile(replaced, "old\r\n"));
+    QVERIFY(writeFile(unchanged, "same\r\n"));
+    QThreadPool::globalInstance()->waitForDone();
+    const qsizetype openBefore = openFileCount();
+    {
+        ConfigFileBatch batch;
+        QVERIFY(batch.write(replaced, "new\r\n"));
+        QVERIFY(batch.write(fresh, "fresh\r\n"));
+        QVERIFY(batch.write(unchanged, "same\r\n"));
+        // A new file is there at once; the old one stays until the commit, its
+        // replacement waiting beside it.
+        QCOMPARE(readFile(fresh), QByteArray("fresh\r\n"));
+        QCOMPARE(readFile(replaced), QByteArray("old\r\n"));
+        QCOMPARE(namesIn(dir.path()).size(), 4);
+
+        QCOMPARE(batch.commit(dir.path()), QStringList());
+        QCOMPARE(readFile(replaced), QByteArray("new\r\n"));
+        QCOMPARE(readFile(unchanged), QByteArray("same\r\n"));
+        QCOMPARE(namesIn(dir.path()), (QStringList{QStringLiteral("a.yml"), QStringLiteral("b.yml"), QStringLiteral("c.yml")}));
+    }
+    // The old file, held open through its replacement, is let go.
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(openFileCount(), openBefore);
+#endif
+}
+
+void ConfigFileTest::droppedBatchLeavesTheOldFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.yml"));
+    QVERIFY(writeFile(path, "old\r\n"));
+    {
+        ConfigFileBatch batch;
+        QVERIFY(batch.write(path, "new\r\n"));
+    }
+    QCOMPARE(readFile(path), QByteArray("old\r\n"));
+    QCOMPARE(namesIn(dir.path()), QStringList{QStringLiteral("a.yml")});
+}
+
+void ConfigFileTest::batchNamesTheFileItCouldNotReplace()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("nothing waits for the commit elsewhere");
+#else
+    QTemporaryDir dir;
+    const QString blocked = dir.filePath(QStringLiteral("a.yml"));
+    const QString other = dir.filePath(QStringLiteral("b.yml"));
+    QVERIFY(writeFile(blocked, "old\r\n"));
+    QVERIFY(writeFile(other, "old\r\n"));
+    ConfigFileBatch batch;
+    QVERIFY(batch.write(blocked, "new\r\n"));
+    QVERIFY(batch.write(other, "new\r\n"));
+    // Between the write and the commit a folder takes the file's place.
+    QVERIFY(QFile::remove(blocked));
+    QVERIFY(QDir().mkdir(blocked));
+
+    QCOMPARE(batch.commit(dir.path()), QStringList{blocked});
+    QVERIFY(QFileInfo(blocked).isDir());
+    QCOMPARE(readFile(other), QByteArray("new\r\n"));
+    QCOMPARE(namesIn(dir.path()), (QStringList{QStringLiteral("a.yml"), QStringLiteral("b.yml")}));
 #endif
 }

@@ -13,4 +13,7 @@ private slots:
     void permissions();
     void fileHoldingTheBytesIsLeftAlone_data();
     void fileHoldingTheBytesIsLeftAlone();
+    void batchReplacesTheOldFilesTogetherAtCommit();
+    void droppedBatchLeavesTheOldFiles();
+    void batchNamesTheFileItCouldNotReplace();
 };

@@ -3,6 +3,7 @@
 #include "document/Random.h"
 #include "io/ConfigFile.h"
 #include "io/ConfigurationWriter.h"
+#include "io/OpenedSetFiles.h"
 #include "support/BagOf.h"
 #include "support/ScriptedPrompts.h"
 
@@ -627,4 +628,51 @@ void ConfigWriterTest::pauseLetsEventsRun()
     writer.write({run.saveFolder(), QStringLiteral("menu"), ExportEncoding::Utf8}, guiSettings);
     QVERIFY(ranBeforeFirstComponent);
     QVERIFY(clock.elapsed() >= 3 * 20); // before each component and before the GUI file
+}
+
+void ConfigWriterTest::fileThatCannotBeReplacedAtTheEndIsReported()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("files are replaced one by one elsewhere");
+#else
+    WriterRun run;
+    run.component(bagText({{"url", "[local]i.png"}, {"type", "img"}, {"x", "1"}, {"y", "2"}}));
+    run.component(bagText({{"url", "[local]i.png"}, {"type", "img"}, {"x", "3"}, {"y", "4"}}));
+    run.save();
+    const QString relative = QStringLiteral("image\\") + run.bag(1, "src") + QStringLiteral(".yml");
+    const QString path = run.path(relative);
+    const QByteArray first = run.file(relative);
+    const KeptFiles::File keptFirst = run.composition.keptFiles().files.value(keptFileKey(path));
+    for (int index : {1, 2}) {
+        const AttributeBag bag = run.composition.component(index).bag;
+        run.composition.setElementBag(ElementRef::component(index), bagSet(bag, u"x", QStringLiteral("9")));
+    }
+
+    // Just before the GUI file, the last pause, a folder takes the first image's place.
+    int pauses = 0;
+    run.prompts.messageAnswers << Prompts::Answer::Ok;
+    run.reports.clear();
+    ConfigurationWriter writer(
+        run.composition, run.prompts, run.random, [&](const QString &line) { run.reports << line; }, 0,
+        [&](int) {
+            if (++pauses == 3) {
+                QVERIFY(QFile::remove(path));
+                QVERIFY(QDir().mkdir(path));
+            }
+        });
+    const WriteOutcome outcome = writer.write({run.saveFolder(), QStringLiteral("menu"), ExportEncoding::Utf8}, guiSettings);
+
+    QCOMPARE(outcome.failedFiles, 1);
+    QCOMPARE(outcome.failedComponents, 1);
+    QVERIFY(run.reports.contains(QStringLiteral("写出失败：") + relative));
+    QCOMPARE(run.reports.last(), QStringLiteral("共生成2个组件，成功1个，失败1个"));
+    QVERIFY(run.reports.contains(QStringLiteral("保存未完成:1个文件写出失败")));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(run.file(QStringLiteral("image\\") + run.bag(2, "src") + QStringLiteral(".yml")).contains("x: 9"));
+    // What the next save splices into is what the disk still holds.
+    const KeptFiles::File kept = run.composition.keptFiles().files.value(keptFileKey(path));
+    QCOMPARE(kept.bytes, keptFirst.bytes);
+    QCOMPARE(kept.bytes, first);
+    QVERIFY(!run.files().join(u' ').contains(QStringLiteral(".tarnel-")));
+#endif
 }

@@ -24,4 +24,5 @@ private slots:
     void copiedComponentGetsItsOwnFile();
     void failedReplaceKeepsTheOldFile();
     void pauseLetsEventsRun();
+    void fileThatCannotBeReplacedAtTheEndIsReported();
 };
