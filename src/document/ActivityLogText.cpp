@@ -31,6 +31,34 @@ CountedLogText withLogEntry(const CountedLogText &log, const QString &entry, int
     return result;
 }
 
+CountedLogText withLogEntries(const CountedLogText &log, const QStringList &entries, int maxLineBreaks)
+{
+    // Each entry goes on top and each cut takes the end, so the cuts made one entry at a
+    // time are the same cuts made once all entries are on top.
+    qsizetype lineBreaks = log.lineBreaks;
+    qsizetype cuts = 0;
+    qsizetype size = log.text.size();
+    for (const QString &entry : entries) {
+        if (lineBreaks > maxLineBreaks) {
+            ++cuts;
+            --lineBreaks;
+        }
+        lineBreaks += entry.count(lineEnd) + 1;
+        size += entry.size() + lineEnd.size();
+    }
+    CountedLogText result;
+    result.text.reserve(size);
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        result.text += *entry;
+        result.text += lineEnd;
+    }
+    result.text += log.text;
+    for (qsizetype cut = 0; cut < cuts; ++cut)
+        result.text.truncate(result.text.lastIndexOf(lineEnd) + 1);
+    result.lineBreaks = lineBreaks;
+    return result;
+}
+
 QString activityLogDisplayText(const QString &logText)
 {
     QString text = logText;

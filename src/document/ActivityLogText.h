@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// The ActivityLog's text with `message` put on top: ">> " + message + CR LF per line,
 /// newest first. Past 68 line breaks the text is cut just after the CR of its last
@@ -21,6 +22,10 @@ struct CountedLogText
 
 /// `withLogEntry` on a counted text.
 CountedLogText withLogEntry(const CountedLogText &log, const QString &entry, int maxLineBreaks);
+
+/// `withLogEntry` for each entry in turn, oldest first, in one pass: a save reports
+/// thousands of lines between two showings of its log.
+CountedLogText withLogEntries(const CountedLogText &log, const QStringList &entries, int maxLineBreaks);
 
 /// The log text as an edit box shows it: one line per line break, no stray CR.
 QString activityLogDisplayText(const QString &logText);

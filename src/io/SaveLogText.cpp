@@ -11,3 +11,12 @@ CountedLogText withSaveLogLine(const CountedLogText &log, const QString &line)
 {
     return withLogEntry(log, entryPrefix + line, maxLineBreaksKept);
 }
+
+CountedLogText withSaveLogLines(const CountedLogText &log, const QStringList &lines)
+{
+    QStringList entries;
+    entries.reserve(lines.size());
+    for (const QString &line : lines)
+        entries << entryPrefix + line;
+    return withLogEntries(log, entries, maxLineBreaksKept);
+}

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,7 @@ void SavingWindow::showDone()
 
 void SavingWindow::appendLog(const QString &line)
 {
-    m_logText = withSaveLogLine(m_logText, line);
+    m_pendingLines << line;
     // A save reports several lines per element and lets events run between elements:
     // the box shows them at most once a frame, so a save of a thousand elements spends its
     // time writing files rather than laying out the log.
@@ -65,11 +66,18 @@ void SavingWindow::appendLog(const QString &line)
         m_logShowing->start(int(qMax<qint64>(0, logFrameMilliseconds - m_sinceLogShown.elapsed())));
 }
 
+const QString &SavingWindow::logText() const
+{
+    if (!m_pendingLines.isEmpty())
+        m_logText = withSaveLogLines(m_logText, std::exchange(m_pendingLines, {}));
+    return m_logText.text;
+}
+
 void SavingWindow::showLog()
 {
     m_logShowing->stop();
     m_sinceLogShown.restart();
-    const QString shown = activityLogDisplayText(m_logText.text);
+    const QString shown = activityLogDisplayText(logText());
     if (m_log->toPlainText() != shown)
         m_log->setPlainText(shown);
 }
@@ -78,6 +86,7 @@ void SavingWindow::dismiss()
 {
     hide();
     m_logText = {};
+    m_pendingLines.clear();
     showLog();
 }
 

@@ -29,7 +29,7 @@ public:
     /// Puts a line on top of the SaveLog.
     void appendLog(const QString &line);
     /// The SaveLog's text: " >> " + line + CR LF per entry.
-    const QString &logText() const { return m_logText.text; }
+    const QString &logText() const;
 
     /// Hides the window and empties the SaveLog.
     void dismiss();
@@ -52,7 +52,10 @@ private:
     QPushButton *m_newGui = nullptr;
     QPushButton *m_continue = nullptr;
     QPlainTextEdit *m_log = nullptr;
-    CountedLogText m_logText;
+    /// Lines come faster than anyone reads them: they are put into the text in one go
+    /// when it is shown or asked for.
+    mutable CountedLogText m_logText;
+    mutable QStringList m_pendingLines;
     QTimer *m_logShowing = nullptr;
     QElapsedTimer m_sinceLogShown;
 };

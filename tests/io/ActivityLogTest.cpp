@@ -3,6 +3,7 @@
 #include "document/ActivityLogText.h"
 
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -85,11 +86,23 @@ void ActivityLogTest::countedTextMatchesTheCountingOne()
 
     QString counting;
     CountedLogText counted;
-    for (int i = 1; i <= 120; ++i) {
+    CountedLogText batched;
+    QStringList batch;
+    // Batches of one entry, of a few, and longer than the log.
+    const qsizetype batchSizes[] = {1, 7, 60, 120};
+    int batches = 0;
+    for (int i = 1; i <= 300; ++i) {
         const QString entry = pattern.contains(QStringLiteral("%1")) ? pattern.arg(i) : pattern;
         counting = withLogEntry(counting, entry, 50);
         counted = withLogEntry(counted, entry, 50);
         QCOMPARE(counted.text, counting);
         QCOMPARE(counted.lineBreaks, counting.count(QStringLiteral("\r\n")));
+        batch << entry;
+        if (batch.size() == batchSizes[batches % 4] || i == 300) {
+            ++batches;
+            batched = withLogEntries(batched, std::exchange(batch, {}), 50);
+            QCOMPARE(batched.text, counting);
+            QCOMPARE(batched.lineBreaks, counted.lineBreaks);
+        }
     }
 }
