@@ -4,6 +4,7 @@
 #include "EventPause.h"
 #include "OpenedSetFiles.h"
 #include "Prompts.h"
+#include "RegularFile.h"
 #include "ResolvedPath.h"
 #include "SaveReferences.h"
 #include "SplicedFile.h"
@@ -348,7 +349,7 @@ ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element
         const QString relative = slot.folder + u'\\' + recorded + fileSuffix;
         const QString path = pathOf(relative);
         // A copied component still names its original's file; that one is already taken.
-        if (!m_written.contains(path) && !m_unreadFiles.contains(path) && QFileInfo(path).isFile()) {
+        if (!m_written.contains(path) && !m_unreadFiles.contains(path) && isRegularFile(path)) {
             m_report(slot.reusedReport + relative);
             return {relative, recorded};
         }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 FileCheck checkRegularFile(const QString &path, qint64 largestSize)
 {
@@ -11,6 +14,16 @@ FileCheck checkRegularFile(const QString &path, qint64 largestSize)
     if (!info.isFile())
         return info.exists() ? FileCheck::NotRegular : FileCheck::Missing;
     return info.size() > largestSize ? FileCheck::TooLarge : FileCheck::Regular;
+}
+
+bool isRegularFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
 }
 
 RegularFileBytes readRegularFile(const QString &path, qint64 largestSize)

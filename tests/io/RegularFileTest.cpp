@@ -2,7 +2,9 @@
 
 #include "io/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,4 +42,34 @@ void RegularFileTest::readWholeOrRefused()
     QCOMPARE(int(read.refusal), refusal);
     QCOMPARE(read.bytes, refusal == int(Refusal::None) ? bytes : QByteArray());
     QCOMPARE(int(readRegularFile(dir.path(), bound).refusal), int(Refusal::NotRegular));
+}
+
+void RegularFileTest::isRegularFileAsQtTells_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("regular");
+    QTest::newRow("a file") << "file.yml" << true;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("nothing") << "missing.yml" << false;
+    QTest::newRow("a link to a file") << "link.yml" << true;
+    QTest::newRow("a link to a folder") << "folderlink" << false;
+    QTest::newRow("a link to nothing") << "dangling.yml" << false;
+}
+
+void RegularFileTest::isRegularFileAsQtTells()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, regular);
+    const QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("file.yml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFile::link(dir.filePath(QStringLiteral("file.yml")), dir.filePath(QStringLiteral("link.yml")));
+    QFile::link(dir.filePath(QStringLiteral("folder")), dir.filePath(QStringLiteral("folderlink")));
+    QFile::link(dir.filePath(QStringLiteral("gone.yml")), dir.filePath(QStringLiteral("dangling.yml")));
+
+    const QString path = dir.filePath(name);
+    QCOMPARE(isRegularFile(path), regular);
+    QCOMPARE(QFileInfo(path).isFile(), regular);
 }
