@@ -180,7 +180,7 @@ ConfigurationWriter::ConfigurationWriter(Composition &composition, Prompts &prom
       m_random(random),
       m_report(std::move(report)),
       m_pauseMilliseconds(pauseMilliseconds),
-      m_pause(pauseFunction ? std::move(pauseFunction) : letEventsRunAndPause)
+      m_pause(pauseFunction ? std::move(pauseFunction) : letEventsRunEachFrame())
 {
 }
 

@@ -63,7 +63,7 @@ class ConfigurationWriter
 public:
     using Report = std::function<void(const QString &line)>;
 
-    /// Each pause goes through `pauseFunction`, letEventsRunAndPause when none is given.
+    /// Each pause goes through `pauseFunction`, letEventsRunEachFrame when none is given.
     ConfigurationWriter(Composition &composition, Prompts &prompts, Random &random, Report report,
                         int pauseMilliseconds = 50, PauseFunction pauseFunction = {});
 

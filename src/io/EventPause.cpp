@@ -1,6 +1,7 @@
 #include "EventPause.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -12,4 +13,15 @@ void letEventsRunAndPause(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+PauseFunction letEventsRunEachFrame()
+{
+    constexpr qint64 eventsEveryMilliseconds = 4;
+    return [sinceEvents = QElapsedTimer()](int milliseconds) mutable {
+        if (milliseconds <= 0 && sinceEvents.isValid() && sinceEvents.elapsed() < eventsEveryMilliseconds)
+            return;
+        letEventsRunAndPause(milliseconds);
+        sinceEvents.start();
+    };
 }

@@ -630,6 +630,34 @@ void ConfigWriterTest::pauseLetsEventsRun()
     QVERIFY(clock.elapsed() >= 3 * 20); // before each component and before the GUI file
 }
 
+void ConfigWriterTest::noPauseLetsEventsRunEachFrame()
+{
+    // An event that posts itself again each time it runs counts the turns of the loop.
+    QObject context;
+    int turns = 0;
+    std::function<void()> count = [&] {
+        ++turns;
+        QMetaObject::invokeMethod(&context, count, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&context, count, Qt::QueuedConnection);
+
+    PauseFunction pause = letEventsRunEachFrame();
+    pause(0);
+    QCOMPARE(turns, 1); // the first pause always lets events run
+    int calls = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 40) {
+        pause(0);
+        ++calls;
+    }
+    QVERIFY2(turns > 1 && turns * 10 < calls, qPrintable(QStringLiteral("%1 turns in %2 pauses").arg(turns).arg(calls)));
+    // A pause asked for always lets events run.
+    const int before = turns;
+    pause(1);
+    QVERIFY(turns > before);
+}
+
 void ConfigWriterTest::fileThatCannotBeReplacedAtTheEndIsReported()
 {
 #ifndef Q_OS_UNIX

@@ -24,5 +24,6 @@ private slots:
     void copiedComponentGetsItsOwnFile();
     void failedReplaceKeepsTheOldFile();
     void pauseLetsEventsRun();
+    void noPauseLetsEventsRunEachFrame();
     void fileThatCannotBeReplacedAtTheEndIsReported();
 };
