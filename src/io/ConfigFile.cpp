@@ -96,6 +96,13 @@ void closeHandle(int handle)
         ::close(handle);
 }
 
+/// Whatever now stands at the name: never through a link, and never waiting, should a
+/// FIFO have taken a file's place since it was looked at.
+int openToRead(const QByteArray &target)
+{
+    return ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
 /// A file's new bytes, written beside it under a temporary name, to take its place.
 struct FileBeside
 {
@@ -114,7 +121,7 @@ std::optional<FileBeside> writeBeside(const QString &path, const QByteArray &byt
     // Left as it is, a file keeps its time and its links, and the file system is spared
     // the flush a replaced file costs it: most files of a save over a set did not change.
     if (file.replaces && old.st_size == bytes.size()) {
-        const int current = ::open(file.target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int current = openToRead(file.target);
         const bool same = current >= 0 && holdsAlready(current, bytes);
         closeHandle(current);
         if (same)
@@ -144,7 +151,7 @@ std::optional<FileBeside> writeBeside(const QString &path, const QByteArray &byt
 /// has its space freed only once that handle is closed.
 bool takePlace(const FileBeside &file, QList<int> *held)
 {
-    const int current = held && file.replaces ? ::open(file.target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    const int current = held && file.replaces ? openToRead(file.target) : -1;
     if (std::rename(file.temporary.constData(), file.target.constData()) != 0) {
         ::unlink(file.temporary.constData());
         closeHandle(current);

@@ -228,25 +228,44 @@ void ConfigFileTest::droppedBatchLeavesTheOldFiles()
     QCOMPARE(namesIn(dir.path()), QStringList{QStringLiteral("a.yml")});
 }
 
+void ConfigFileTest::batchNamesTheFileItCouldNotReplace_data()
+{
+    QTest::addColumn<QString>("takenBy");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("a folder: stays") << "folder" << false;
+    // Opened to be held through the rename, a FIFO must not stop the commit.
+    QTest::newRow("a FIFO: replaced") << "fifo" << true;
+}
+
 void ConfigFileTest::batchNamesTheFileItCouldNotReplace()
 {
 #ifndef Q_OS_UNIX
     QSKIP("nothing waits for the commit elsewhere");
 #else
+    QFETCH(QString, takenBy);
+    QFETCH(bool, replaced);
+
     QTemporaryDir dir;
-    const QString blocked = dir.filePath(QStringLiteral("a.yml"));
+    const QString taken = dir.filePath(QStringLiteral("a.yml"));
     const QString other = dir.filePath(QStringLiteral("b.yml"));
-    QVERIFY(writeFile(blocked, "old\r\n"));
+    QVERIFY(writeFile(taken, "old\r\n"));
     QVERIFY(writeFile(other, "old\r\n"));
     ConfigFileBatch batch;
-    QVERIFY(batch.write(blocked, "new\r\n"));
+    QVERIFY(batch.write(taken, "new\r\n"));
     QVERIFY(batch.write(other, "new\r\n"));
-    // Between the write and the commit a folder takes the file's place.
-    QVERIFY(QFile::remove(blocked));
-    QVERIFY(QDir().mkdir(blocked));
+    // Between the write and the commit something else takes the file's place.
+    QVERIFY(QFile::remove(taken));
+    if (takenBy == u"folder")
+        QVERIFY(QDir().mkdir(taken));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(taken).constData(), 0600), 0);
 
-    QCOMPARE(batch.commit(dir.path()), QStringList{blocked});
-    QVERIFY(QFileInfo(blocked).isDir());
+    QCOMPARE(batch.commit(dir.path()), replaced ? QStringList() : QStringList{taken});
+    if (replaced)
+        QCOMPARE(readFile(taken), QByteArray("new\r\n"));
+    else
+        QVERIFY(QFileInfo(taken).isDir());
     QCOMPARE(readFile(other), QByteArray("new\r\n"));
     QCOMPARE(namesIn(dir.path()), (QStringList{QStringLiteral("a.yml"), QStringLiteral("b.yml")}));
 #endif

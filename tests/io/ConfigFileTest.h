@@ -15,5 +15,6 @@ private slots:
     void fileHoldingTheBytesIsLeftAlone();
     void batchReplacesTheOldFilesTogetherAtCommit();
     void droppedBatchLeavesTheOldFiles();
+    void batchNamesTheFileItCouldNotReplace_data();
     void batchNamesTheFileItCouldNotReplace();
 };
