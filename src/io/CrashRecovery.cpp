@@ -44,7 +44,8 @@ CrashRecovery::CrashRecovery(const Composition &composition, const Selection &se
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(settings.intervalMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &CrashRecovery::writeNow);
+    connect(&m_timer, &QTimer::timeout, this, &CrashRecovery::writeInBackground);
+    m_worker.setMaxThreadCount(1);
     // The first command of a quiet moment starts the wait; the ones within it ride along.
     connect(&stack, &QUndoStack::indexChanged, this, [this] {
         if (!m_ended && !m_timer.isActive())
@@ -100,14 +101,16 @@ bool CrashRecovery::offerLeftSnapshot(Prompts &prompts, const std::function<void
     return false;
 }
 
-bool CrashRecovery::writeNow()
+RecoverySnapshot CrashRecovery::capture() const
 {
-    m_timer.stop();
-    if (m_ended)
-        return false;
-    RecoverySnapshot snapshot{captureState(m_composition, selectionState(m_composition, m_selection)),
-                              m_texturesRoot, QDateTime::currentDateTimeUtc(), m_composition.unreadReferences(),
-                              m_composition.keptFiles()};
+    // Copies share the document's texts and pictures: the worker reads them while the
+    // window goes on, and an edit makes its own copy.
+    return {captureState(m_composition, selectionState(m_composition, m_selection)), m_texturesRoot,
+            QDateTime::currentDateTimeUtc(), m_composition.unreadReferences(), m_composition.keptFiles()};
+}
+
+bool CrashRecovery::encodeAndWrite(RecoverySnapshot snapshot, QString &error)
+{
     QByteArray bytes = m_encoder.encode(snapshot);
     // The document comes first: without the kept files a save over the set writes each
     // file anew, but nothing of the menu is lost.
@@ -115,22 +118,64 @@ bool CrashRecovery::writeNow()
         snapshot.kept = {};
         bytes = m_encoder.encode(snapshot);
     }
-    QString error;
-    if (!m_files.write(bytes, error)) {
-        // Once a run: the next write, a second later, would most likely fail the same way.
-        if (!m_failureReported)
-            m_log(writeFailedMessage.arg(error));
-        m_failureReported = true;
-        return false;
+    return m_files.write(bytes, error);
+}
+
+void CrashRecovery::report(bool written, const QString &error)
+{
+    if (written) {
+        emit snapshotWritten();
+        return;
     }
-    emit snapshotWritten();
-    return true;
+    // Once a run: the next write, a second later, would most likely fail the same way.
+    if (!m_failureReported)
+        m_log(writeFailedMessage.arg(error));
+    m_failureReported = true;
+}
+
+bool CrashRecovery::writeNow()
+{
+    m_timer.stop();
+    // A write under way ends first: this one is of a newer document.
+    m_worker.waitForDone();
+    if (m_ended)
+        return false;
+    QString error;
+    const bool written = encodeAndWrite(capture(), error);
+    report(written, error);
+    return written;
+}
+
+void CrashRecovery::writeInBackground()
+{
+    if (m_ended)
+        return;
+    // Encoding a large menu takes longer than a frame: the worker does it while the
+    // window goes on. One write at a time; the edits meanwhile wait for the next.
+    if (m_writing) {
+        m_timer.start();
+        return;
+    }
+    m_writing = true;
+    m_worker.start([this, snapshot = capture()]() mutable {
+        QString error;
+        const bool written = encodeAndWrite(std::move(snapshot), error);
+        QMetaObject::invokeMethod(
+            this,
+            [this, written, error] {
+                m_writing = false;
+                if (!m_ended)
+                    report(written, error);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CrashRecovery::endRun()
 {
     m_ended = true;
     m_timer.stop();
+    m_worker.waitForDone();
     if (!m_kept)
         m_files.remove();
 }

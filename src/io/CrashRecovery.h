@@ -5,6 +5,7 @@
 #include "TexturesRootFinder.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 
@@ -53,6 +54,13 @@ signals:
     void snapshotWritten();
 
 private:
+    RecoverySnapshot capture() const;
+    /// Runs on the worker, or on the window's thread once the worker is done.
+    bool encodeAndWrite(RecoverySnapshot snapshot, QString &error);
+    void report(bool written, const QString &error);
+    /// The write a quiet moment after edits makes.
+    void writeInBackground();
+
     const Composition &m_composition;
     const Selection &m_selection;
     LogFunction m_log;
@@ -64,4 +72,8 @@ private:
     /// The snapshot stays when the run ends: it was ended by a signal, with unsaved work.
     bool m_kept = false;
     bool m_failureReported = false;
+    /// The worker is writing; what it writes, and the encoder, are its own until then.
+    bool m_writing = false;
+    /// Last, so that it is gone first, once its write has ended.
+    QThreadPool m_worker;
 };

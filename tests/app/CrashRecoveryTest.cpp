@@ -741,6 +741,43 @@ void CrashRecoveryTest::writesAreCoalescedAndEndWithTheRun()
     QCOMPARE(QDir(f.recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void CrashRecoveryTest::runEndsAfterTheWriteUnderWay()
+{
+    // Writes a millisecond after every edit, each on the worker, while edits go on.
+    EditorFixture f([](EditorOptions &options) { options.recoveryIntervalMilliseconds = 1; });
+    CrashRecovery &recovery = f.editor().recovery();
+    QSignalSpy writes(&recovery, &CrashRecovery::snapshotWritten);
+    const QString path = recovery.snapshotPath();
+    f.drop({f.texture(QStringLiteral("gui/bg.png"), {60, 40})});
+    f.drop({f.texture(QStringLiteral("parts/a.png"), {8, 8})});
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
+        QTest::qWait(step % 3);
+    }
+    QTRY_VERIFY(writes.size() > 0);
+
+    // A write asked for now comes after any under way, and holds the last step.
+    const auto writtenPlace = [&] {
+        const SnapshotReading reading = readSnapshotFile(path);
+        return reading.outcome == SnapshotReading::Outcome::Read ? reading.snapshot.state.components.front().rect.topLeft()
+                                                                 : QPoint(-1, -1);
+    };
+    QVERIFY(recovery.writeNow());
+    const QPoint before = writtenPlace();
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
+    QVERIFY(recovery.writeNow());
+    QCOMPARE(writtenPlace(), before + QPoint(2, 0));
+
+    // Ending while the worker may be writing: nothing is written after the end.
+    QTest::keyClick(f.widgets().focusHolder, Qt::Key_Right);
+    QTest::qWait(1);
+    f.prompts().unsavedAnswers << Prompts::UnsavedWork::Discard;
+    f.window().close();
+    f.endEditor();
+    QTest::qWait(20);
+    QCOMPARE(QDir(f.recoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void CrashRecoveryTest::signalKeepsUnsavedWork_data()
 {
     QTest::addColumn<bool>("edited");

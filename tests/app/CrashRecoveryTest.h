@@ -19,6 +19,7 @@ private slots:
     void leftSnapshotThatIsNotRead_data();
     void leftSnapshotThatIsNotRead();
     void writesAreCoalescedAndEndWithTheRun();
+    void runEndsAfterTheWriteUnderWay();
     void signalKeepsUnsavedWork_data();
     void signalKeepsUnsavedWork();
     void selectedMembersAreKept();
