@@ -6,6 +6,7 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/FocusHolder.h"
 #include "canvas/PictureBox.h"
+#include "panels/LogBoxText.h"
 
 #include <QDropEvent>
 #include <QFrame>
@@ -201,7 +202,9 @@ void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
 void MainWindow::logActivity(const QString &message)
 {
     m_logText = withLoggedMessage(m_logText, message);
-    m_widgets.activityLog->setPlainText(activityLogDisplayText(m_logText));
+    QString shown = activityLogDisplayText(m_logText);
+    showLogText(*m_widgets.activityLog, m_logShown, activityLogDisplayText(QStringLiteral(">> ") + message), shown);
+    m_logShown = std::move(shown);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -115,6 +115,9 @@ void deleteElements(const ElementLifecycle &parts, const std::vector<ElementRef>
     // From the last, so that every index still names its element when its turn comes.
     std::sort(components.begin(), components.end(), std::greater<>());
     std::sort(texts.begin(), texts.end(), std::greater<>());
+    // The background is selected first: a selection of thousands would otherwise follow,
+    // and be shown again, after every single removal.
+    parts.document.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
     for (int index : components) {
         const QString path = bagGet(composition.component(index).bag, u"url");
         composition.removeComponent(index);
@@ -122,6 +125,5 @@ void deleteElements(const ElementLifecycle &parts, const std::vector<ElementRef>
     }
     for (int id : texts)
         composition.removeText(id);
-    parts.document.selectionModel().set(Selection{ElementRef::background(), SelectionKind::Component, 0, {}});
     parts.interaction.canvasReleased();
 }

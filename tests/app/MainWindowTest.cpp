@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 
+#include "document/ActivityLogText.h"
 #include "canvas/FocusHolder.h"
 #include "canvas/PictureBox.h"
 #include "app/Editor.h"
@@ -467,6 +468,27 @@ void MainWindowTest::wheelScrollsTheCanvas()
     }
     QCOMPARE(QPoint(w.canvasHorizontalBar->value(), w.canvasVerticalBar->value()), bars);
     QCOMPARE(w.canvas->y(), -bars.y());
+}
+
+void MainWindowTest::logBoxShowsTheLogAfterEveryMessage_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("one line") << QStringLiteral("删除图层:%1.png");
+    QTest::newRow("two lines") << QStringLiteral("第%1行\r\n下一行");
+    QTest::newRow("a stray CR") << QStringLiteral("m%1\r");
+    QTest::newRow("a CR LF at the end") << QStringLiteral("m%1\r\n");
+    QTest::newRow("empty") << QString();
+}
+
+void MainWindowTest::logBoxShowsTheLogAfterEveryMessage()
+{
+    QFETCH(QString, pattern);
+    MainWindow window;
+    // Past the 70 kept, every message also cuts the oldest off.
+    for (int i = 1; i <= 160; ++i) {
+        window.logActivity(pattern.contains(QStringLiteral("%1")) ? pattern.arg(i) : pattern);
+        QCOMPARE(window.widgets().activityLog->toPlainText(), activityLogDisplayText(window.activityLogText()));
+    }
 }
 
 void MainWindowTest::logActivityShowsNewestFirst()

@@ -26,6 +26,8 @@ private slots:
     void wheelScrollsTheCanvas_data();
     void wheelScrollsTheCanvas();
     void logActivityShowsNewestFirst();
+    void logBoxShowsTheLogAfterEveryMessage_data();
+    void logBoxShowsTheLogAfterEveryMessage();
     void pressOnTheLogMovesTheFocus();
     void layerTabsShowTheirList();
 };
