@@ -348,6 +348,18 @@ void deleteFirstComponent(benchmark::State &state)
     }
 }
 
+/// Every component and text selected and deleted, with one log line each; undone untimed.
+void deleteAllSelected(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectAll();
+        timeUntilPainted(state, [&] { f().editor().elementCommands().deleteComponent(); });
+        undoStack().undo();
+        settle();
+    }
+    selectOne();
+}
+
 void copyComponent(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -535,6 +547,7 @@ void addScalingFigures()
     add("select_all", selectAllFromOne, 10, benchmark::kMillisecond);
     add("clear_selection", clearSelection, 10, benchmark::kMillisecond);
     add("undo_move_of_all", undoMoveOfAll, 3, benchmark::kMillisecond);
+    add("delete_all_selected", deleteAllSelected, 1, benchmark::kMillisecond);
     add("redo_move_of_all", redoMoveOfAll, 3, benchmark::kMillisecond);
     add("record_edit", recordEdit, 20, benchmark::kMillisecond);
     add("menu_picture", menuPictureOfAll, 5, benchmark::kMillisecond);
