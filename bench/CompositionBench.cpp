@@ -360,6 +360,16 @@ void deleteAllSelected(benchmark::State &state)
     selectOne();
 }
 
+/// Everything selected, then a new document: every element goes. It empties the
+/// composition, so it runs last.
+void newDocumentAllSelected(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectAll();
+        timeUntilPainted(state, [&] { f().editor().resetDocument(); });
+    }
+}
+
 void copyComponent(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -719,6 +729,13 @@ int main(int argc, char **argv)
         add("write_over_last_files", saveOverTheLastFiles, 1, benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("%-34s %10.1f MiB\n", ("memory/with_" + std::to_string(largeCount)).c_str(), ownResidentMiB());
+        benchmark::ClearRegisteredBenchmarks();
+        benchmark::RegisterBenchmark((prefix + "new_document_all_selected").c_str(), newDocumentAllSelected)
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     editorFixture.reset();
 

@@ -349,6 +349,8 @@ void Editor::emptyDocument()
 {
     Composition &composition = m_document.composition();
     m_canvasInteraction->forgetPointer();
+    // Nothing selected first: a selection of thousands would follow every removal.
+    m_document.selectionModel().set(Selection());
     for (int id = composition.textCount(); id >= 1; --id)
         composition.removeText(id);
     for (int index = composition.componentCount(); index >= 1; --index)
@@ -361,7 +363,6 @@ void Editor::emptyDocument()
     composition.setUnreadReferences({});
     composition.setKeptFiles({});
     layoutCanvas(true);
-    m_document.selectionModel().set(Selection());
     m_layers->showTab(ImageTab);
     m_document.history().stack().clear();
     m_document.forgetFile();

@@ -196,8 +196,13 @@ void Composition::removeComponent(int index)
 {
     aboutToChange();
     const quint64 identity = component(index).identity;
-    for (std::vector<quint64> &rows : m_rows)
-        rows.erase(std::remove(rows.begin(), rows.end(), identity), rows.end());
+    // Searched from the end: clearing and deleting many go from the last component, whose
+    // row is mostly the last of its tab.
+    for (std::vector<quint64> &rows : m_rows) {
+        const auto row = std::find(rows.rbegin(), rows.rend(), identity);
+        if (row != rows.rend())
+            rows.erase(std::next(row).base());
+    }
     m_components.erase(m_components.begin() + (index - 1));
     m_componentPlaces.remove(identity);
     renumberPlaces(m_components, m_componentPlaces, index - 1, componentCount() - 1);
