@@ -370,6 +370,29 @@ void newDocumentAllSelected(benchmark::State &state)
     }
 }
 
+/// Every component selected and copied (Ctrl+D); the copy is undone untimed.
+void duplicateAllSelected(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectAll();
+        timeUntilPainted(state, [&] { f().editor().elementCommands().copyComponent(); });
+        undoStack().undo();
+        settle();
+    }
+    selectOne();
+}
+
+void undoDuplicateAllSelected(benchmark::State &state)
+{
+    for (auto _ : state) {
+        selectAll();
+        f().editor().elementCommands().copyComponent();
+        settle();
+        timeUntilPainted(state, [&] { undoStack().undo(); });
+    }
+    selectOne();
+}
+
 void copyComponent(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -558,6 +581,8 @@ void addScalingFigures()
     add("clear_selection", clearSelection, 10, benchmark::kMillisecond);
     add("undo_move_of_all", undoMoveOfAll, 3, benchmark::kMillisecond);
     add("delete_all_selected", deleteAllSelected, 1, benchmark::kMillisecond);
+    add("duplicate_all_selected", duplicateAllSelected, 1, benchmark::kMillisecond);
+    add("undo_duplicate_all_selected", undoDuplicateAllSelected, 1, benchmark::kMillisecond);
     add("redo_move_of_all", redoMoveOfAll, 3, benchmark::kMillisecond);
     add("record_edit", recordEdit, 20, benchmark::kMillisecond);
     add("menu_picture", menuPictureOfAll, 5, benchmark::kMillisecond);

@@ -104,6 +104,11 @@ void GroupSelection::follow(ElementRef element, bool removed)
 {
     if (m_document.selection().members.empty())
         return;
+    // One added after every other of its kind moves no member's number: thousands of
+    // copies appended would otherwise show the selection again each.
+    const Composition &composition = m_document.composition();
+    if (!removed && element.index == (element.isComponent() ? composition.componentCount() : composition.textCount()))
+        return;
     m_document.selectionModel().renumber([element, removed](Selection &selection) {
         removed ? followRemoval(selection, element) : followInsertion(selection, element);
     });

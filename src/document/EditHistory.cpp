@@ -141,6 +141,10 @@ void EditHistory::restore(const DocumentSide &side)
     m_restoring = true;
     if (m_beforeRestore)
         m_beforeRestore();
+    // The restored selection is set once the elements are back; a selection of thousands
+    // kept meanwhile would follow, and be shown again after, every element put back or taken.
+    if (!m_selection.value().members.empty())
+        m_selection.set(Selection());
     applySide(m_composition, side, m_relayout);
     m_check.resume(m_composition);
     m_selection.set(selectionFrom(m_composition, side.selection));

@@ -46,12 +46,14 @@ int instantiateComponent(Document &document, LayersPanel &layers, const NewCompo
     layers.refreshLayerPanel();
 
     // A component that was just added is selected alone.
-    const ElementRef added = ElementRef::component(index);
-    document.selectionModel().set(selectionOf(document.selection(), {added}, added));
+    if (component.selectedAlone) {
+        const ElementRef added = ElementRef::component(index);
+        document.selectionModel().set(selectionOf(document.selection(), {added}, added));
+    }
     return index;
 }
 
-int copyComponent(const ElementLifecycle &parts, int source)
+int copyComponent(const ElementLifecycle &parts, int source, bool selectedAlone)
 {
     Composition &composition = parts.document.composition();
     const ComponentRecord original = composition.component(source);
@@ -61,7 +63,7 @@ int copyComponent(const ElementLifecycle &parts, int source)
     const AttributeBag bag = withoutSaveReferences(original.bag);
     const QString title = original.rowTitle;
     const int index =
-        instantiateComponent(parts.document, parts.layers, {bag, QRect(place, size), original.picture, title});
+        instantiateComponent(parts.document, parts.layers, {bag, QRect(place, size), original.picture, title, selectedAlone});
     const QString hoverText = bagGet(bag, u"hovertext");
     if (!hoverText.isEmpty())
         writePreviewPage(parts.places.runFolder, previewKey(ElementRef::component(index)), hoverText);
@@ -92,7 +94,8 @@ std::vector<int> copyComponents(const ElementLifecycle &parts, const std::vector
     std::vector<int> copies;
     copies.reserve(sources.size());
     for (int source : sources) {
-        const int copy = copyComponent(parts, source);
+        // Each selected alone, thousands of copies would each show their tab and row.
+        const int copy = copyComponent(parts, source, false);
         const QRect rect = composition.component(source).rect;
         composition.setComponentRect(copy, QRect(place + rect.topLeft() - block.topLeft(), rect.size()));
         storePlace(composition, ElementRef::component(copy), Qt::Horizontal | Qt::Vertical);

@@ -41,22 +41,27 @@ struct NewComponent
     QImage picture;
     /// The row's title; empty for the texture's file name.
     QString title;
+    /// Selected alone once added; a group's copies are selected together after.
+    bool selectedAlone = true;
 };
 
 /// Adds a component with its Canvas picture, overlay and layer row, stores its place in
-/// its bag and selects it alone, which shows its tab. Returns its componentIndex.
+/// its bag and, unless told not to, selects it alone, which shows its tab. Returns its
+/// componentIndex.
 int instantiateComponent(Document &document, LayersPanel &layers, const NewComponent &component);
 
-/// Appends a copy of a component, centred on the Canvas, and selects it. The copy has no
-/// record of the source's saved files, so a save writes it as a component of its own.
-int copyComponent(const ElementLifecycle &parts, int source);
+/// Appends a copy of a component, centred on the Canvas, and selects it, unless
+/// `selectedAlone` is false. The copy has no record of the source's saved files, so a
+/// save writes it as a component of its own.
+int copyComponent(const ElementLifecycle &parts, int source, bool selectedAlone = true);
 
 /// Removes a component with its row: later components take the index one lower and
 /// nothing stays selected.
 void deleteComponent(const ElementLifecycle &parts, int index);
 
 /// Copies several components as one block centred on the Canvas, keeping their places
-/// to one another; returns the copies' indices in the order given.
+/// to one another; returns the copies' indices in the order given. None is selected: the
+/// caller selects them together.
 std::vector<int> copyComponents(const ElementLifecycle &parts, const std::vector<int> &sources);
 
 /// Removes components and texts at once, each component logged as deleteComponent logs
