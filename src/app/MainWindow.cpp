@@ -201,10 +201,10 @@ void MainWindow::applyCanvasLayout(const CanvasLayout &layout)
 
 void MainWindow::logActivity(const QString &message)
 {
+    const QString shown = activityLogDisplayText(m_logText);
     m_logText = withLoggedMessage(m_logText, message);
-    QString shown = activityLogDisplayText(m_logText);
-    showLogText(*m_widgets.activityLog, m_logShown, activityLogDisplayText(QStringLiteral(">> ") + message), shown);
-    m_logShown = std::move(shown);
+    showLogText(*m_widgets.activityLog, shown, activityLogDisplayText(QStringLiteral(">> ") + message),
+                activityLogDisplayText(m_logText));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

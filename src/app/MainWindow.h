@@ -83,8 +83,6 @@ private:
     ContextMenus m_menus;
     MainMenus m_mainMenus;
     QString m_logText;
-    /// What the ActivityLog's box shows.
-    QString m_logShown;
     enum class FrameFit { NotShown, AwaitingFrame, Done };
     /// Whether the start size was fitted to the frame: a frame that only comes after the
     /// show is fitted when it comes.

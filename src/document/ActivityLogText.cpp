@@ -12,23 +12,11 @@ QString withLoggedMessage(const QString &logText, const QString &message)
 
 QString withLogEntry(const QString &logText, const QString &entry, int maxLineBreaks)
 {
-    return withLogEntry(CountedLogText{logText, logText.count(lineEnd)}, entry, maxLineBreaks).text;
-}
-
-CountedLogText withLogEntry(const CountedLogText &log, const QString &entry, int maxLineBreaks)
-{
-    const qsizetype entryBreaks = entry.count(lineEnd) + 1;
-    // Past the limit, keeps the CR of the last pair and drops its LF and everything after
-    // it: one pair fewer, as nothing after the last holds one.
-    const bool cut = log.lineBreaks > maxLineBreaks;
-    const QStringView kept = cut ? QStringView(log.text).left(log.text.lastIndexOf(lineEnd) + 1) : QStringView(log.text);
-    CountedLogText result;
-    result.text.reserve(entry.size() + lineEnd.size() + kept.size());
-    result.text += entry;
-    result.text += lineEnd;
-    result.text += kept;
-    result.lineBreaks = entryBreaks + (cut ? log.lineBreaks - 1 : log.lineBreaks);
-    return result;
+    const QString line = entry + lineEnd;
+    if (logText.count(lineEnd) <= maxLineBreaks)
+        return line + logText;
+    // Keeps the CR of the last pair and drops its LF and everything after it.
+    return line + logText.left(logText.lastIndexOf(lineEnd) + 1);
 }
 
 CountedLogText withLogEntries(const CountedLogText &log, const QStringList &entries, int maxLineBreaks)

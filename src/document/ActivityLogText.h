@@ -12,16 +12,13 @@ QString withLoggedMessage(const QString &logText, const QString &message);
 /// line breaks the text cut just after the CR of its last CR LF.
 QString withLogEntry(const QString &logText, const QString &entry, int maxLineBreaks);
 
-/// A log's text with the number of its CR LFs, so that putting an entry on top need not
+/// A log's text with the number of its CR LFs, so that putting entries on top need not
 /// count them anew: a save reports several lines for each of thousands of elements.
 struct CountedLogText
 {
     QString text;
     qsizetype lineBreaks = 0;
 };
-
-/// `withLogEntry` on a counted text.
-CountedLogText withLogEntry(const CountedLogText &log, const QString &entry, int maxLineBreaks);
 
 /// `withLogEntry` for each entry in turn, oldest first, in one pass: a save reports
 /// thousands of lines between two showings of its log.

@@ -204,7 +204,6 @@ WriteOutcome ConfigurationWriter::write(const SaveTarget &target, const GuiSetti
     m_buttonList.clear();
     m_imageList.clear();
     m_textList.clear();
-    m_written.clear();
     m_outcome = {};
     takeUnreadFiles();
 
@@ -288,8 +287,7 @@ void ConfigurationWriter::writeText(int id)
 void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, const QString &ordinal,
                                        const QString &stemOrdinal, const QString &random, QString text)
 {
-    ++m_outcome.components;
-    m_writingComponent = m_outcome.components;
+    const int component = ++m_outcome.components;
     bool written = true;
     const AttributeBag &bag = m_composition.elementBag(element);
     const QString hoverText = hoverTextToWrite(bag);
@@ -306,7 +304,7 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
                             hoverFileReport,
                             hoverFileReport};
         const Placement placed = placeFile(element, slot);
-        written = writeFile(placed.relative, ConfigText::hoverTextFile(hoverText));
+        written = writeFile(placed.relative, ConfigText::hoverTextFile(hoverText), component);
         text += ConfigText::hoverReference(placed.reference);
     }
 
@@ -323,13 +321,12 @@ void ConfigurationWriter::writeElement(ElementRef element, const Kind &kind, con
     const quint64 identity = element.isComponent() ? m_composition.component(element.index).identity
                                                    : m_composition.text(element.index).identity;
     (this->*kind.list).append({identity, placed.reference});
-    written = writeFile(placed.relative, text) && written;
+    written = writeFile(placed.relative, text, component) && written;
 
-    m_writingComponent = 0;
     if (written)
         m_report(savedReport.arg(ordinal, kind.word));
     else
-        countFailedComponent(m_outcome.components);
+        countFailedComponent(component);
 }
 
 void ConfigurationWriter::countFailedComponent(int component)
@@ -349,7 +346,8 @@ ConfigurationWriter::Placement ConfigurationWriter::placeFile(ElementRef element
         const QString relative = slot.folder + u'\\' + recorded + fileSuffix;
         const QString path = pathOf(relative);
         // A copied component still names its original's file; that one is already taken.
-        if (!m_written.contains(path) && !m_unreadFiles.contains(path) && isRegularFile(path)) {
+        if (!m_writtenFiles.contains(path) && !m_unreadFiles.contains(path)
+            && checkRegularFile(path, std::numeric_limits<qint64>::max()) == FileCheck::Regular) {
             m_report(slot.reusedReport + relative);
             return {relative, recorded};
         }
@@ -410,7 +408,7 @@ QString ConfigurationWriter::unreadHoverReference(ElementRef element, const QStr
     return kept ? ConfigText::hoverReference(hover.reference) : QString();
 }
 
-bool ConfigurationWriter::writeFile(const QString &relative, const QString &text)
+bool ConfigurationWriter::writeFile(const QString &relative, const QString &text, int component)
 {
     const QString path = pathOf(relative);
     // A link in the file's own place is replaced by the file; a linked folder on the way
@@ -426,8 +424,7 @@ bool ConfigurationWriter::writeFile(const QString &relative, const QString &text
         ++m_outcome.failedFiles;
         return false;
     }
-    m_written.insert(path);
-    m_writtenFiles.insert(path, {relative, m_writingComponent});
+    m_writtenFiles.insert(path, {relative, component});
     m_composition.keepFile(keptFileKey(path), {encoded.bytes, writesGbk(m_target.encoding), text});
     if (!encoded.unencodable.isEmpty()) {
         m_report(unencodableReport.arg(relative, encoded.unencodable));
@@ -483,7 +480,7 @@ void ConfigurationWriter::finishGui(const QString &guiHead)
     pause();
     const QString relative = guiFileRelative(m_target.guiName);
     m_report(guiFileReport + relative);
-    if (writeFile(relative, text))
+    if (writeFile(relative, text, 0))
         m_report(guiSavedReport);
     replaceTheOldFiles();
     m_report(completionMessage(m_outcome));

@@ -89,8 +89,9 @@ private:
     /// The file the slot's recorded reference names when it may be written over, else a
     /// new one whose reference is stored in the bag at once.
     Placement placeFile(ElementRef element, const FileSlot &slot);
-    /// Writes one file and reports a failure; false when it failed or lost characters.
-    bool writeFile(const QString &relative, const QString &text);
+    /// Writes one file of `component` (counted from 1; 0 for the GUI file) and reports a
+    /// failure; false when it failed or lost characters.
+    bool writeFile(const QString &relative, const QString &text, int component);
     /// The bytes of a file: a file the open read, or an earlier save wrote, as it was with
     /// only the values that changed replaced; any other as the writer renders `text`.
     EncodedText bytesFor(const QString &relative, const QString &text);
@@ -132,10 +133,9 @@ private:
         /// The component it belongs to, counted from 1; 0 for the GUI file.
         int component = 0;
     };
-    /// Each file this save wrote, by path.
+    /// Each file this save wrote, by path; a second element naming one (a copy) gets its
+    /// own file.
     QHash<QString, WrittenFile> m_writtenFiles;
-    /// The component whose files are being written, counted from 1.
-    int m_writingComponent = 0;
     /// Components counted as failed, so that a second failed file does not count one again.
     QSet<int> m_failedComponents;
     SaveMode m_mode = SaveMode::Undecided;
@@ -145,8 +145,6 @@ private:
     QList<UnreadReferences::Entry> m_buttonList;
     QList<UnreadReferences::Entry> m_imageList;
     QList<UnreadReferences::Entry> m_textList;
-    /// Paths written in this save; a second element naming one (a copy) gets its own file.
-    QSet<QString> m_written;
     /// The save writes over the GUI file that was opened, and so keeps referring to the
     /// files the open could not read.
     bool m_keepsUnread = false;

@@ -8,21 +8,23 @@
 
 FileCheck checkRegularFile(const QString &path, qint64 largestSize)
 {
+#ifdef Q_OS_UNIX
+    // One system call where QFileInfo makes two: a save asks this of every file it
+    // writes over, an open of every file it reads. Links are followed; one that leads
+    // nowhere, like anything that cannot be looked at, is missing.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return FileCheck::Missing;
+    if (!S_ISREG(status.st_mode))
+        return FileCheck::NotRegular;
+    return status.st_size > largestSize ? FileCheck::TooLarge : FileCheck::Regular;
+#else
     const QFileInfo info(path);
     // isFile() follows links and holds for regular files only; asked first, it spares
     // the common case a second look at the file.
     if (!info.isFile())
         return info.exists() ? FileCheck::NotRegular : FileCheck::Missing;
     return info.size() > largestSize ? FileCheck::TooLarge : FileCheck::Regular;
-}
-
-bool isRegularFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-#else
-    return QFileInfo(path).isFile();
 #endif
 }
 

@@ -17,11 +17,6 @@ enum class FileCheck {
 
 FileCheck checkRegularFile(const QString &path, qint64 largestSize);
 
-/// Whether a regular file is at `path`, reached directly or through links, as
-/// QFileInfo::isFile tells, in one system call where that makes two: a save asks it of
-/// every file it writes over.
-bool isRegularFile(const QString &path);
-
 /// The bytes of a regular file, or why there are none.
 struct RegularFileBytes
 {

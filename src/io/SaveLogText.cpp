@@ -7,11 +7,6 @@ const QString entryPrefix = QStringLiteral(" >> ");
 constexpr int maxLineBreaksKept = 50;
 } // namespace
 
-CountedLogText withSaveLogLine(const CountedLogText &log, const QString &line)
-{
-    return withLogEntry(log, entryPrefix + line, maxLineBreaksKept);
-}
-
 CountedLogText withSaveLogLines(const CountedLogText &log, const QStringList &lines)
 {
     QStringList entries;

@@ -4,9 +4,7 @@
 
 #include <QString>
 
-/// The SaveLog's text with `line` put on top as " >> " + line + CR LF, newest first.
-/// Past 50 line breaks the oldest entry loses its LF or goes, so the log keeps the 52
-/// newest entries.
-CountedLogText withSaveLogLine(const CountedLogText &log, const QString &line);
-/// `withSaveLogLine` for each line in turn, oldest first.
+/// The SaveLog's text with each line put on top in turn, oldest first, as " >> " + line
+/// + CR LF, newest first. Past 50 line breaks the oldest entry loses its LF or goes, so
+/// the log keeps the 52 newest entries.
 CountedLogText withSaveLogLines(const CountedLogText &log, const QStringList &lines);

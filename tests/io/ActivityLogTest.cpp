@@ -94,7 +94,7 @@ void ActivityLogTest::countedTextMatchesTheCountingOne()
     for (int i = 1; i <= 300; ++i) {
         const QString entry = pattern.contains(QStringLiteral("%1")) ? pattern.arg(i) : pattern;
         counting = withLogEntry(counting, entry, 50);
-        counted = withLogEntry(counted, entry, 50);
+        counted = withLogEntries(counted, {entry}, 50);
         QCOMPARE(counted.text, counting);
         QCOMPARE(counted.lineBreaks, counting.count(QStringLiteral("\r\n")));
         batch << entry;

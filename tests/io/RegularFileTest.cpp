@@ -44,7 +44,7 @@ void RegularFileTest::readWholeOrRefused()
     QCOMPARE(int(readRegularFile(dir.path(), bound).refusal), int(Refusal::NotRegular));
 }
 
-void RegularFileTest::isRegularFileAsQtTells_data()
+void RegularFileTest::regularAsQtTells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("regular");
@@ -56,7 +56,7 @@ void RegularFileTest::isRegularFileAsQtTells_data()
     QTest::newRow("a link to nothing") << "dangling.yml" << false;
 }
 
-void RegularFileTest::isRegularFileAsQtTells()
+void RegularFileTest::regularAsQtTells()
 {
     QFETCH(QString, name);
     QFETCH(bool, regular);
@@ -70,6 +70,6 @@ void RegularFileTest::isRegularFileAsQtTells()
     QFile::link(dir.filePath(QStringLiteral("gone.yml")), dir.filePath(QStringLiteral("dangling.yml")));
 
     const QString path = dir.filePath(name);
-    QCOMPARE(isRegularFile(path), regular);
+    QCOMPARE(checkRegularFile(path, 1 << 20) == FileCheck::Regular, regular);
     QCOMPARE(QFileInfo(path).isFile(), regular);
 }

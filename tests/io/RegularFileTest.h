@@ -9,6 +9,6 @@ class RegularFileTest : public QObject
 private slots:
     void readWholeOrRefused_data();
     void readWholeOrRefused();
-    void isRegularFileAsQtTells_data();
-    void isRegularFileAsQtTells();
+    void regularAsQtTells_data();
+    void regularAsQtTells();
 };
